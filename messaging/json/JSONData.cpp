@@ -353,17 +353,24 @@ bool JSONData::EqualsPlain(const JSONPlainValue& plain) const {
     using Type = JSONPlainValue::Type;
     if (kind_ == JSONBinaryTag::BoolValue) {
         switch (plain.type) {
-        case Type::Bool: return boolean_ == plain.boolean;
-        case Type::Integer: return boolean_ == (plain.integer != 0);
-        case Type::Real: return boolean_ == (plain.real != 0);
-        case Type::Text: return NumberText::ParseBool(plain.text) == boolean_;
+        case Type::Bool:
+            return boolean_ == plain.boolean;
+        case Type::Integer:
+            return boolean_ == (plain.integer != 0);
+        case Type::Real:
+            return boolean_ == (plain.real != 0);
+        case Type::Text:
+            return NumberText::ParseBool(plain.text) == boolean_;
         }
     }
     if (IsIntegerTag(kind_)) {
         switch (plain.type) {
-        case Type::Bool: return integer_ == (plain.boolean ? 1 : 0);
-        case Type::Integer: return integer_ == plain.integer;
-        case Type::Real: return RoundToInt64(plain.real) == integer_;
+        case Type::Bool:
+            return integer_ == (plain.boolean ? 1 : 0);
+        case Type::Integer:
+            return integer_ == plain.integer;
+        case Type::Real:
+            return RoundToInt64(plain.real) == integer_;
         case Type::Text: {
             const auto parsed = NumberText::ParseInt64(plain.text);
             return parsed.status == ParseStatus::Ok && parsed.value == integer_;
@@ -373,9 +380,12 @@ bool JSONData::EqualsPlain(const JSONPlainValue& plain) const {
     if (IsFloatTag(kind_)) {
         const double mine = kind_ == JSONBinaryTag::FloatValue ? single_ : real_;
         switch (plain.type) {
-        case Type::Bool: return mine == (plain.boolean ? 1.0 : 0.0);
-        case Type::Integer: return mine == static_cast<double>(plain.integer);
-        case Type::Real: return mine == plain.real;
+        case Type::Bool:
+            return mine == (plain.boolean ? 1.0 : 0.0);
+        case Type::Integer:
+            return mine == static_cast<double>(plain.integer);
+        case Type::Real:
+            return mine == plain.real;
         case Type::Text: {
             const auto parsed = NumberText::ParseDouble(plain.text);
             return parsed.status == ParseStatus::Ok && parsed.value == mine;

@@ -30,8 +30,7 @@ public:
     explicit JSONData(float value);
     explicit JSONData(double value);
     template <class T>
-        requires(std::is_arithmetic_v<T> && !JSONPlainNumber<T>)
-    explicit JSONData(T) = delete;
+    requires(std::is_arithmetic_v<T> && !JSONPlainNumber<T>) explicit JSONData(T) = delete;
     // Kind guessed from the text, which is kept as the node's text.
     explicit JSONData(std::string_view text);
     template <class T>
@@ -52,8 +51,7 @@ public:
     void SetValue(double value);
     void SetValue(std::string_view text);
     template <class T>
-        requires(std::is_arithmetic_v<T> && !JSONPlainNumber<T>)
-    void SetValue(T) = delete;
+    requires(std::is_arithmetic_v<T> && !JSONPlainNumber<T>) void SetValue(T) = delete;
 
     [[nodiscard]] JSONBinaryTag JsonDataType() const { return kind_; }
     [[nodiscard]] bool IsInteger() const { return IsIntegerTag(kind_); }

@@ -14,14 +14,14 @@ public:
 // Text that does not parse as the requested kind, or a numeric read of a null scalar.
 class JSONFormatError : public JSONError {
 public:
-    explicit JSONFormatError(const std::string& what = "Input string was not in a correct format.")
-        : JSONError(what) {}
+    explicit JSONFormatError(const std::string& what = "Input string was not in a correct format.") : JSONError(what) {}
 };
 
 // A number outside the range of the requested kind.
 class JSONOverflowError : public JSONError {
 public:
-    explicit JSONOverflowError(const std::string& what = "Value was either too large or too small for the requested type.")
+    explicit JSONOverflowError(
+        const std::string& what = "Value was either too large or too small for the requested type.")
         : JSONError(what) {}
 };
 

@@ -38,7 +38,9 @@ void JSONLazyCreator::Set(NodeRef node) {
     }
 }
 
-void JSONLazyCreator::Add(const std::optional<std::string>& key, NodeRef node) { Set(OneEntryObject(key, std::move(node))); }
+void JSONLazyCreator::Add(const std::optional<std::string>& key, NodeRef node) {
+    Set(OneEntryObject(key, std::move(node)));
+}
 void JSONLazyCreator::Add(NodeRef node) { Set(OneElementArray(std::move(node))); }
 
 NodeRef JSONLazyCreator::Get(int) { return NodeRef(std::make_shared<JSONLazyCreator>(Self(), std::nullopt)); }
@@ -46,7 +48,9 @@ void JSONLazyCreator::Set(int, NodeRef node) { Set(OneElementArray(std::move(nod
 NodeRef JSONLazyCreator::Get(std::string_view key) {
     return NodeRef(std::make_shared<JSONLazyCreator>(Self(), std::string(key)));
 }
-void JSONLazyCreator::Set(std::string_view key, NodeRef node) { Set(OneEntryObject(std::string(key), std::move(node))); }
+void JSONLazyCreator::Set(std::string_view key, NodeRef node) {
+    Set(OneEntryObject(std::string(key), std::move(node)));
+}
 
 // A numeric read of a missing member leaves a default behind. The integer reads insert a
 // zero made from an int, which narrows to a UShortValue.
@@ -99,8 +103,6 @@ NodeRef JSONLazyCreator::AsObject() {
     return object;
 }
 
-bool JSONLazyCreator::Equals(const NodeRef& other) const {
-    return other.IsAbsent() || other.Ptr().get() == this;
-}
+bool JSONLazyCreator::Equals(const NodeRef& other) const { return other.IsAbsent() || other.Ptr().get() == this; }
 
 } // namespace Kestrum

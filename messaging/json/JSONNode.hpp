@@ -23,11 +23,10 @@ class JSONBinary;
 // arithmetic (char, long long, size_t, ...) is refused at compile time, so a value never
 // lands in a wire kind its writer did not choose.
 template <class T>
-concept JSONPlainNumber =
-    std::is_same_v<T, bool> || std::is_same_v<T, std::uint8_t> || std::is_same_v<T, std::int8_t> ||
-    std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint16_t> || std::is_same_v<T, std::int32_t> ||
-    std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
-    std::is_same_v<T, double>;
+concept JSONPlainNumber = std::is_same_v<T, bool> || std::is_same_v<T, std::uint8_t> ||
+    std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::uint16_t> ||
+    std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::uint32_t> || std::is_same_v<T, std::int64_t> ||
+    std::is_same_v<T, float> || std::is_same_v<T, double>;
 
 // A plain value as the equality of scalars sees it.
 struct JSONPlainValue {
@@ -51,8 +50,7 @@ public:
     NodeRef(std::nullptr_t) {}
     NodeRef(std::shared_ptr<JSONNode> node) : node_(std::move(node)) {}
     template <class T>
-        requires std::is_base_of_v<JSONNode, T>
-    NodeRef(std::shared_ptr<T> node) : node_(std::move(node)) {}
+    requires std::is_base_of_v<JSONNode, T> NodeRef(std::shared_ptr<T> node) : node_(std::move(node)) {}
 
     NodeRef(bool value);
     NodeRef(std::uint8_t value);
@@ -65,8 +63,8 @@ public:
     NodeRef(float value);
     NodeRef(double value);
     template <class T>
-        requires(std::is_arithmetic_v<T> && !JSONPlainNumber<T>)
-    NodeRef(T) = delete;
+    requires(std::is_arithmetic_v<T> && !JSONPlainNumber<T>) NodeRef(T)
+    = delete;
 
     // Text is typed by guessing from its content; a null pointer or nullopt is JSON null.
     NodeRef(const char* text);
@@ -237,16 +235,26 @@ T NodeRef::To() const {
         return T{};
     }
     JSONNode& node = **this;
-    if constexpr (std::is_same_v<T, bool>) return node.AsBool();
-    else if constexpr (std::is_same_v<T, std::uint8_t>) return node.AsByte();
-    else if constexpr (std::is_same_v<T, std::int8_t>) return node.AsSByte();
-    else if constexpr (std::is_same_v<T, std::int16_t>) return node.AsShort();
-    else if constexpr (std::is_same_v<T, std::uint16_t>) return node.AsUShort();
-    else if constexpr (std::is_same_v<T, std::int32_t>) return node.AsInt();
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return node.AsUInt();
-    else if constexpr (std::is_same_v<T, std::int64_t>) return node.AsLong();
-    else if constexpr (std::is_same_v<T, float>) return node.AsFloat();
-    else return node.AsDouble();
+    if constexpr (std::is_same_v<T, bool>)
+        return node.AsBool();
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        return node.AsByte();
+    else if constexpr (std::is_same_v<T, std::int8_t>)
+        return node.AsSByte();
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+        return node.AsShort();
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        return node.AsUShort();
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return node.AsInt();
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return node.AsUInt();
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return node.AsLong();
+    else if constexpr (std::is_same_v<T, float>)
+        return node.AsFloat();
+    else
+        return node.AsDouble();
 }
 
 } // namespace Kestrum

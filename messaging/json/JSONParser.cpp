@@ -206,13 +206,27 @@ private:
 
     void Unescape(char c) {
         switch (c) {
-        case 'b': Append('\b'); break;
-        case 'f': Append('\f'); break;
-        case 'n': Append('\n'); break;
-        case 'r': Append('\r'); break;
-        case 't': Append('\t'); break;
-        case 'u': AppendEscapedUnit(); break;
-        default: Append(c); break;
+        case 'b':
+            Append('\b');
+            break;
+        case 'f':
+            Append('\f');
+            break;
+        case 'n':
+            Append('\n');
+            break;
+        case 'r':
+            Append('\r');
+            break;
+        case 't':
+            Append('\t');
+            break;
+        case 'u':
+            AppendEscapedUnit();
+            break;
+        default:
+            Append(c);
+            break;
         }
     }
 

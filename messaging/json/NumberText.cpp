@@ -118,7 +118,8 @@ Parsed<std::int64_t> ParseInt64(std::string_view text) {
     if (overflow || (!negative && magnitude == Limit)) {
         return {.status = ParseStatus::Overflow};
     }
-    const std::int64_t value = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    const std::int64_t value =
+        negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
     return {.status = ParseStatus::Ok, .value = value};
 }
 

@@ -12,8 +12,7 @@ namespace {
 using Tag = JSONBinaryTag;
 
 TEST(JSONParseTest, QuotedAndBareScalarsAreTypedAlike) {
-    const NodeRef root =
-        JSON::Parse(R"({"a":"5","b":5,"c":"x","d":null,"e":"null","f":"","g":TRUE,"h":0.5})");
+    const NodeRef root = JSON::Parse(R"({"a":"5","b":5,"c":"x","d":null,"e":"null","f":"","g":TRUE,"h":0.5})");
     EXPECT_EQ(root["a"]->GetJsonType(), Tag::SByteValue);
     EXPECT_EQ(root["b"]->GetJsonType(), Tag::SByteValue);
     EXPECT_EQ(root["c"]->GetJsonType(), Tag::String);
@@ -128,9 +127,15 @@ TEST(JSONParseTest, ArbitraryInputNeverCrashes) {
         for (int k = 0; k < edits; ++k) {
             const auto at = random() % (input.size() + 1);
             switch (random() % 3) {
-            case 0: input.insert(at, 1, alphabet[random() % alphabet.size()]); break;
-            case 1: if (at < input.size()) input.erase(at, 1); break;
-            default: if (at < input.size()) input[at] = static_cast<char>(random()); break;
+            case 0:
+                input.insert(at, 1, alphabet[random() % alphabet.size()]);
+                break;
+            case 1:
+                if (at < input.size()) input.erase(at, 1);
+                break;
+            default:
+                if (at < input.size()) input[at] = static_cast<char>(random());
+                break;
             }
         }
         try {
