@@ -1,0 +1,126 @@
+#pragma once
+
+#include "server/accounts/Account.hpp"
+#include "server/accounts/PasswordHasher.hpp"
+#include "server/sqlite/SqliteConnection.hpp"
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server::accounts {
+
+struct AccountStoreSettings {
+    PasswordHashLimits hashLimits = PasswordHashLimits::Interactive();
+    // What a new account starts with.
+    std::int64_t startingCash = 100000;
+    std::int32_t startingLevel = 1;
+    std::string startingAvatar = "0";
+    // Registrations refused once this many accounts were made on one device.
+    std::int64_t maxAccountsPerDevice = 1000;
+};
+
+enum class RegisterStatus { Created, Invalid, NameTaken, DeviceLimit };
+struct RegisterResult {
+    RegisterStatus status = RegisterStatus::Invalid;
+    Account account{}; // filled when Created
+};
+
+enum class ChangePasswordStatus { Changed, Invalid, WrongPassword, NoAccount };
+enum class NicknameStatus { Updated, Invalid, SameAsUsername, NoAccount };
+enum class UpdateStatus { Updated, Invalid, NoAccount };
+
+enum class BalanceStatus { Ok, Invalid, NoAccount, Insufficient, Overflow };
+struct BalanceResult {
+    BalanceStatus status = BalanceStatus::Invalid;
+    std::int64_t balance = 0; // the new balance when Ok
+    [[nodiscard]] bool Ok() const { return status == BalanceStatus::Ok; }
+};
+
+// The accounts of the local server in one SQLite file. Every input text is checked with
+// AccountRules before it is stored, and reaches SQL only as a bound parameter.
+//
+// Passwords are kept only as Argon2id hashes; the login replies carry a session token
+// instead (StartSession), of which only a digest is kept. Balances never go negative or
+// past INT64_MAX: each change is one conditional UPDATE, so concurrent changes are atomic.
+//
+// Thread-safe: one connection behind a mutex; password hashing runs outside it. Database
+// failures (I/O, full disk, corrupt file) throw sqlite::SqliteError; refusals that follow
+// from the input come back in the results.
+class AccountStore {
+public:
+    // Opens or creates the database file (":memory:" for a private in-memory one) and brings
+    // its schema up to date. Throws on a file it cannot open or a newer schema.
+    explicit AccountStore(const std::string& path, AccountStoreSettings settings = {});
+
+    // A new account with a password. Invalid: a name or password breaking the account rule,
+    // equal name and password, or a bad device id.
+    [[nodiscard]] RegisterResult Register(std::string_view username, std::string_view password,
+                                          std::string_view deviceId);
+    // The account when the name exists and the password verifies; nullopt otherwise.
+    [[nodiscard]] std::optional<Account> Login(std::string_view username, std::string_view password);
+    // The account bound to the device, made on first use under a generated name; nullopt for
+    // an invalid device id.
+    [[nodiscard]] std::optional<Account> QuickLogin(std::string_view deviceId);
+
+    [[nodiscard]] std::optional<Account> Find(std::int64_t id);
+    [[nodiscard]] std::optional<Account> FindByName(std::string_view username);
+
+    // A fresh session token for the account; the previous one stops verifying. nullopt when
+    // there is no such account.
+    [[nodiscard]] std::optional<std::string> StartSession(std::int64_t id);
+    // Whether the token is the account's current session token.
+    [[nodiscard]] bool VerifySession(std::string_view username, std::string_view token);
+
+    // The old password must verify (accounts made by quick login have none, so they cannot
+    // change it); the new one must pass the account rule and differ from the name.
+    [[nodiscard]] ChangePasswordStatus ChangePassword(std::int64_t id, std::string_view oldPassword,
+                                                      std::string_view newPassword);
+    [[nodiscard]] NicknameStatus SetNickname(std::int64_t id, std::string_view nickname);
+    // A built-in avatar number.
+    [[nodiscard]] UpdateStatus SetAvatar(std::int64_t id, std::string_view avatar);
+    // A verified telephone number, or the empty text to clear it.
+    [[nodiscard]] UpdateStatus SetPhone(std::int64_t id, std::string_view phone);
+
+    // Takes the amount when the balance covers it (Insufficient otherwise). Amounts are >= 0.
+    [[nodiscard]] BalanceResult TryDebit(std::int64_t id, std::int64_t amount);
+    // Adds the amount unless the balance would pass INT64_MAX (Overflow).
+    [[nodiscard]] BalanceResult Credit(std::int64_t id, std::int64_t amount);
+    [[nodiscard]] BalanceResult SetBalance(std::int64_t id, std::int64_t balance);
+    // Credits the amount once per day number (the caller's clock): the new balance when given,
+    // nullopt when already given for that day, or when there is nothing or no room to give.
+    [[nodiscard]] std::optional<std::int64_t> TryDailyBonus(std::int64_t id, std::int64_t day, std::int64_t amount);
+
+    [[nodiscard]] UpdateStatus SetProgress(std::int64_t id, std::int32_t level, std::int64_t exp);
+    // Adds to the online time, saturating at INT64_MAX.
+    [[nodiscard]] UpdateStatus AddOnlineTime(std::int64_t id, std::int64_t milliseconds);
+
+private:
+    struct Credentials {
+        std::int64_t id = 0;
+        std::string username;
+        std::optional<std::string> passwordHash;
+    };
+    [[nodiscard]] std::optional<Account> FindLocked(std::int64_t id);
+    [[nodiscard]] std::optional<Credentials> CredentialsByNameLocked(std::string_view username);
+    [[nodiscard]] std::optional<Credentials> CredentialsByIdLocked(std::int64_t id);
+    [[nodiscard]] static std::optional<Credentials> ReadCredentials(sqlite::SqliteStatement& select);
+    [[nodiscard]] std::optional<RegisterStatus> RegisterRefusalLocked(std::string_view username,
+                                                                      std::string_view deviceId);
+    [[nodiscard]] bool ExistsLocked(std::int64_t id);
+    // Runs an UPDATE .. RETURNING cash; `refused` is the status when the account exists but
+    // the statement's condition kept its balance.
+    [[nodiscard]] BalanceResult BalanceUpdateLocked(sqlite::SqliteStatement& update, std::int64_t id,
+                                                    BalanceStatus refused);
+    [[nodiscard]] UpdateStatus TextUpdateLocked(std::string_view sql, std::int64_t id, std::string_view text);
+    [[nodiscard]] Account CreateQuickAccountLocked(std::string_view deviceId);
+
+    AccountStoreSettings settings_;
+    PasswordHasher hasher_;
+    std::mutex mutex_;
+    sqlite::SqliteConnection connection_;
+};
+
+} // namespace server::accounts

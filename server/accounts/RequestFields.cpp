@@ -1,0 +1,58 @@
+#include "server/accounts/RequestFields.hpp"
+
+#include "messaging/json/JSONData.hpp"
+#include "messaging/json/JSONObject.hpp"
+#include "messaging/json/NumberText.hpp"
+
+namespace server::accounts {
+namespace {
+
+using Kestrum::JSONBinaryTag;
+using Kestrum::JSONData;
+using Kestrum::JSONObject;
+
+[[nodiscard]] std::shared_ptr<JSONData> Scalar(const Kestrum::NodeRef& body, std::string_view key) {
+    const auto object = body.As<JSONObject>();
+    if (object == nullptr) {
+        return nullptr;
+    }
+    const Kestrum::NodeRef* member = object->Find(key);
+    if (member == nullptr) {
+        return nullptr;
+    }
+    auto data = member->As<JSONData>();
+    return data != nullptr && !data->IsNull() ? data : nullptr;
+}
+
+} // namespace
+
+std::optional<std::string> RequestFields::Text(const Kestrum::NodeRef& body, std::string_view key) {
+    const auto data = Scalar(body, key);
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    std::string text = data->Value();
+    if (text.size() > MaxTextBytes) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::int64_t> RequestFields::Long(const Kestrum::NodeRef& body, std::string_view key) {
+    const auto data = Scalar(body, key);
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    if (data->IsInteger()) {
+        return data->IntegerData();
+    }
+    if (data->JsonDataType() == JSONBinaryTag::String) {
+        const auto parsed = Kestrum::NumberText::ParseInt64(data->Value());
+        if (parsed.status == Kestrum::NumberText::ParseStatus::Ok) {
+            return parsed.value;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace server::accounts
