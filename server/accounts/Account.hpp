@@ -16,8 +16,8 @@ struct Account {
     std::int64_t cash = 0;
     std::int32_t level = 0;
     std::int64_t exp = 0;
-    std::int32_t iap = 0;            // store purchases made
-    std::int64_t cardIn = 0;         // total topped up
+    std::int32_t iap = 0;    // store purchases made
+    std::int64_t cardIn = 0; // total topped up
     std::int64_t onlineTimeMs = 0;
 };
 

@@ -81,7 +81,8 @@ bool AccountRules::IsDeviceId(std::string_view text) {
 }
 
 bool AccountRules::IsNickname(std::string_view text) {
-    return text.size() >= MinNickname && text.size() <= MaxNickname && std::all_of(text.begin(), text.end(), IsAsciiLetterOrDigit);
+    return text.size() >= MinNickname && text.size() <= MaxNickname &&
+           std::all_of(text.begin(), text.end(), IsAsciiLetterOrDigit);
 }
 
 bool AccountRules::IsBuiltInAvatar(std::string_view text) {
@@ -94,4 +95,3 @@ bool AccountRules::IsPhoneNumber(std::string_view text) {
 }
 
 } // namespace server::accounts
-

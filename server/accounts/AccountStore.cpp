@@ -64,8 +64,7 @@ AccountStore::AccountStore(const std::string& path, AccountStoreSettings setting
     AccountSchema::Apply(connection_);
 }
 
-RegisterResult AccountStore::Register(std::string_view username, std::string_view password,
-                                      std::string_view deviceId) {
+RegisterResult AccountStore::Register(std::string_view username, std::string_view password, std::string_view deviceId) {
     if (!AccountRules::IsAccountText(username) || !AccountRules::IsAccountText(password) || username == password ||
         !AccountRules::IsDeviceId(deviceId)) {
         return {.status = RegisterStatus::Invalid};
@@ -85,8 +84,9 @@ RegisterResult AccountStore::Register(std::string_view username, std::string_vie
         return {.status = *refusal}; // taken while this request hashed
     }
     connection_
-        .Prepare("INSERT INTO accounts (username, passwordHash, deviceId, avatar, cash, level, createdMs) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+        .Prepare(
+            "INSERT INTO accounts (username, passwordHash, deviceId, avatar, cash, level, createdMs) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
         .Bind(1, username)
         .Bind(2, hash)
         .Bind(3, deviceId)
@@ -146,8 +146,9 @@ Account AccountStore::CreateQuickAccountLocked(std::string_view deviceId) {
     for (int attempt = 0; attempt < GuestNameAttempts; ++attempt) {
         try {
             connection_
-                .Prepare("INSERT INTO accounts (username, deviceId, quickLoginDevice, avatar, cash, level, createdMs) "
-                         "VALUES (?1, ?2, ?2, ?3, ?4, ?5, ?6)")
+                .Prepare(
+                    "INSERT INTO accounts (username, deviceId, quickLoginDevice, avatar, cash, level, createdMs) "
+                    "VALUES (?1, ?2, ?2, ?3, ?4, ?5, ?6)")
                 .Bind(1, GuestName())
                 .Bind(2, deviceId)
                 .Bind(3, settings_.startingAvatar)
@@ -275,7 +276,8 @@ BalanceResult AccountStore::TryDebit(std::int64_t id, std::int64_t amount) {
         return {.status = BalanceStatus::Invalid};
     }
     const std::lock_guard lock(mutex_);
-    auto update = connection_.Prepare("UPDATE accounts SET cash = cash - ?1 WHERE id = ?2 AND cash >= ?1 RETURNING cash");
+    auto update =
+        connection_.Prepare("UPDATE accounts SET cash = cash - ?1 WHERE id = ?2 AND cash >= ?1 RETURNING cash");
     update.Bind(1, amount).Bind(2, id);
     return BalanceUpdateLocked(update, id, BalanceStatus::Insufficient);
 }
@@ -286,8 +288,8 @@ BalanceResult AccountStore::Credit(std::int64_t id, std::int64_t amount) {
     }
     const std::lock_guard lock(mutex_);
     // MAX - amount cannot overflow for amount >= 0, where cash + amount could.
-    auto update = connection_.Prepare(
-        "UPDATE accounts SET cash = cash + ?1 WHERE id = ?2 AND cash <= ?3 - ?1 RETURNING cash");
+    auto update =
+        connection_.Prepare("UPDATE accounts SET cash = cash + ?1 WHERE id = ?2 AND cash <= ?3 - ?1 RETURNING cash");
     update.Bind(1, amount).Bind(2, id).Bind(3, MaxInt64);
     return BalanceUpdateLocked(update, id, BalanceStatus::Overflow);
 }
@@ -324,7 +326,11 @@ UpdateStatus AccountStore::SetProgress(std::int64_t id, std::int32_t level, std:
         return UpdateStatus::Invalid;
     }
     const std::lock_guard lock(mutex_);
-    connection_.Prepare("UPDATE accounts SET level = ?1, exp = ?2 WHERE id = ?3").Bind(1, level).Bind(2, exp).Bind(3, id).Run();
+    connection_.Prepare("UPDATE accounts SET level = ?1, exp = ?2 WHERE id = ?3")
+        .Bind(1, level)
+        .Bind(2, exp)
+        .Bind(3, id)
+        .Run();
     return connection_.Changes() == 1 ? UpdateStatus::Updated : UpdateStatus::NoAccount;
 }
 
@@ -334,8 +340,9 @@ UpdateStatus AccountStore::AddOnlineTime(std::int64_t id, std::int64_t milliseco
     }
     const std::lock_guard lock(mutex_);
     connection_
-        .Prepare("UPDATE accounts SET onlineTimeMs = "
-                 "CASE WHEN onlineTimeMs > ?3 - ?1 THEN ?3 ELSE onlineTimeMs + ?1 END WHERE id = ?2")
+        .Prepare(
+            "UPDATE accounts SET onlineTimeMs = "
+            "CASE WHEN onlineTimeMs > ?3 - ?1 THEN ?3 ELSE onlineTimeMs + ?1 END WHERE id = ?2")
         .Bind(1, milliseconds)
         .Bind(2, id)
         .Bind(3, MaxInt64)

@@ -27,8 +27,8 @@ SessionToken::Digest SessionToken::DigestOf(std::string_view token) {
     Digest digest{};
     // The token is full-entropy random, so an unkeyed hash is enough to make a stolen
     // database useless for joining tables.
-    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(token.data()),
-                       token.size(), nullptr, 0);
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(token.data()), token.size(),
+                       nullptr, 0);
     return digest;
 }
 

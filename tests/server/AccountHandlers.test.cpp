@@ -35,12 +35,21 @@ constexpr std::int64_t MsPerDay = 86'400'000;
 // Text values are typed by their content, as the client's request builder does.
 [[nodiscard]] NodeRef RegisterBody(std::string_view name, std::string_view password,
                                    std::string_view device = "device-1") {
-    return Body({{"deviceId", device}, {"platform", "android"}, {"language", "vi"}, {"username", name},
-                 {"password", password}, {"appId", "app"}, {"vcode", std::int32_t{7}}, {"cp", "CP"}});
+    return Body({{"deviceId", device},
+                 {"platform", "android"},
+                 {"language", "vi"},
+                 {"username", name},
+                 {"password", password},
+                 {"appId", "app"},
+                 {"vcode", std::int32_t{7}},
+                 {"cp", "CP"}});
 }
 
 [[nodiscard]] NodeRef LoginBody(std::string_view name, std::string_view password) {
-    return Body({{"username", name}, {"password", password}, {"deviceId", "device-1"}, {"appId", "app"},
+    return Body({{"username", name},
+                 {"password", password},
+                 {"deviceId", "device-1"},
+                 {"appId", "app"},
                  {"vcode", std::int32_t{7}}});
 }
 
@@ -95,9 +104,9 @@ TEST_F(AccountHandlersTest, LoginReplyCarriesEverySessionFieldInKinds) {
     ASSERT_TRUE(account.has_value());
     EXPECT_EQ(connection.userId, account->id) << "the connection is bound to the account";
 
-    EXPECT_EQ(reply->Keys(), (std::vector<std::string>{"ok", "err", "username", "password", "userId", "avatar",
-                                                        "cash", "nickname", "level", "exp", "phone", "iap",
-                                                        "cardin", "onlineTime", "meta", "config"}));
+    EXPECT_EQ(reply->Keys(),
+              (std::vector<std::string>{"ok", "err", "username", "password", "userId", "avatar", "cash", "nickname",
+                                        "level", "exp", "phone", "iap", "cardin", "onlineTime", "meta", "config"}));
     EXPECT_EQ(KindOf(reply["username"]), JSONBinaryTag::String);
     EXPECT_EQ(reply["username"]->Value(), "player_one");
     EXPECT_EQ(KindOf(reply["userId"]), JSONBinaryTag::UIntValue);
@@ -128,10 +137,13 @@ TEST_F(AccountHandlersTest, SignInRoutesShareTheReplyAndRotateTheToken) {
     EXPECT_TRUE(store->VerifySession("rotating", loggedIn));
 
     AccountConnection device;
-    const NodeRef quick = Handlers().QuickLogin(
-        Body({{"deviceId", "phone-42"}, {"platform", "android"}, {"language", "vi"}, {"appId", "app"},
-              {"vcode", std::int32_t{7}}, {"cp", "CP"}}),
-        device);
+    const NodeRef quick = Handlers().QuickLogin(Body({{"deviceId", "phone-42"},
+                                                      {"platform", "android"},
+                                                      {"language", "vi"},
+                                                      {"appId", "app"},
+                                                      {"vcode", std::int32_t{7}},
+                                                      {"cp", "CP"}}),
+                                                device);
     ASSERT_TRUE(IsOk(quick));
     EXPECT_GT(device.userId, 0);
     EXPECT_TRUE(store->VerifySession(quick["username"]->Value(), quick["password"]->Value()));
@@ -205,8 +217,7 @@ TEST_F(AccountHandlersTest, DailyBonusOnTheFirstSignInOfADay) {
 
 TEST_F(AccountHandlersTest, ProfileRoutesNeedASignedInConnection) {
     AccountConnection nobody;
-    EXPECT_EQ(ErrOf(Handlers().UpdateNickname(Body({{"nickname", "Nick123"}}), nobody)),
-              errors::Nickname::NotSignedIn);
+    EXPECT_EQ(ErrOf(Handlers().UpdateNickname(Body({{"nickname", "Nick123"}}), nobody)), errors::Nickname::NotSignedIn);
     EXPECT_EQ(ErrOf(Handlers().UpdateProfile(Body({{"avatar", "1"}, {"phone", ""}}), nobody)),
               errors::Profile::NotSignedIn);
     EXPECT_EQ(ErrOf(Handlers().ChangePassword(Body({{"oldPass", "a"}, {"newPass", "b"}}), nobody)),
@@ -217,7 +228,9 @@ TEST_F(AccountHandlersTest, ProfileRoutesNeedASignedInConnection) {
 
 TEST_F(AccountHandlersTest, UpdateNickname) {
     SignedIn("nick_owner", "secret-1");
-    const auto nickname = [&](NodeRef value) { return Handlers().UpdateNickname(Body({{"nickname", value}}), connection); };
+    const auto nickname = [&](NodeRef value) {
+        return Handlers().UpdateNickname(Body({{"nickname", value}}), connection);
+    };
     EXPECT_EQ(ErrOf(nickname("nick_owner")), errors::Nickname::SameAsUsername);
     EXPECT_EQ(ErrOf(nickname("abc")), errors::Nickname::Invalid);
     EXPECT_EQ(ErrOf(nickname("abc_123")), errors::Nickname::Invalid);
@@ -269,8 +282,7 @@ TEST_F(AccountHandlersTest, GetProfileShowsPublicFieldsOnly) {
     EXPECT_FALSE(reply->HasKey("phone"));
     EXPECT_FALSE(reply->HasKey("password"));
     EXPECT_TRUE(IsOk(Handlers().GetProfile(Body({{"userId", std::to_string(target.account.id)}}), connection)));
-    EXPECT_EQ(ErrOf(Handlers().GetProfile(Body({{"userId", std::int64_t{1}}}), connection)),
-              errors::Profile::NotFound);
+    EXPECT_EQ(ErrOf(Handlers().GetProfile(Body({{"userId", std::int64_t{1}}}), connection)), errors::Profile::NotFound);
     EXPECT_EQ(ErrOf(Handlers().GetProfile(Body({{"userId", "me"}}), connection)), errors::Profile::Invalid);
 }
 
@@ -293,12 +305,18 @@ TEST_F(AccountHandlersTest, HostileBodiesGetErrorRepliesOnRoute) {
         {"scalar", NodeRef("text")},
         {"empty object", JSONObject::Make()},
         {"wrong kinds", nested},
-        {"huge texts", Body({{"username", huge}, {"password", huge}, {"deviceId", huge}, {"nickname", huge},
-                             {"avatar", huge}, {"phone", huge}, {"oldPass", huge}, {"newPass", huge},
+        {"huge texts", Body({{"username", huge},
+                             {"password", huge},
+                             {"deviceId", huge},
+                             {"nickname", huge},
+                             {"avatar", huge},
+                             {"phone", huge},
+                             {"oldPass", huge},
+                             {"newPass", huge},
                              {"userId", huge}})},
     };
-    for (const char* route : {"login", "register", "quickLogin", "updateNickname", "updateProfile",
-                              "changePassword", "getProfile"}) {
+    for (const char* route :
+         {"login", "register", "quickLogin", "updateNickname", "updateProfile", "changePassword", "getProfile"}) {
         for (const auto& [why, body] : bodies) {
             SCOPED_TRACE(std::string(route) + ": " + why);
             std::optional<NodeRef> reply;
@@ -333,8 +351,8 @@ TEST_F(AccountHandlersTest, TheLogNeverHoldsPasswordsOrTokens) {
     AccountConnection other;
     (void)Handlers().Login(LoginBody("logged_user", "Wrong-Pass-2"), other);
     const NodeRef login = Handlers().Login(LoginBody("logged_user", "Hidden-Pass-1"), other);
-    const NodeRef changed = Handlers().ChangePassword(
-        Body({{"oldPass", "Hidden-Pass-1"}, {"newPass", "Hidden-Pass-3"}}), connection);
+    const NodeRef changed =
+        Handlers().ChangePassword(Body({{"oldPass", "Hidden-Pass-1"}, {"newPass", "Hidden-Pass-3"}}), connection);
     ASSERT_TRUE(IsOk(changed));
 
     ASSERT_FALSE(log.Lines().empty()) << "the routes do log";

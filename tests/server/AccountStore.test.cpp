@@ -27,7 +27,7 @@ constexpr std::int64_t MaxInt64 = std::numeric_limits<std::int64_t>::max();
 class AccountStoreTest : public ::testing::Test {
 protected:
     Account MustRegister(std::string_view name, std::string_view password = "secret-1",
-                                       std::string_view device = "device-1") {
+                         std::string_view device = "device-1") {
         auto result = store->Register(name, password, device);
         EXPECT_EQ(result.status, RegisterStatus::Created) << name;
         return result.account;
