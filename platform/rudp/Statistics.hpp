@@ -25,7 +25,7 @@ struct Statistics {
   std::uint64_t droppedDuplicate = 0;        // already received
   std::uint64_t droppedUnexpected = 0;       // valid but meaningless here (NAT, broadcast, ...)
   std::uint64_t droppedConnectRequests = 0;  // not listening, full, malformed or stale requests
-  std::uint64_t acksIgnored = 0;             // acks whose window start does not fit ours
+  std::uint64_t acksIgnored = 0;             // acks whose window start is ahead of ours
   std::uint64_t decodeFailures = 0;          // the decode hook threw
   std::uint64_t sendFailures = 0;            // the OS refused a datagram
 

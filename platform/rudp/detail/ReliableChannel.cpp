@@ -86,10 +86,14 @@ void ReliableChannel::ProcessAck(Bytes ack, Statistics& stats) {
   }
   const int start = ReadU16(ack, SequenceOffset);
   const int behind = RelativeSequence(localWindowStart, start);
-  if (start >= MaxSequence || behind < 0 || behind >= WindowSize) {
+  if (start >= MaxSequence || behind < 0) {
+    // A start ahead of our oldest unacked packet: the receiver broke the window rule.
     ++stats.acksIgnored;
     return;
   }
+  // A window wholly behind ours is a late repeat (a duplicate re-acked after we moved on):
+  // it tells nothing new.
+  if (behind >= WindowSize) return;
   const std::uint64_t bits = ReadU64(ack, AckBitsOffset);
   for (int p = localWindowStart; p != localSequence; p = NextSequence(static_cast<std::uint16_t>(p))) {
     if (RelativeSequence(p, start) >= WindowSize) break;
