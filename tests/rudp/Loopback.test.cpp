@@ -92,6 +92,15 @@ TEST_F(LoopbackPair, EveryMethodArrivesWithItsOwnLabel) {
   }
 }
 
+TEST_F(LoopbackPair, AWrongKeyIsRejected) {
+  const ConnectResult result = client->Connect(ServerAddress(), "ABCDF");
+  ASSERT_TRUE(result);
+  ASSERT_TRUE(Poll([&] { return !clientEvents.disconnected.empty(); }, 3s));
+  EXPECT_EQ(clientEvents.disconnected[0].info.reason, DisconnectReason::ConnectionRejected);
+  EXPECT_TRUE(clientEvents.connected.empty());
+  EXPECT_TRUE(serverEvents.connected.empty());
+}
+
 TEST_F(LoopbackPair, ConnectsOverIpv6) {
   const auto v6 = Address::ParseLiteral("::1", server->LocalPort());
   ASSERT_TRUE(v6.has_value());
