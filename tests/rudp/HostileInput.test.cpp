@@ -94,10 +94,10 @@ class HostileInput : public ::testing::Test {
     const std::uint64_t before = manager->GetStatistics().datagramsReceived;
     attacker.SendTo(server, datagram);
     Statistics after;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 10000; ++i) {
       after = manager->GetStatistics();
       if (after.datagramsReceived > before) break;
-      std::this_thread::sleep_for(1ms);
+      std::this_thread::sleep_for(100us);
     }
     return after;
   }
@@ -137,10 +137,9 @@ TEST_F(HostileInput, CraftedFragmentHeadersCannotGrowMemory) {
     WriteU16(fragment, 1, i);
     WriteU16(fragment, 4, i);
     fragment.resize(500, 0x55);
-    attacker.SendTo(server, fragment);
-    if (i % 32 == 0) std::this_thread::sleep_for(2ms);  // stay within the socket buffer
+    (void)SendAndWait(fragment);  // one at a time: a lost one would stall the sequence
   }
-  const Statistics stats = SendAndWait(Hex("03 01 00"));
+  const Statistics stats = manager->GetStatistics();
   EXPECT_GT(stats.droppedFragmentLimit, 250u);
   EXPECT_TRUE(StillDelivers(300));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 
 #include "tests/rudp/TestKit.hpp"
@@ -126,6 +127,10 @@ struct LossyRun {
   std::uint32_t seed = 1;
   std::uint32_t messages = 600;
 };
+
+void PrintTo(const LossyRun& run, std::ostream* out) {
+  *out << (run.ordered ? "ordered" : "unordered") << " loss " << run.loss << " seed " << run.seed << " x" << run.messages;
+}
 
 class ReliableChannelLossy : public ::testing::TestWithParam<LossyRun> {};
 

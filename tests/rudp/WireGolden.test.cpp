@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "platform/rudp/detail/ControlPackets.hpp"
 #include "platform/rudp/detail/Fragments.hpp"
@@ -60,6 +61,8 @@ struct GoldenCase {
   std::function<Packet()> build;
   std::string expected;
 };
+
+void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.name; }
 
 class WireGolden : public ::testing::TestWithParam<GoldenCase> {};
 
