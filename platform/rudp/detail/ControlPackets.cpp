@@ -3,14 +3,12 @@
 namespace platform::rudp::detail {
 
 Packet BuildConnectRequest(std::uint8_t connectionNumber, std::int64_t connectId, std::string_view key) {
-  Packet packet(ConnectRequestHeaderSize + 4 + key.size());
+  const auto* keyBytes = reinterpret_cast<const std::uint8_t*>(key.data());
+  Packet packet = PacketWithHeader<ConnectRequestHeaderSize + 4>(Bytes(keyBytes, key.size()));
   packet[0] = HeaderByte(PacketProperty::ConnectRequest, connectionNumber);
   WriteI32(packet, 1, ProtocolId);
   WriteI64(packet, 5, connectId);
   WriteI32(packet, ConnectRequestHeaderSize, static_cast<std::int32_t>(key.size()));
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    packet[ConnectRequestHeaderSize + 4 + i] = static_cast<std::uint8_t>(key[i]);
-  }
   return packet;
 }
 
@@ -51,10 +49,9 @@ std::optional<ConnectAccept> ReadConnectAccept(Bytes packet) {
 
 Packet BuildDisconnect(std::uint8_t connectionNumber, std::int64_t connectId, Bytes data, std::size_t mtu) {
   const bool withData = DisconnectHeaderSize + data.size() < mtu;
-  Packet packet(DisconnectHeaderSize + (withData ? data.size() : 0));
+  Packet packet = PacketWithHeader<DisconnectHeaderSize>(withData ? data : Bytes{});
   packet[0] = HeaderByte(PacketProperty::Disconnect, connectionNumber);
   WriteI64(packet, 1, connectId);
-  if (withData) std::copy(data.begin(), data.end(), packet.begin() + DisconnectHeaderSize);
   return packet;
 }
 
@@ -89,6 +86,7 @@ std::optional<PeerNotFoundCheck> ReadPeerNotFoundCheck(Bytes packet) {
 }
 
 Packet BuildMtuProbe(std::uint8_t connectionNumber, std::size_t mtu) {
+  if (mtu < InitialMtu) return {};
   Packet packet(mtu, 0);
   packet[0] = HeaderByte(PacketProperty::MtuCheck, connectionNumber);
   WriteI32(packet, 1, static_cast<std::int32_t>(mtu));

@@ -21,14 +21,12 @@ std::optional<std::vector<Packet>> SplitIntoFragments(Bytes message, std::uint8_
   for (std::size_t part = 0; part < total; ++part) {
     const std::size_t offset = part * pieceData;
     const std::size_t length = std::min(pieceData, message.size() - offset);
-    Packet piece(FragmentedHeaderSize + length);
+    Packet piece = PacketWithHeader<FragmentedHeaderSize>(message.subspan(offset, length));
     piece[0] = HeaderByte(PacketProperty::Channeled, 0, true);
     piece[ChannelOffset] = channelId;
     WriteU16(piece, IdOffset, fragmentId);
     WriteU16(piece, PartOffset, static_cast<std::uint16_t>(part));
     WriteU16(piece, TotalOffset, static_cast<std::uint16_t>(total));
-    std::copy_n(message.begin() + static_cast<std::ptrdiff_t>(offset), length,
-                piece.begin() + FragmentedHeaderSize);
     pieces.push_back(std::move(piece));
   }
   return pieces;

@@ -293,10 +293,9 @@ void Peer::OnMtuProbe(Bytes packet, PacketProperty kind) {
 // --- sending ---------------------------------------------------------------------------
 
 Packet Peer::ChanneledPacket(Bytes data, std::uint8_t channelId) const {
-  Packet packet(ChanneledHeaderSize + data.size());
+  Packet packet = PacketWithHeader<ChanneledHeaderSize>(data);
   packet[0] = HeaderByte(PacketProperty::Channeled, connectionNumber);
   packet[ChannelOffset] = channelId;
-  std::copy(data.begin(), data.end(), packet.begin() + ChanneledHeaderSize);
   return packet;
 }
 
@@ -308,9 +307,8 @@ SendResult Peer::Send(Bytes data, DeliveryMethod method) {
   switch (method) {
     case DeliveryMethod::Unreliable: {
       if (data.size() + 1 > limit) return SendResult::TooBig;
-      Packet packet(1 + data.size());
+      Packet packet = PacketWithHeader<1>(data);
       packet[0] = HeaderByte(PacketProperty::Unreliable, connectionNumber);
-      std::copy(data.begin(), data.end(), packet.begin() + 1);
       unreliableQueue.push_back(std::move(packet));
       return SendResult::Queued;
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace platform::rudp::detail {
 
@@ -148,6 +149,14 @@ inline void WriteI64(MutableBytes data, std::size_t offset, std::int64_t value) 
 inline void WriteI32(MutableBytes data, std::size_t offset, std::int32_t value) {
   const auto bits = static_cast<std::uint32_t>(value);
   for (std::size_t i = 0; i < 4; ++i) data[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
+}
+
+// A packet of a zeroed fixed-size header followed by a copy of payload.
+template <std::size_t HeaderSize>
+[[nodiscard]] std::vector<std::uint8_t> PacketWithHeader(Bytes payload = {}) {
+  std::vector<std::uint8_t> packet(HeaderSize, 0);
+  packet.insert(packet.end(), payload.begin(), payload.end());
+  return packet;
 }
 
 // The first-byte checks every datagram (and every merged entry) must pass; the kind when it
