@@ -69,7 +69,8 @@ class NetManager {
   [[nodiscard]] ConnectResult Connect(std::string_view host, std::uint16_t port, std::string_view key);
   [[nodiscard]] ConnectResult Connect(const Address& address, std::string_view key);
 
-  // Delivers every event queued so far, oldest first, to the listener on this thread.
+  // Delivers every event queued so far, oldest first, to the listener on this thread. Events
+  // wait in the queue until polled, so poll regularly (every frame).
   void PollEvents();
 
   // Sends one Disconnect to every connected or connecting peer when asked, then stops the

@@ -24,7 +24,8 @@ class NetPeer {
 
   [[nodiscard]] ConnectionState State() const;
   // Queues a copy of data; it leaves on the next logic tick. Reliable methods split messages
-  // bigger than one datagram; the others refuse them (TooBig).
+  // bigger than one datagram; the others refuse them (TooBig). The queue is not bounded: a
+  // caller that sends faster than the link carries grows it.
   [[nodiscard]] SendResult Send(std::span<const std::uint8_t> data, DeliveryMethod method) const;
   // Closes with DisconnectPeerCalled: a disconnect event now, Disconnect packets to the remote
   // every 300 ms until it answers or 5 s pass.

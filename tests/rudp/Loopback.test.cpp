@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <thread>
 
 #include "tests/rudp/LossyLink.hpp"
 #include "tests/rudp/TestKit.hpp"
@@ -99,6 +101,26 @@ TEST_F(LoopbackPair, AWrongKeyIsRejected) {
   EXPECT_EQ(clientEvents.disconnected[0].info.reason, DisconnectReason::ConnectionRejected);
   EXPECT_TRUE(clientEvents.connected.empty());
   EXPECT_TRUE(serverEvents.connected.empty());
+}
+
+TEST_F(LoopbackPair, DecodeHookRunsOnTheReceiveThreadAndItsResultTravels) {
+  const auto pollingThread = std::this_thread::get_id();
+  client->SetDecodeHook([pollingThread](std::span<const std::uint8_t> payload) -> std::any {
+    if (payload.size() == 7) throw std::runtime_error("undecodable");
+    return std::make_pair(std::this_thread::get_id() != pollingThread, IndexOf(payload));
+  });
+  ConnectVia(ServerAddress());
+  ASSERT_EQ(peer.Send(Message(5, 3000), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+  ASSERT_EQ(peer.Send(Message(6, 7), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+  ASSERT_TRUE(Poll([&] { return clientEvents.received.size() == 2; }, 3s));
+  const auto* decoded = std::any_cast<std::pair<bool, std::uint32_t>>(&clientEvents.received[0].message.decoded);
+  ASSERT_NE(decoded, nullptr);
+  EXPECT_TRUE(decoded->first);
+  EXPECT_EQ(decoded->second, 5u);
+  // A hook that throws leaves the message without a result, and is counted.
+  EXPECT_FALSE(clientEvents.received[1].message.decoded.has_value());
+  EXPECT_EQ(clientEvents.received[1].message.Payload().size(), 7u);
+  EXPECT_EQ(client->GetStatistics().decodeFailures, 1u);
 }
 
 TEST_F(LoopbackPair, ConnectsOverIpv6) {

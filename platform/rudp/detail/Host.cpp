@@ -9,6 +9,10 @@ namespace platform::rudp::detail {
 
 namespace {
 
+// Datagrams taken from one socket per wake-up, so a flood cannot keep the receive thread from
+// seeing a stop.
+constexpr int MaxDatagramsPerWake = 256;
+
 std::shared_ptr<const Clock> ClockOrSystem(const std::shared_ptr<const Clock>& clock) {
   return clock ? clock : std::make_shared<SystemClock>();
 }
@@ -97,11 +101,14 @@ void Host::Receive(int waitMs) {
   if (!UdpSocket::WaitReadable(sockets, waitMs)) return;
   for (const UdpSocket* socket : sockets) {
     if (socket == nullptr) continue;
-    while (const auto datagram = socket->ReceiveFrom(receiveBuffer)) {
+    for (int taken = 0; taken < MaxDatagramsPerWake; ++taken) {
+      const auto datagram = socket->ReceiveFrom(receiveBuffer);
+      if (!datagram) break;
       std::unique_lock lock(stateMutex);
       ++stats.datagramsReceived;
       stats.bytesReceived += datagram->size;
-      if (datagram->size > MaxPacketSize) {
+      // The peer library's receive buffer is exactly 1432 bytes; anything longer is not its.
+      if (datagram->truncated) {
         ++stats.droppedMalformed;
         continue;
       }

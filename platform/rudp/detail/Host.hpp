@@ -105,7 +105,7 @@ class Host final : public std::enable_shared_from_this<Host>, private PeerHost {
   std::int64_t lastConnectId = 0;
   SteadyTime lastTick{};
   std::vector<QueuedEvent> pending;  // made under stateMutex, published after
-  std::array<std::uint8_t, MaxPacketSize + 1> receiveBuffer{};  // receive thread only
+  std::array<std::uint8_t, MaxPacketSize> receiveBuffer{};  // receive thread only
 
   std::mutex publishMutex;
   DecodeHook decodeHook;
