@@ -42,6 +42,8 @@ ConnectResult NetManager::Connect(const Address& address, std::string_view key) 
 void NetManager::PollEvents() {
   auto events = host->TakeEvents();
   for (auto& event : events) {
+    // A callback may have stopped the manager: nothing of this batch runs after that.
+    if (!running) return;
     switch (event.type) {
       case detail::QueuedEvent::Type::Connected: listener.OnPeerConnected(event.peer); break;
       case detail::QueuedEvent::Type::Disconnected: listener.OnPeerDisconnected(event.peer, event.info); break;

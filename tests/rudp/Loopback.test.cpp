@@ -94,6 +94,32 @@ TEST_F(LoopbackPair, EveryMethodArrivesWithItsOwnLabel) {
   }
 }
 
+TEST_F(LoopbackPair, NoCallbackRunsAfterStopInsideACallback) {
+  class StopOnFirst final : public EventListener {
+   public:
+    void OnNetworkReceive(const NetPeer& /*peer*/, ReceivedMessage& /*message*/) override {
+      ++calls;
+      if (manager != nullptr) manager->Stop(true);
+    }
+    NetManager* manager = nullptr;
+    int calls = 0;
+  } stopper;
+  NetManager stopping(stopper);
+  stopper.manager = &stopping;
+  ASSERT_TRUE(stopping.Start());
+  const ConnectResult result = stopping.Connect(ServerAddress(), Key);
+  ASSERT_TRUE(result);
+  ASSERT_TRUE(PollUntil({server.get()}, [&] { return !serverEvents.connected.empty(); }, 3s));
+  for (std::uint32_t i = 0; i < 20; ++i) (void)serverEvents.connected[0].Send(Message(i, 50), DeliveryMethod::ReliableOrdered);
+  // Wait until all 20 are queued on the stopping side, then deliver them in one poll.
+  ASSERT_TRUE(PollUntil({server.get()}, [&] { return stopping.GetStatistics().datagramsReceived >= 2; }, 3s));
+  std::this_thread::sleep_for(100ms);
+  stopping.PollEvents();
+  stopping.PollEvents();
+  EXPECT_EQ(stopper.calls, 1);
+  EXPECT_FALSE(stopping.IsRunning());
+}
+
 TEST_F(LoopbackPair, AWrongKeyIsRejected) {
   const ConnectResult result = client->Connect(ServerAddress(), "ABCDF");
   ASSERT_TRUE(result);
