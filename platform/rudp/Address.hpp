@@ -22,8 +22,10 @@ class Address {
   [[nodiscard]] static std::optional<Address> ParseLiteral(std::string_view text, std::uint16_t port);
 
   // The library's resolution: "localhost" is 127.0.0.1, a literal is taken as it is, else
-  // DNS, preferring IPv6 when the host supports it and falling back to IPv4. Blocking.
-  [[nodiscard]] static std::optional<Address> Resolve(std::string_view host, std::uint16_t port);
+  // DNS, preferring IPv6 when the host supports it (and allowIpv6) and falling back to IPv4.
+  // Blocking.
+  [[nodiscard]] static std::optional<Address> Resolve(std::string_view host, std::uint16_t port,
+                                                      bool allowIpv6 = true);
 
   [[nodiscard]] bool IsV6() const { return v6; }
   [[nodiscard]] std::uint16_t Port() const { return port; }

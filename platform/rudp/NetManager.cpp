@@ -29,7 +29,9 @@ bool NetManager::Start(std::uint16_t port) {
 std::uint16_t NetManager::LocalPort() const { return host->LocalPort(); }
 
 ConnectResult NetManager::Connect(std::string_view hostName, std::uint16_t port, std::string_view key) {
-  const auto address = Address::Resolve(hostName, port);
+  auto address = Address::Resolve(hostName, port);
+  // A name with an IPv6 address is still reachable over IPv4 when we have no IPv6 socket.
+  if (address && address->IsV6() && !host->HasIpv6()) address = Address::Resolve(hostName, port, false);
   if (!address) return {std::nullopt, "Invalid address: " + std::string(hostName)};
   return Connect(*address, key);
 }

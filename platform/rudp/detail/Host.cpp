@@ -59,6 +59,11 @@ bool Host::Open(std::uint16_t port) {
   return true;
 }
 
+bool Host::HasIpv6() {
+  std::lock_guard lock(stateMutex);
+  return socketV6.IsOpen();
+}
+
 void Host::Close(bool sendDisconnects) {
   std::unique_lock lock(stateMutex);
   if (sendDisconnects) {

@@ -47,6 +47,7 @@ class Host final : public std::enable_shared_from_this<Host>, private PeerHost {
   [[nodiscard]] bool Open(std::uint16_t port);
   void Close(bool sendDisconnects);
   [[nodiscard]] std::uint16_t LocalPort() const { return localPort; }
+  [[nodiscard]] bool HasIpv6();
 
   struct ConnectOutcome {
     std::optional<NetPeer> peer;

@@ -111,12 +111,12 @@ std::optional<Address> Address::ParseLiteral(std::string_view text, std::uint16_
   return std::nullopt;
 }
 
-std::optional<Address> Address::Resolve(std::string_view host, std::uint16_t port) {
+std::optional<Address> Address::Resolve(std::string_view host, std::uint16_t port, bool allowIpv6) {
   if (host == "localhost") return V4({127, 0, 0, 1}, port);
   if (auto literal = ParseLiteral(host, port)) return literal;
   if (host.empty() || host.find('\0') != std::string_view::npos) return std::nullopt;
   const std::string name(host);
-  if (HostSupportsIpv6()) {
+  if (allowIpv6 && HostSupportsIpv6()) {
     if (auto v6Address = LookUp(name, port, AF_INET6)) return v6Address;
   }
   return LookUp(name, port, AF_INET);
