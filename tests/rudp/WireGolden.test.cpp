@@ -1,4 +1,4 @@
-// Byte-exact packets against the worked examples of the protocol's description.
+// Byte-exact packets: the worked examples of protocol 9.
 
 #include <gtest/gtest.h>
 
