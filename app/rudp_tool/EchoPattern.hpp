@@ -12,4 +12,4 @@ namespace rudptool {
 // The index when the message is exactly what MakeMessage(index, size) gives; -1 otherwise.
 [[nodiscard]] std::int64_t CheckMessage(std::span<const std::uint8_t> message, std::size_t size);
 
-}  // namespace rudptool
+} // namespace rudptool

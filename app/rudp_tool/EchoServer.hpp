@@ -10,4 +10,4 @@ namespace rudptool {
 // delivery method and prints one line per event, until the time is up. Exit status.
 int RunEchoServer(std::uint16_t port, const std::string& key, std::chrono::seconds duration);
 
-}  // namespace rudptool
+} // namespace rudptool

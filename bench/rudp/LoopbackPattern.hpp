@@ -7,9 +7,9 @@
 
 namespace rudpbench {
 
-inline constexpr int Batch = 1000;            // messages per throughput iteration
-inline constexpr std::size_t EchoSize = 32;   // bytes of a round-trip message
+inline constexpr int Batch = 1000;          // messages per throughput iteration
+inline constexpr std::size_t EchoSize = 32; // bytes of a round-trip message
 
 [[nodiscard]] std::vector<std::uint8_t> PatternMessage(std::uint32_t index, std::size_t size);
 
-}  // namespace rudpbench
+} // namespace rudpbench

@@ -6,20 +6,20 @@
 namespace platform::rudp {
 
 enum class DisconnectReason : std::uint8_t {
-  ConnectionFailed = 0,
-  Timeout = 1,
-  HostUnreachable = 2,
-  RemoteConnectionClose = 3,
-  DisconnectPeerCalled = 4,
-  ConnectionRejected = 5,
-  InvalidProtocol = 6,
-  UnknownHost = 7,
+    ConnectionFailed = 0,
+    Timeout = 1,
+    HostUnreachable = 2,
+    RemoteConnectionClose = 3,
+    DisconnectPeerCalled = 4,
+    ConnectionRejected = 5,
+    InvalidProtocol = 6,
+    UnknownHost = 7,
 };
 
 struct DisconnectInfo {
-  DisconnectReason reason = DisconnectReason::ConnectionFailed;
-  int socketErrorCode = 0;                   // errno of a send failure, else 0
-  std::vector<std::uint8_t> additionalData;  // bytes after the remote's Disconnect header
+    DisconnectReason reason = DisconnectReason::ConnectionFailed;
+    int socketErrorCode = 0;                  // errno of a send failure, else 0
+    std::vector<std::uint8_t> additionalData; // bytes after the remote's Disconnect header
 };
 
-}  // namespace platform::rudp
+} // namespace platform::rudp

@@ -18,29 +18,29 @@ namespace platform::rudp {
 // One complete incoming message. packet holds the library's header then the payload (a
 // reassembled message is rebuilt as one unfragmented packet, payload at offset 4).
 struct ReceivedMessage {
-  std::vector<std::uint8_t> packet;
-  std::size_t payloadOffset = 0;
-  DeliveryMethod method = DeliveryMethod::Unreliable;
-  // Whatever the decode hook returned for this message on the receive thread; empty when no
-  // hook is set or the hook threw.
-  std::any decoded;
+    std::vector<std::uint8_t> packet;
+    std::size_t payloadOffset = 0;
+    DeliveryMethod method = DeliveryMethod::Unreliable;
+    // Whatever the decode hook returned for this message on the receive thread; empty when no
+    // hook is set or the hook threw.
+    std::any decoded;
 
-  [[nodiscard]] std::span<const std::uint8_t> Payload() const {
-    return std::span<const std::uint8_t>(packet).subspan(payloadOffset);
-  }
+    [[nodiscard]] std::span<const std::uint8_t> Payload() const {
+        return std::span<const std::uint8_t>(packet).subspan(payloadOffset);
+    }
 };
 
 // Subscribe by overriding; the defaults ignore the event. Called on the thread that calls
 // PollEvents, never on the library's threads. The peer handles stay safe to keep.
 class EventListener {
- public:
-  virtual ~EventListener() = default;
-  virtual void OnPeerConnected(const NetPeer& /*peer*/) {}
-  virtual void OnPeerDisconnected(const NetPeer& /*peer*/, const DisconnectInfo& /*info*/) {}
-  // A datagram the OS refused to send (errno), e.g. EHOSTUNREACH.
-  virtual void OnNetworkError(const Address& /*address*/, int /*socketErrorCode*/) {}
-  // The message may be moved from.
-  virtual void OnNetworkReceive(const NetPeer& /*peer*/, ReceivedMessage& /*message*/) {}
+public:
+    virtual ~EventListener() = default;
+    virtual void OnPeerConnected(const NetPeer& /*peer*/) {}
+    virtual void OnPeerDisconnected(const NetPeer& /*peer*/, const DisconnectInfo& /*info*/) {}
+    // A datagram the OS refused to send (errno), e.g. EHOSTUNREACH.
+    virtual void OnNetworkError(const Address& /*address*/, int /*socketErrorCode*/) {}
+    // The message may be moved from.
+    virtual void OnNetworkReceive(const NetPeer& /*peer*/, ReceivedMessage& /*message*/) {}
 };
 
-}  // namespace platform::rudp
+} // namespace platform::rudp

@@ -12,33 +12,33 @@
 namespace platform::rudp {
 
 struct NetManagerOptions {
-  // Time source of every timer; SystemClock when empty.
-  std::shared_ptr<const Clock> clock;
-  // No logic thread: the owner drives time by calling NetManager::ManualUpdate (tests).
-  bool manualUpdate = false;
+    // Time source of every timer; SystemClock when empty.
+    std::shared_ptr<const Clock> clock;
+    // No logic thread: the owner drives time by calling NetManager::ManualUpdate (tests).
+    bool manualUpdate = false;
 
-  // Listener role: accept ConnectRequests whose key equals connectionKey (ordinal compare),
-  // reject the others. A client-only manager ignores requests.
-  bool acceptConnections = false;
-  std::string connectionKey;
-  std::size_t maxPeers = 64;  // every peer in the table, also closing ones
+    // Listener role: accept ConnectRequests whose key equals connectionKey (ordinal compare),
+    // reject the others. A client-only manager ignores requests.
+    bool acceptConnections = false;
+    std::string connectionKey;
+    std::size_t maxPeers = 64; // every peer in the table, also closing ones
 
-  // Local addresses Start binds (same port for both). IPv6 is skipped when unavailable.
-  std::string bindAddressV4 = "0.0.0.0";
-  std::string bindAddressV6 = "::";
-  bool ipv6 = true;
+    // Local addresses Start binds (same port for both). IPv6 is skipped when unavailable.
+    std::string bindAddressV4 = "0.0.0.0";
+    std::string bindAddressV6 = "::";
+    bool ipv6 = true;
 
-  std::chrono::milliseconds updateTime{15};
-  std::chrono::milliseconds pingInterval{1000};
-  std::chrono::milliseconds disconnectTimeout{5000};
-  std::chrono::milliseconds reconnectDelay{500};
-  int maxConnectAttempts = 10;
-  bool mtuDiscovery = true;
+    std::chrono::milliseconds updateTime{15};
+    std::chrono::milliseconds pingInterval{1000};
+    std::chrono::milliseconds disconnectTimeout{5000};
+    std::chrono::milliseconds reconnectDelay{500};
+    int maxConnectAttempts = 10;
+    bool mtuDiscovery = true;
 
-  // Reassembly bounds per peer.
-  std::size_t maxReassemblies = 128;
-  std::size_t maxReassemblyBytes = 8 * 1024 * 1024;
-  std::chrono::milliseconds reassemblyExpiry{10000};
+    // Reassembly bounds per peer.
+    std::size_t maxReassemblies = 128;
+    std::size_t maxReassemblyBytes = 8 * 1024 * 1024;
+    std::chrono::milliseconds reassemblyExpiry{10000};
 };
 
-}  // namespace platform::rudp
+} // namespace platform::rudp

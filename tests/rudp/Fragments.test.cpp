@@ -17,114 +17,119 @@ using namespace std::chrono_literals;
 using namespace platform::rudp::detail;
 
 Packet Pattern(std::size_t size) {
-  Packet data(size);
-  for (std::size_t i = 0; i < size; ++i) data[i] = static_cast<std::uint8_t>(i * 7 + 3);
-  return data;
+    Packet data(size);
+    for (std::size_t i = 0; i < size; ++i)
+        data[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    return data;
 }
 
-Packet Fragment(std::uint16_t id, std::uint16_t part, std::uint16_t total, std::size_t dataSize, std::uint8_t channel = 2) {
-  Packet packet(FragmentedHeaderSize + dataSize, 0x33);
-  packet[0] = 0x81;
-  packet[3] = channel;
-  WriteU16(packet, 4, id);
-  WriteU16(packet, 6, part);
-  WriteU16(packet, 8, total);
-  return packet;
+Packet Fragment(std::uint16_t id, std::uint16_t part, std::uint16_t total, std::size_t dataSize,
+                std::uint8_t channel = 2) {
+    Packet packet(FragmentedHeaderSize + dataSize, 0x33);
+    packet[0] = 0x81;
+    packet[3] = channel;
+    WriteU16(packet, 4, id);
+    WriteU16(packet, 6, part);
+    WriteU16(packet, 8, total);
+    return packet;
 }
 
 TEST(FragmentSplit, PiecesOfA3000ByteMessageAtMtu508) {
-  const Packet message = Pattern(3000);
-  const auto pieces = SplitIntoFragments(message, 2, 9, 508).value();
-  ASSERT_EQ(pieces.size(), 7u);  // 6 x 498 + 12
-  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) EXPECT_EQ(pieces[i].size(), 508u);
-  EXPECT_EQ(pieces.back().size(), 10u + 12u);
-  EXPECT_EQ(ReadU16(pieces.back(), 6), 6);
-  EXPECT_EQ(ReadU16(pieces.back(), 8), 7);
+    const Packet message = Pattern(3000);
+    const auto pieces = SplitIntoFragments(message, 2, 9, 508).value();
+    ASSERT_EQ(pieces.size(), 7u); // 6 x 498 + 12
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i)
+        EXPECT_EQ(pieces[i].size(), 508u);
+    EXPECT_EQ(pieces.back().size(), 10u + 12u);
+    EXPECT_EQ(ReadU16(pieces.back(), 6), 6);
+    EXPECT_EQ(ReadU16(pieces.back(), 8), 7);
 }
 
 TEST(FragmentSplit, RefusesMoreThan65535Parts) {
-  EXPECT_FALSE(SplitIntoFragments(Packet(65536, 1), 2, 0, 11).has_value());  // one data byte a part
-  EXPECT_EQ(SplitIntoFragments(Packet(65535, 1), 2, 0, 11).value().size(), 65535u);
+    EXPECT_FALSE(SplitIntoFragments(Packet(65536, 1), 2, 0, 11).has_value()); // one data byte a part
+    EXPECT_EQ(SplitIntoFragments(Packet(65535, 1), 2, 0, 11).value().size(), 65535u);
 }
 
 TEST(FragmentAssembly, RebuildsInAnyOrder) {
-  for (const std::size_t size : {499u, 3000u, 1024u * 1024u}) {
-    SCOPED_TRACE(size);
-    const Packet message = Pattern(size);
-    auto pieces = SplitIntoFragments(message, 0, 77, 1432).value();
-    std::shuffle(pieces.begin(), pieces.end(), std::mt19937(static_cast<std::uint32_t>(size)));
-    FragmentAssembler assembler;
-    Packet rebuilt;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      const auto outcome = assembler.Add(pieces[i], SteadyTime{}, rebuilt);
-      ASSERT_EQ(outcome, i + 1 == pieces.size() ? FragmentAssembler::Outcome::Complete
-                                                : FragmentAssembler::Outcome::Incomplete);
+    for (const std::size_t size : {499u, 3000u, 1024u * 1024u}) {
+        SCOPED_TRACE(size);
+        const Packet message = Pattern(size);
+        auto pieces = SplitIntoFragments(message, 0, 77, 1432).value();
+        std::shuffle(pieces.begin(), pieces.end(), std::mt19937(static_cast<std::uint32_t>(size)));
+        FragmentAssembler assembler;
+        Packet rebuilt;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const auto outcome = assembler.Add(pieces[i], SteadyTime{}, rebuilt);
+            ASSERT_EQ(outcome, i + 1 == pieces.size() ? FragmentAssembler::Outcome::Complete
+                                                      : FragmentAssembler::Outcome::Incomplete);
+        }
+        ASSERT_EQ(rebuilt.size(), 4 + size);
+        EXPECT_EQ(rebuilt[0], 0x01);
+        EXPECT_EQ(rebuilt[3], 0);
+        EXPECT_TRUE(std::equal(message.begin(), message.end(), rebuilt.begin() + 4));
+        EXPECT_EQ(assembler.InProgress(), 0u);
+        EXPECT_EQ(assembler.BytesHeld(), 0u);
     }
-    ASSERT_EQ(rebuilt.size(), 4 + size);
-    EXPECT_EQ(rebuilt[0], 0x01);
-    EXPECT_EQ(rebuilt[3], 0);
-    EXPECT_TRUE(std::equal(message.begin(), message.end(), rebuilt.begin() + 4));
-    EXPECT_EQ(assembler.InProgress(), 0u);
-    EXPECT_EQ(assembler.BytesHeld(), 0u);
-  }
 }
 
 TEST(FragmentAssembly, RefusesMalformedParts) {
-  struct Case {
-    std::string name;
-    std::vector<Packet> before;  // accepted first
-    Packet bad;
-  };
-  const std::vector<Case> cases{
-      {"part at total", {}, Fragment(1, 3, 3, 10)},
-      {"total zero", {}, Fragment(1, 0, 0, 10)},
-      {"no data", {}, Fragment(1, 0, 3, 0)},
-      {"same part twice", {Fragment(1, 0, 3, 10)}, Fragment(1, 0, 3, 10)},
-      {"other total for the id", {Fragment(1, 0, 3, 10)}, Fragment(1, 1, 4, 10)},
-      {"other channel for the id", {Fragment(1, 0, 3, 10)}, Fragment(1, 1, 3, 10, 0)},
-      {"uneven middle part", {Fragment(1, 0, 3, 10)}, Fragment(1, 1, 3, 9)},
-      {"last part bigger", {Fragment(1, 0, 3, 10)}, Fragment(1, 2, 3, 11)},
-      {"middle smaller than last", {Fragment(1, 2, 3, 10)}, Fragment(1, 0, 3, 9)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    FragmentAssembler assembler;
-    Packet message;
-    for (const Packet& good : c.before) ASSERT_EQ(assembler.Add(good, SteadyTime{}, message), FragmentAssembler::Outcome::Incomplete);
-    EXPECT_EQ(assembler.Add(c.bad, SteadyTime{}, message), FragmentAssembler::Outcome::Malformed);
-  }
+    struct Case {
+        std::string name;
+        std::vector<Packet> before; // accepted first
+        Packet bad;
+    };
+    const std::vector<Case> cases{
+        {"part at total", {}, Fragment(1, 3, 3, 10)},
+        {"total zero", {}, Fragment(1, 0, 0, 10)},
+        {"no data", {}, Fragment(1, 0, 3, 0)},
+        {"same part twice", {Fragment(1, 0, 3, 10)}, Fragment(1, 0, 3, 10)},
+        {"other total for the id", {Fragment(1, 0, 3, 10)}, Fragment(1, 1, 4, 10)},
+        {"other channel for the id", {Fragment(1, 0, 3, 10)}, Fragment(1, 1, 3, 10, 0)},
+        {"uneven middle part", {Fragment(1, 0, 3, 10)}, Fragment(1, 1, 3, 9)},
+        {"last part bigger", {Fragment(1, 0, 3, 10)}, Fragment(1, 2, 3, 11)},
+        {"middle smaller than last", {Fragment(1, 2, 3, 10)}, Fragment(1, 0, 3, 9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FragmentAssembler assembler;
+        Packet message;
+        for (const Packet& good : c.before)
+            ASSERT_EQ(assembler.Add(good, SteadyTime{}, message), FragmentAssembler::Outcome::Incomplete);
+        EXPECT_EQ(assembler.Add(c.bad, SteadyTime{}, message), FragmentAssembler::Outcome::Malformed);
+    }
 }
 
 TEST(FragmentAssembly, CapsMessagesInProgressAndBytes) {
-  FragmentAssembler byCount(FragmentLimits{4, 1 << 20, 10s});
-  Packet message;
-  for (std::uint16_t id = 0; id < 4; ++id) {
-    ASSERT_EQ(byCount.Add(Fragment(id, 0, 2, 100), SteadyTime{}, message), FragmentAssembler::Outcome::Incomplete);
-  }
-  EXPECT_EQ(byCount.Add(Fragment(4, 0, 2, 100), SteadyTime{}, message), FragmentAssembler::Outcome::OverLimit);
+    FragmentAssembler byCount(FragmentLimits{4, 1 << 20, 10s});
+    Packet message;
+    for (std::uint16_t id = 0; id < 4; ++id) {
+        ASSERT_EQ(byCount.Add(Fragment(id, 0, 2, 100), SteadyTime{}, message), FragmentAssembler::Outcome::Incomplete);
+    }
+    EXPECT_EQ(byCount.Add(Fragment(4, 0, 2, 100), SteadyTime{}, message), FragmentAssembler::Outcome::OverLimit);
 
-  // A crafted total of 65535 parts is charged its whole slot table up front.
-  FragmentAssembler byBytes(FragmentLimits{128, 4 * 1024 * 1024, 10s});
-  std::size_t accepted = 0;
-  for (std::uint16_t id = 0; id < 100; ++id) {
-    if (byBytes.Add(Fragment(id, 0, 65535, 1400), SteadyTime{}, message) == FragmentAssembler::Outcome::Incomplete) ++accepted;
-  }
-  EXPECT_LT(accepted, 4u);
-  EXPECT_LE(byBytes.BytesHeld(), 4u * 1024u * 1024u);
+    // A crafted total of 65535 parts is charged its whole slot table up front.
+    FragmentAssembler byBytes(FragmentLimits{128, 4 * 1024 * 1024, 10s});
+    std::size_t accepted = 0;
+    for (std::uint16_t id = 0; id < 100; ++id) {
+        if (byBytes.Add(Fragment(id, 0, 65535, 1400), SteadyTime{}, message) == FragmentAssembler::Outcome::Incomplete)
+            ++accepted;
+    }
+    EXPECT_LT(accepted, 4u);
+    EXPECT_LE(byBytes.BytesHeld(), 4u * 1024u * 1024u);
 }
 
 TEST(FragmentAssembly, ExpiresWithoutProgress) {
-  FragmentAssembler assembler(FragmentLimits{128, 1 << 20, 10s});
-  Packet message;
-  const SteadyTime start{};
-  ASSERT_EQ(assembler.Add(Fragment(1, 0, 3, 10), start, message), FragmentAssembler::Outcome::Incomplete);
-  ASSERT_EQ(assembler.Add(Fragment(2, 0, 3, 10), start + 6s, message), FragmentAssembler::Outcome::Incomplete);
-  EXPECT_EQ(assembler.Expire(start + 9s), 0u);
-  EXPECT_EQ(assembler.Expire(start + 10s), 1u);
-  EXPECT_EQ(assembler.InProgress(), 1u);
-  EXPECT_EQ(assembler.Expire(start + 16s), 1u);
-  EXPECT_EQ(assembler.BytesHeld(), 0u);
+    FragmentAssembler assembler(FragmentLimits{128, 1 << 20, 10s});
+    Packet message;
+    const SteadyTime start{};
+    ASSERT_EQ(assembler.Add(Fragment(1, 0, 3, 10), start, message), FragmentAssembler::Outcome::Incomplete);
+    ASSERT_EQ(assembler.Add(Fragment(2, 0, 3, 10), start + 6s, message), FragmentAssembler::Outcome::Incomplete);
+    EXPECT_EQ(assembler.Expire(start + 9s), 0u);
+    EXPECT_EQ(assembler.Expire(start + 10s), 1u);
+    EXPECT_EQ(assembler.InProgress(), 1u);
+    EXPECT_EQ(assembler.Expire(start + 16s), 1u);
+    EXPECT_EQ(assembler.BytesHeld(), 0u);
 }
 
-}  // namespace
-}  // namespace rudptest
+} // namespace
+} // namespace rudptest

@@ -19,206 +19,219 @@ using namespace std::chrono_literals;
 constexpr char Key[] = "ABCDE";
 
 Bytes Message(std::uint32_t index, std::size_t size) {
-  Bytes message(size);
-  for (std::size_t i = 0; i < size; ++i) message[i] = static_cast<std::uint8_t>(index * 131 + i * 7);
-  for (std::size_t i = 0; i < 4 && i < size; ++i) message[i] = static_cast<std::uint8_t>(index >> (8 * i));
-  return message;
+    Bytes message(size);
+    for (std::size_t i = 0; i < size; ++i)
+        message[i] = static_cast<std::uint8_t>(index * 131 + i * 7);
+    for (std::size_t i = 0; i < 4 && i < size; ++i)
+        message[i] = static_cast<std::uint8_t>(index >> (8 * i));
+    return message;
 }
 
 std::uint32_t IndexOf(std::span<const std::uint8_t> message) {
-  std::uint32_t index = 0;
-  for (std::size_t i = 0; i < 4; ++i) index |= static_cast<std::uint32_t>(message[i]) << (8 * i);
-  return index;
+    std::uint32_t index = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        index |= static_cast<std::uint32_t>(message[i]) << (8 * i);
+    return index;
 }
 
 bool Intact(std::span<const std::uint8_t> message) {
-  const Bytes expected = Message(IndexOf(message), message.size());
-  return std::equal(expected.begin(), expected.end(), message.begin(), message.end());
+    const Bytes expected = Message(IndexOf(message), message.size());
+    return std::equal(expected.begin(), expected.end(), message.begin(), message.end());
 }
 
 // Echoes messages up to echoLimit bytes with the same method, and records everything.
 class EchoListener final : public RecordingListener {
- public:
-  void OnNetworkReceive(const NetPeer& peer, ReceivedMessage& message) override {
-    if (message.Payload().size() <= echoLimit) (void)peer.Send(message.Payload(), message.method);
-    RecordingListener::OnNetworkReceive(peer, message);
-  }
-  std::size_t echoLimit = 64 * 1024;
+public:
+    void OnNetworkReceive(const NetPeer& peer, ReceivedMessage& message) override {
+        if (message.Payload().size() <= echoLimit) (void)peer.Send(message.Payload(), message.method);
+        RecordingListener::OnNetworkReceive(peer, message);
+    }
+    std::size_t echoLimit = 64 * 1024;
 };
 
 class LoopbackPair : public ::testing::Test {
- protected:
-  void SetUp() override {
-    NetManagerOptions serverOptions;
-    serverOptions.acceptConnections = true;
-    serverOptions.connectionKey = Key;
-    serverOptions.bindAddressV4 = "127.0.0.1";
-    serverOptions.bindAddressV6 = "::1";
-    server = std::make_unique<NetManager>(serverEvents, serverOptions);
-    client = std::make_unique<NetManager>(clientEvents);
-    ASSERT_TRUE(server->Start());
-    ASSERT_TRUE(client->Start());
-  }
+protected:
+    void SetUp() override {
+        NetManagerOptions serverOptions;
+        serverOptions.acceptConnections = true;
+        serverOptions.connectionKey = Key;
+        serverOptions.bindAddressV4 = "127.0.0.1";
+        serverOptions.bindAddressV6 = "::1";
+        server = std::make_unique<NetManager>(serverEvents, serverOptions);
+        client = std::make_unique<NetManager>(clientEvents);
+        ASSERT_TRUE(server->Start());
+        ASSERT_TRUE(client->Start());
+    }
 
-  void ConnectVia(const Address& address) {
-    const ConnectResult result = client->Connect(address, Key);
-    ASSERT_TRUE(result) << result.error;
-    peer = *result.peer;
-    ASSERT_TRUE(Poll([&] { return !clientEvents.connected.empty(); }, 10s));
-    EXPECT_EQ(peer.State(), ConnectionState::Connected);
-  }
+    void ConnectVia(const Address& address) {
+        const ConnectResult result = client->Connect(address, Key);
+        ASSERT_TRUE(result) << result.error;
+        peer = *result.peer;
+        ASSERT_TRUE(Poll([&] { return !clientEvents.connected.empty(); }, 10s));
+        EXPECT_EQ(peer.State(), ConnectionState::Connected);
+    }
 
-  bool Poll(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-    return PollUntil({server.get(), client.get()}, done, timeout);
-  }
+    bool Poll(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+        return PollUntil({server.get(), client.get()}, done, timeout);
+    }
 
-  Address ServerAddress() const { return Loopback(server->LocalPort()); }
+    Address ServerAddress() const { return Loopback(server->LocalPort()); }
 
-  EchoListener serverEvents;
-  RecordingListener clientEvents;
-  std::unique_ptr<NetManager> server;
-  std::unique_ptr<NetManager> client;
-  NetPeer peer;
+    EchoListener serverEvents;
+    RecordingListener clientEvents;
+    std::unique_ptr<NetManager> server;
+    std::unique_ptr<NetManager> client;
+    NetPeer peer;
 };
 
 TEST_F(LoopbackPair, EveryMethodArrivesWithItsOwnLabel) {
-  ConnectVia(ServerAddress());
-  const std::vector<DeliveryMethod> methods{DeliveryMethod::Unreliable, DeliveryMethod::ReliableUnordered,
-                                            DeliveryMethod::Sequenced, DeliveryMethod::ReliableOrdered,
-                                            DeliveryMethod::ReliableSequenced};
-  for (std::uint32_t i = 0; i < methods.size(); ++i) ASSERT_EQ(peer.Send(Message(i, 40), methods[i]), SendResult::Queued);
-  ASSERT_TRUE(Poll([&] { return clientEvents.received.size() == methods.size(); }, 3s));
-  for (const auto& echo : clientEvents.received) {
-    EXPECT_EQ(echo.message.method, methods.at(IndexOf(echo.message.Payload())));
-    EXPECT_TRUE(Intact(echo.message.Payload()));
-  }
+    ConnectVia(ServerAddress());
+    const std::vector<DeliveryMethod> methods{DeliveryMethod::Unreliable, DeliveryMethod::ReliableUnordered,
+                                              DeliveryMethod::Sequenced, DeliveryMethod::ReliableOrdered,
+                                              DeliveryMethod::ReliableSequenced};
+    for (std::uint32_t i = 0; i < methods.size(); ++i)
+        ASSERT_EQ(peer.Send(Message(i, 40), methods[i]), SendResult::Queued);
+    ASSERT_TRUE(Poll([&] { return clientEvents.received.size() == methods.size(); }, 3s));
+    for (const auto& echo : clientEvents.received) {
+        EXPECT_EQ(echo.message.method, methods.at(IndexOf(echo.message.Payload())));
+        EXPECT_TRUE(Intact(echo.message.Payload()));
+    }
 }
 
 TEST_F(LoopbackPair, NoCallbackRunsAfterStopInsideACallback) {
-  class StopOnFirst final : public EventListener {
-   public:
-    void OnNetworkReceive(const NetPeer& /*peer*/, ReceivedMessage& /*message*/) override {
-      ++calls;
-      if (manager != nullptr) manager->Stop(true);
-    }
-    NetManager* manager = nullptr;
-    int calls = 0;
-  } stopper;
-  NetManager stopping(stopper);
-  stopper.manager = &stopping;
-  ASSERT_TRUE(stopping.Start());
-  const ConnectResult result = stopping.Connect(ServerAddress(), Key);
-  ASSERT_TRUE(result);
-  ASSERT_TRUE(PollUntil({server.get()}, [&] { return !serverEvents.connected.empty(); }, 3s));
-  for (std::uint32_t i = 0; i < 20; ++i) (void)serverEvents.connected[0].Send(Message(i, 50), DeliveryMethod::ReliableOrdered);
-  // Wait until all 20 are queued on the stopping side, then deliver them in one poll.
-  ASSERT_TRUE(PollUntil({server.get()}, [&] { return stopping.GetStatistics().datagramsReceived >= 2; }, 3s));
-  std::this_thread::sleep_for(100ms);
-  stopping.PollEvents();
-  stopping.PollEvents();
-  EXPECT_EQ(stopper.calls, 1);
-  EXPECT_FALSE(stopping.IsRunning());
+    class StopOnFirst final : public EventListener {
+    public:
+        void OnNetworkReceive(const NetPeer& /*peer*/, ReceivedMessage& /*message*/) override {
+            ++calls;
+            if (manager != nullptr) manager->Stop(true);
+        }
+        NetManager* manager = nullptr;
+        int calls = 0;
+    } stopper;
+    NetManager stopping(stopper);
+    stopper.manager = &stopping;
+    ASSERT_TRUE(stopping.Start());
+    const ConnectResult result = stopping.Connect(ServerAddress(), Key);
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(PollUntil(
+        {server.get()}, [&] { return !serverEvents.connected.empty(); }, 3s));
+    for (std::uint32_t i = 0; i < 20; ++i)
+        (void)serverEvents.connected[0].Send(Message(i, 50), DeliveryMethod::ReliableOrdered);
+    // Wait until all 20 are queued on the stopping side, then deliver them in one poll.
+    ASSERT_TRUE(PollUntil(
+        {server.get()}, [&] { return stopping.GetStatistics().datagramsReceived >= 2; }, 3s));
+    std::this_thread::sleep_for(100ms);
+    stopping.PollEvents();
+    stopping.PollEvents();
+    EXPECT_EQ(stopper.calls, 1);
+    EXPECT_FALSE(stopping.IsRunning());
 }
 
 TEST_F(LoopbackPair, AWrongKeyIsRejected) {
-  const ConnectResult result = client->Connect(ServerAddress(), "ABCDF");
-  ASSERT_TRUE(result);
-  ASSERT_TRUE(Poll([&] { return !clientEvents.disconnected.empty(); }, 3s));
-  EXPECT_EQ(clientEvents.disconnected[0].info.reason, DisconnectReason::ConnectionRejected);
-  EXPECT_TRUE(clientEvents.connected.empty());
-  EXPECT_TRUE(serverEvents.connected.empty());
+    const ConnectResult result = client->Connect(ServerAddress(), "ABCDF");
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(Poll([&] { return !clientEvents.disconnected.empty(); }, 3s));
+    EXPECT_EQ(clientEvents.disconnected[0].info.reason, DisconnectReason::ConnectionRejected);
+    EXPECT_TRUE(clientEvents.connected.empty());
+    EXPECT_TRUE(serverEvents.connected.empty());
 }
 
 TEST_F(LoopbackPair, DecodeHookRunsOnTheReceiveThreadAndItsResultTravels) {
-  const auto pollingThread = std::this_thread::get_id();
-  client->SetDecodeHook([pollingThread](std::span<const std::uint8_t> payload) -> std::any {
-    if (payload.size() == 7) throw std::runtime_error("undecodable");
-    return std::make_pair(std::this_thread::get_id() != pollingThread, IndexOf(payload));
-  });
-  ConnectVia(ServerAddress());
-  ASSERT_EQ(peer.Send(Message(5, 3000), DeliveryMethod::ReliableOrdered), SendResult::Queued);
-  ASSERT_EQ(peer.Send(Message(6, 7), DeliveryMethod::ReliableOrdered), SendResult::Queued);
-  ASSERT_TRUE(Poll([&] { return clientEvents.received.size() == 2; }, 3s));
-  const auto* decoded = std::any_cast<std::pair<bool, std::uint32_t>>(&clientEvents.received[0].message.decoded);
-  ASSERT_NE(decoded, nullptr);
-  EXPECT_TRUE(decoded->first);
-  EXPECT_EQ(decoded->second, 5u);
-  // A hook that throws leaves the message without a result, and is counted.
-  EXPECT_FALSE(clientEvents.received[1].message.decoded.has_value());
-  EXPECT_EQ(clientEvents.received[1].message.Payload().size(), 7u);
-  EXPECT_EQ(client->GetStatistics().decodeFailures, 1u);
+    const auto pollingThread = std::this_thread::get_id();
+    client->SetDecodeHook([pollingThread](std::span<const std::uint8_t> payload) -> std::any {
+        if (payload.size() == 7) throw std::runtime_error("undecodable");
+        return std::make_pair(std::this_thread::get_id() != pollingThread, IndexOf(payload));
+    });
+    ConnectVia(ServerAddress());
+    ASSERT_EQ(peer.Send(Message(5, 3000), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+    ASSERT_EQ(peer.Send(Message(6, 7), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+    ASSERT_TRUE(Poll([&] { return clientEvents.received.size() == 2; }, 3s));
+    const auto* decoded = std::any_cast<std::pair<bool, std::uint32_t>>(&clientEvents.received[0].message.decoded);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_TRUE(decoded->first);
+    EXPECT_EQ(decoded->second, 5u);
+    // A hook that throws leaves the message without a result, and is counted.
+    EXPECT_FALSE(clientEvents.received[1].message.decoded.has_value());
+    EXPECT_EQ(clientEvents.received[1].message.Payload().size(), 7u);
+    EXPECT_EQ(client->GetStatistics().decodeFailures, 1u);
 }
 
 TEST_F(LoopbackPair, ConnectsOverIpv6) {
-  const auto v6 = Address::ParseLiteral("::1", server->LocalPort());
-  ASSERT_TRUE(v6.has_value());
-  const ConnectResult result = client->Connect(*v6, Key);
-  if (!result) GTEST_SKIP() << "no IPv6 here: " << result.error;
-  ASSERT_TRUE(Poll([&] { return !clientEvents.connected.empty(); }, 3s));
-  ASSERT_EQ(result.peer->Send(Message(1, 3000), DeliveryMethod::ReliableOrdered), SendResult::Queued);
-  ASSERT_TRUE(Poll([&] { return clientEvents.received.size() == 1; }, 3s));
-  EXPECT_TRUE(Intact(clientEvents.received[0].message.Payload()));
+    const auto v6 = Address::ParseLiteral("::1", server->LocalPort());
+    ASSERT_TRUE(v6.has_value());
+    const ConnectResult result = client->Connect(*v6, Key);
+    if (!result) GTEST_SKIP() << "no IPv6 here: " << result.error;
+    ASSERT_TRUE(Poll([&] { return !clientEvents.connected.empty(); }, 3s));
+    ASSERT_EQ(result.peer->Send(Message(1, 3000), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+    ASSERT_TRUE(Poll([&] { return clientEvents.received.size() == 1; }, 3s));
+    EXPECT_TRUE(Intact(clientEvents.received[0].message.Payload()));
 }
 
 TEST_F(LoopbackPair, LossReorderAndDuplicatesKeepReliableGuarantees) {
-  LossyLink link(ServerAddress(), LinkFaults{0.2, 0.05, 20ms, 42});
-  ConnectVia(link.ClientSide());
-  constexpr std::uint32_t Count = 250;
-  for (std::uint32_t i = 0; i < Count; ++i) {
-    ASSERT_EQ(peer.Send(Message(i, 100), DeliveryMethod::ReliableOrdered), SendResult::Queued);
-    ASSERT_EQ(peer.Send(Message(Count + i, 60), DeliveryMethod::ReliableUnordered), SendResult::Queued);
-  }
-  ASSERT_TRUE(Poll([&] { return clientEvents.received.size() >= 2 * Count; }, 20s))
-      << clientEvents.received.size() << " echoes";
-
-  // Ordered: exactly once and in order, both on the server and in the echoes.
-  auto checkSide = [&](const std::vector<RecordingListener::Receive>& received, const char* side) {
-    SCOPED_TRACE(side);
-    std::vector<std::uint32_t> ordered;
-    std::multiset<std::uint32_t> unordered;
-    for (const auto& item : received) {
-      ASSERT_TRUE(Intact(item.message.Payload()));
-      if (item.message.method == DeliveryMethod::ReliableOrdered) ordered.push_back(IndexOf(item.message.Payload()));
-      if (item.message.method == DeliveryMethod::ReliableUnordered) unordered.insert(IndexOf(item.message.Payload()));
+    LossyLink link(ServerAddress(), LinkFaults{0.2, 0.05, 20ms, 42});
+    ConnectVia(link.ClientSide());
+    constexpr std::uint32_t Count = 250;
+    for (std::uint32_t i = 0; i < Count; ++i) {
+        ASSERT_EQ(peer.Send(Message(i, 100), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+        ASSERT_EQ(peer.Send(Message(Count + i, 60), DeliveryMethod::ReliableUnordered), SendResult::Queued);
     }
-    ASSERT_EQ(ordered.size(), Count);
-    for (std::uint32_t i = 0; i < Count; ++i) ASSERT_EQ(ordered[i], i);
-    ASSERT_EQ(unordered.size(), Count);
-    for (std::uint32_t i = 0; i < Count; ++i) ASSERT_EQ(unordered.count(Count + i), 1u);
-  };
-  checkSide(serverEvents.received, "server");
-  checkSide(clientEvents.received, "client");
+    ASSERT_TRUE(Poll([&] { return clientEvents.received.size() >= 2 * Count; }, 20s))
+        << clientEvents.received.size() << " echoes";
 
-  // Nothing more arrives later (no duplicates delivered from late resends).
-  Poll([] { return false; }, 300ms);
-  EXPECT_EQ(clientEvents.received.size(), 2 * Count);
-  EXPECT_GT(link.Dropped(), 0u);
-  EXPECT_GT(link.AcksChecked(), 0u);
-  EXPECT_EQ(link.AckRuleViolations(), 0u);
-  EXPECT_EQ(client->GetStatistics().acksIgnored, 0u);
-  EXPECT_EQ(server->GetStatistics().acksIgnored, 0u);
+    // Ordered: exactly once and in order, both on the server and in the echoes.
+    auto checkSide = [&](const std::vector<RecordingListener::Receive>& received, const char* side) {
+        SCOPED_TRACE(side);
+        std::vector<std::uint32_t> ordered;
+        std::multiset<std::uint32_t> unordered;
+        for (const auto& item : received) {
+            ASSERT_TRUE(Intact(item.message.Payload()));
+            if (item.message.method == DeliveryMethod::ReliableOrdered)
+                ordered.push_back(IndexOf(item.message.Payload()));
+            if (item.message.method == DeliveryMethod::ReliableUnordered)
+                unordered.insert(IndexOf(item.message.Payload()));
+        }
+        ASSERT_EQ(ordered.size(), Count);
+        for (std::uint32_t i = 0; i < Count; ++i)
+            ASSERT_EQ(ordered[i], i);
+        ASSERT_EQ(unordered.size(), Count);
+        for (std::uint32_t i = 0; i < Count; ++i)
+            ASSERT_EQ(unordered.count(Count + i), 1u);
+    };
+    checkSide(serverEvents.received, "server");
+    checkSide(clientEvents.received, "client");
+
+    // Nothing more arrives later (no duplicates delivered from late resends).
+    Poll([] { return false; }, 300ms);
+    EXPECT_EQ(clientEvents.received.size(), 2 * Count);
+    EXPECT_GT(link.Dropped(), 0u);
+    EXPECT_GT(link.AcksChecked(), 0u);
+    EXPECT_EQ(link.AckRuleViolations(), 0u);
+    EXPECT_EQ(client->GetStatistics().acksIgnored, 0u);
+    EXPECT_EQ(server->GetStatistics().acksIgnored, 0u);
 }
 
 TEST_F(LoopbackPair, FragmentsReassembleThroughALossyLink) {
-  LossyLink link(ServerAddress(), LinkFaults{0.1, 0.02, 10ms, 7});
-  ConnectVia(link.ClientSide());
-  serverEvents.echoLimit = 4000;
-  const std::vector<std::size_t> sizes{3000, 3000, 1024 * 1024, 3000};
-  for (std::uint32_t i = 0; i < sizes.size(); ++i) {
-    ASSERT_EQ(peer.Send(Message(i, sizes[i]), DeliveryMethod::ReliableOrdered), SendResult::Queued);
-  }
-  ASSERT_TRUE(Poll([&] { return serverEvents.received.size() == sizes.size() && clientEvents.received.size() == 3; }, 30s));
-  for (std::uint32_t i = 0; i < sizes.size(); ++i) {
-    const auto payload = serverEvents.received[i].message.Payload();
-    EXPECT_EQ(IndexOf(payload), i);
-    EXPECT_EQ(payload.size(), sizes[i]);
-    EXPECT_TRUE(Intact(payload));
-    EXPECT_EQ(serverEvents.received[i].message.method, DeliveryMethod::ReliableOrdered);
-  }
-  for (const auto& echo : clientEvents.received) EXPECT_TRUE(Intact(echo.message.Payload()));
-  EXPECT_EQ(link.AckRuleViolations(), 0u);
-  EXPECT_EQ(server->GetStatistics().droppedFragmentLimit, 0u);
+    LossyLink link(ServerAddress(), LinkFaults{0.1, 0.02, 10ms, 7});
+    ConnectVia(link.ClientSide());
+    serverEvents.echoLimit = 4000;
+    const std::vector<std::size_t> sizes{3000, 3000, 1024 * 1024, 3000};
+    for (std::uint32_t i = 0; i < sizes.size(); ++i) {
+        ASSERT_EQ(peer.Send(Message(i, sizes[i]), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+    }
+    ASSERT_TRUE(
+        Poll([&] { return serverEvents.received.size() == sizes.size() && clientEvents.received.size() == 3; }, 30s));
+    for (std::uint32_t i = 0; i < sizes.size(); ++i) {
+        const auto payload = serverEvents.received[i].message.Payload();
+        EXPECT_EQ(IndexOf(payload), i);
+        EXPECT_EQ(payload.size(), sizes[i]);
+        EXPECT_TRUE(Intact(payload));
+        EXPECT_EQ(serverEvents.received[i].message.method, DeliveryMethod::ReliableOrdered);
+    }
+    for (const auto& echo : clientEvents.received)
+        EXPECT_TRUE(Intact(echo.message.Payload()));
+    EXPECT_EQ(link.AckRuleViolations(), 0u);
+    EXPECT_EQ(server->GetStatistics().droppedFragmentLimit, 0u);
 }
 
-}  // namespace
-}  // namespace rudptest
+} // namespace
+} // namespace rudptest

@@ -17,218 +17,222 @@ constexpr std::int64_t ConnectId = 0x0102030405060708;
 constexpr Duration Tick = 15ms;
 
 std::size_t CountKind(const std::vector<Packet>& datagrams, PacketProperty kind) {
-  return static_cast<std::size_t>(std::count_if(datagrams.begin(), datagrams.end(),
-                                                [kind](const Packet& d) { return KindOf(d[0]) == kind; }));
+    return static_cast<std::size_t>(
+        std::count_if(datagrams.begin(), datagrams.end(), [kind](const Packet& d) { return KindOf(d[0]) == kind; }));
 }
 
 class PeerFixture : public ::testing::Test {
- protected:
-  PeerFixture() : peer(host, Loopback(9), 0, ConnectId, 0) {}
+protected:
+    PeerFixture() : peer(host, Loopback(9), 0, ConnectId, 0) {}
 
-  void Connect(std::uint8_t number = 0) {
-    peer.StartConnecting("ABCDE");
-    peer.OnConnectAccept({ConnectId, number, false});
-    host.TakeSent();
-  }
-  // Advances in ticks; returns everything sent meanwhile.
-  std::vector<Packet> Run(Duration span) {
-    for (Duration done{}; done < span; done += Tick) {
-      now += Tick;
-      peer.Update(Tick, now);
+    void Connect(std::uint8_t number = 0) {
+        peer.StartConnecting("ABCDE");
+        peer.OnConnectAccept({ConnectId, number, false});
+        host.TakeSent();
     }
-    return host.TakeSent();
-  }
-  void Receive(const std::string& hex) {
-    const Packet packet = Hex(hex);
-    peer.OnPacket(packet, ValidateHeader(packet).value(), now);
-  }
+    // Advances in ticks; returns everything sent meanwhile.
+    std::vector<Packet> Run(Duration span) {
+        for (Duration done{}; done < span; done += Tick) {
+            now += Tick;
+            peer.Update(Tick, now);
+        }
+        return host.TakeSent();
+    }
+    void Receive(const std::string& hex) {
+        const Packet packet = Hex(hex);
+        peer.OnPacket(packet, ValidateHeader(packet).value(), now);
+    }
 
-  FakePeerHost host;
-  Peer peer;
-  SteadyTime now{};
+    FakePeerHost host;
+    Peer peer;
+    SteadyTime now{};
 };
 
 TEST_F(PeerFixture, ElevenIdenticalRequestsThenConnectionFailed) {
-  peer.StartConnecting("ABCDE");
-  std::vector<Packet> requests = host.TakeSent();
-  Duration failedAt{};
-  for (Duration t{}; t < 7s && host.disconnects.empty(); t += Tick) {
-    now += Tick;
-    peer.Update(Tick, now);
-    failedAt = t + Tick;
-    for (Packet& sent : host.TakeSent()) requests.push_back(std::move(sent));
-  }
-  ASSERT_EQ(requests.size(), 11u);
-  for (const Packet& request : requests) EXPECT_EQ(request, requests.front());
-  ASSERT_EQ(host.disconnects.size(), 1u);
-  EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::ConnectionFailed);
-  EXPECT_GE(failedAt, 5500ms);
-  EXPECT_LE(failedAt, 5700ms);
-  EXPECT_EQ(peer.State(), ConnectionState::Disconnected);
+    peer.StartConnecting("ABCDE");
+    std::vector<Packet> requests = host.TakeSent();
+    Duration failedAt{};
+    for (Duration t{}; t < 7s && host.disconnects.empty(); t += Tick) {
+        now += Tick;
+        peer.Update(Tick, now);
+        failedAt = t + Tick;
+        for (Packet& sent : host.TakeSent())
+            requests.push_back(std::move(sent));
+    }
+    ASSERT_EQ(requests.size(), 11u);
+    for (const Packet& request : requests)
+        EXPECT_EQ(request, requests.front());
+    ASSERT_EQ(host.disconnects.size(), 1u);
+    EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::ConnectionFailed);
+    EXPECT_GE(failedAt, 5500ms);
+    EXPECT_LE(failedAt, 5700ms);
+    EXPECT_EQ(peer.State(), ConnectionState::Disconnected);
 }
 
 TEST_F(PeerFixture, SilentRemoteTimesOutAfterFiveSecondsWithPingsMeanwhile) {
-  host.settings.pingInterval = 2000ms;
-  Connect();
-  const auto sent = Run(4995ms);
-  EXPECT_EQ(peer.State(), ConnectionState::Connected);
-  std::vector<std::uint16_t> pings;
-  for (const Packet& d : sent) {
-    if (KindOf(d[0]) == PacketProperty::Ping) pings.push_back(ReadU16(d, 1));
-  }
-  EXPECT_EQ(pings, (std::vector<std::uint16_t>{2, 3}));
-  Receive("03 05 00");  // any valid packet resets the silence
-  Run(4995ms);
-  EXPECT_EQ(peer.State(), ConnectionState::Connected);
-  const auto last = Run(30ms);
-  ASSERT_EQ(host.disconnects.size(), 1u);
-  EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::Timeout);
-  EXPECT_EQ(CountKind(last, PacketProperty::Disconnect), 0u);  // a time-out sends nothing
+    host.settings.pingInterval = 2000ms;
+    Connect();
+    const auto sent = Run(4995ms);
+    EXPECT_EQ(peer.State(), ConnectionState::Connected);
+    std::vector<std::uint16_t> pings;
+    for (const Packet& d : sent) {
+        if (KindOf(d[0]) == PacketProperty::Ping) pings.push_back(ReadU16(d, 1));
+    }
+    EXPECT_EQ(pings, (std::vector<std::uint16_t>{2, 3}));
+    Receive("03 05 00"); // any valid packet resets the silence
+    Run(4995ms);
+    EXPECT_EQ(peer.State(), ConnectionState::Connected);
+    const auto last = Run(30ms);
+    ASSERT_EQ(host.disconnects.size(), 1u);
+    EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::Timeout);
+    EXPECT_EQ(CountKind(last, PacketProperty::Disconnect), 0u); // a time-out sends nothing
 }
 
 TEST_F(PeerFixture, AnswersNewerPingsOnlyAndMeasuresRtt) {
-  Connect();
-  Receive("03 05 00");
-  Receive("03 05 00");
-  Receive("03 04 00");
-  const auto pongs = host.TakeSent();
-  ASSERT_EQ(pongs.size(), 1u);
-  EXPECT_EQ(ToHex(pongs[0]), "04 05 00 08 07 06 05 04 03 02 01");
+    Connect();
+    Receive("03 05 00");
+    Receive("03 05 00");
+    Receive("03 04 00");
+    const auto pongs = host.TakeSent();
+    ASSERT_EQ(pongs.size(), 1u);
+    EXPECT_EQ(ToHex(pongs[0]), "04 05 00 08 07 06 05 04 03 02 01");
 
-  Run(1000ms);  // first ping (sequence 2) leaves now
-  now += 40ms;
-  Receive("04 02 00 00 00 00 00 00 00 00 00");
-  EXPECT_EQ(peer.AverageRttMs(), 40);
+    Run(1000ms); // first ping (sequence 2) leaves now
+    now += 40ms;
+    Receive("04 02 00 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(peer.AverageRttMs(), 40);
 }
 
 TEST_F(PeerFixture, ResendsAReliableFrameThirtyMillisecondsLater) {
-  Connect();
-  ASSERT_EQ(peer.Send(Hex("01 02 03"), DeliveryMethod::ReliableOrdered), SendResult::Queued);
-  EXPECT_EQ(Run(Tick).size(), 1u);  // first tick: sent
-  EXPECT_EQ(Run(Tick).size(), 0u);  // 15 ms later: not yet
-  EXPECT_EQ(Run(Tick).size(), 1u);  // 30 ms later: resent
-  Receive("02 00 00 02 01 00 00 00 00 00 00 00 00");
-  EXPECT_EQ(Run(300ms).size(), 0u);
+    Connect();
+    ASSERT_EQ(peer.Send(Hex("01 02 03"), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+    EXPECT_EQ(Run(Tick).size(), 1u); // first tick: sent
+    EXPECT_EQ(Run(Tick).size(), 0u); // 15 ms later: not yet
+    EXPECT_EQ(Run(Tick).size(), 1u); // 30 ms later: resent
+    Receive("02 00 00 02 01 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(Run(300ms).size(), 0u);
 }
 
 TEST_F(PeerFixture, AdoptsTheAcceptedNumberAndDropsOtherNumbers) {
-  Connect(2);
-  ASSERT_EQ(peer.Send(Hex("AA"), DeliveryMethod::ReliableUnordered), SendResult::Queued);
-  const auto sent = Run(Tick);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0][0], 0x41);
-  Receive("01 00 00 00 AA");  // number 0: an old connection's packet
-  Receive("21 00 00 00 AA");  // number 1
-  EXPECT_EQ(host.stats.droppedOldConnection, 2u);
-  EXPECT_TRUE(host.messages.empty());
-  Receive("41 00 00 00 AA");
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].method, DeliveryMethod::ReliableUnordered);
+    Connect(2);
+    ASSERT_EQ(peer.Send(Hex("AA"), DeliveryMethod::ReliableUnordered), SendResult::Queued);
+    const auto sent = Run(Tick);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][0], 0x41);
+    Receive("01 00 00 00 AA"); // number 0: an old connection's packet
+    Receive("21 00 00 00 AA"); // number 1
+    EXPECT_EQ(host.stats.droppedOldConnection, 2u);
+    EXPECT_TRUE(host.messages.empty());
+    Receive("41 00 00 00 AA");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].method, DeliveryMethod::ReliableUnordered);
 }
 
 TEST_F(PeerFixture, CloseSendsDisconnectEvery300MsUntilShutdownOk) {
-  Connect();
-  peer.Close();
-  ASSERT_EQ(host.disconnects.size(), 1u);
-  EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::DisconnectPeerCalled);
-  EXPECT_EQ(ToHex(host.TakeSent().at(0)), "07 08 07 06 05 04 03 02 01");
-  EXPECT_EQ(CountKind(Run(900ms), PacketProperty::Disconnect), 3u);
-  Receive("10");
-  EXPECT_EQ(peer.State(), ConnectionState::Disconnected);
-  EXPECT_TRUE(Run(900ms).empty());
+    Connect();
+    peer.Close();
+    ASSERT_EQ(host.disconnects.size(), 1u);
+    EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::DisconnectPeerCalled);
+    EXPECT_EQ(ToHex(host.TakeSent().at(0)), "07 08 07 06 05 04 03 02 01");
+    EXPECT_EQ(CountKind(Run(900ms), PacketProperty::Disconnect), 3u);
+    Receive("10");
+    EXPECT_EQ(peer.State(), ConnectionState::Disconnected);
+    EXPECT_TRUE(Run(900ms).empty());
 }
 
 TEST_F(PeerFixture, RemoteCloseAndRejection) {
-  struct Case {
-    bool connected;
-    DisconnectReason reason;
-  };
-  for (const Case c : {Case{true, DisconnectReason::RemoteConnectionClose}, Case{false, DisconnectReason::ConnectionRejected}}) {
-    SCOPED_TRACE(c.connected);
-    FakePeerHost caseHost;
-    Peer casePeer(caseHost, Loopback(9), 0, ConnectId, 0);
-    casePeer.StartConnecting("ABCDE");
-    if (c.connected) casePeer.OnConnectAccept({ConnectId, 0, false});
-    caseHost.TakeSent();
-    casePeer.OnDisconnect(Hex("07 09 07 06 05 04 03 02 01"));  // another connection's id
-    casePeer.OnDisconnect(Hex("27 08 07 06 05 04 03 02 01"));  // another number
-    EXPECT_TRUE(caseHost.disconnects.empty());
-    casePeer.OnDisconnect(Hex("07 08 07 06 05 04 03 02 01 4B 49 43 4B"));
-    ASSERT_EQ(caseHost.disconnects.size(), 1u);
-    EXPECT_EQ(caseHost.disconnects[0].reason, c.reason);
-    EXPECT_EQ(caseHost.disconnects[0].additionalData, Hex("4B 49 43 4B"));
-    // Every matching Disconnect gets its ShutdownOk, resends too.
-    casePeer.OnDisconnect(Hex("07 08 07 06 05 04 03 02 01"));
-    EXPECT_EQ(ToHex(caseHost.TakeSent().at(1)), "10");
-    EXPECT_EQ(caseHost.disconnects.size(), 1u);
-  }
+    struct Case {
+        bool connected;
+        DisconnectReason reason;
+    };
+    for (const Case c :
+         {Case{true, DisconnectReason::RemoteConnectionClose}, Case{false, DisconnectReason::ConnectionRejected}}) {
+        SCOPED_TRACE(c.connected);
+        FakePeerHost caseHost;
+        Peer casePeer(caseHost, Loopback(9), 0, ConnectId, 0);
+        casePeer.StartConnecting("ABCDE");
+        if (c.connected) casePeer.OnConnectAccept({ConnectId, 0, false});
+        caseHost.TakeSent();
+        casePeer.OnDisconnect(Hex("07 09 07 06 05 04 03 02 01")); // another connection's id
+        casePeer.OnDisconnect(Hex("27 08 07 06 05 04 03 02 01")); // another number
+        EXPECT_TRUE(caseHost.disconnects.empty());
+        casePeer.OnDisconnect(Hex("07 08 07 06 05 04 03 02 01 4B 49 43 4B"));
+        ASSERT_EQ(caseHost.disconnects.size(), 1u);
+        EXPECT_EQ(caseHost.disconnects[0].reason, c.reason);
+        EXPECT_EQ(caseHost.disconnects[0].additionalData, Hex("4B 49 43 4B"));
+        // Every matching Disconnect gets its ShutdownOk, resends too.
+        casePeer.OnDisconnect(Hex("07 08 07 06 05 04 03 02 01"));
+        EXPECT_EQ(ToHex(caseHost.TakeSent().at(1)), "10");
+        EXPECT_EQ(caseHost.disconnects.size(), 1u);
+    }
 }
 
 TEST_F(PeerFixture, PeerNotFoundIsCheckedBeforeGivingUp) {
-  Connect();
-  peer.OnPeerNotFound(Hex("11"));
-  EXPECT_EQ(ToHex(host.TakeSent().at(0)), "11 00 08 07 06 05 04 03 02 01");
-  peer.OnPeerNotFound(Hex("11 01 09 07 06 05 04 03 02 01"));  // not our id
-  EXPECT_EQ(peer.State(), ConnectionState::Connected);
-  peer.OnPeerNotFound(Hex("11 01 08 07 06 05 04 03 02 01"));
-  ASSERT_EQ(host.disconnects.size(), 1u);
-  EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::RemoteConnectionClose);
+    Connect();
+    peer.OnPeerNotFound(Hex("11"));
+    EXPECT_EQ(ToHex(host.TakeSent().at(0)), "11 00 08 07 06 05 04 03 02 01");
+    peer.OnPeerNotFound(Hex("11 01 09 07 06 05 04 03 02 01")); // not our id
+    EXPECT_EQ(peer.State(), ConnectionState::Connected);
+    peer.OnPeerNotFound(Hex("11 01 08 07 06 05 04 03 02 01"));
+    ASSERT_EQ(host.disconnects.size(), 1u);
+    EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::RemoteConnectionClose);
 }
 
 TEST_F(PeerFixture, InvalidProtocolEndsAConnectAttempt) {
-  peer.StartConnecting("ABCDE");
-  peer.OnInvalidProtocol();
-  ASSERT_EQ(host.disconnects.size(), 1u);
-  EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::InvalidProtocol);
+    peer.StartConnecting("ABCDE");
+    peer.OnInvalidProtocol();
+    ASSERT_EQ(host.disconnects.size(), 1u);
+    EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::InvalidProtocol);
 }
 
 TEST_F(PeerFixture, EchoesProbesAndClimbsWhenOursAreAnswered) {
-  Connect(1);
-  // The remote's probe carries number bits 0 even on connection 1: still answered.
-  Packet probe = BuildMtuProbe(0, 1164);
-  peer.OnPacket(probe, PacketProperty::MtuCheck, now);
-  const auto echo = host.TakeSent();
-  ASSERT_EQ(echo.size(), 1u);
-  probe[0] = 0x0D;
-  EXPECT_EQ(echo[0], probe);
+    Connect(1);
+    // The remote's probe carries number bits 0 even on connection 1: still answered.
+    Packet probe = BuildMtuProbe(0, 1164);
+    peer.OnPacket(probe, PacketProperty::MtuCheck, now);
+    const auto echo = host.TakeSent();
+    ASSERT_EQ(echo.size(), 1u);
+    probe[0] = 0x0D;
+    EXPECT_EQ(echo[0], probe);
 
-  const auto sent = Run(1000ms);
-  ASSERT_EQ(CountKind(sent, PacketProperty::MtuCheck), 1u);
-  Packet ours = sent.back();
-  EXPECT_EQ(ours.size(), 1164u);
-  ours[0] = static_cast<std::uint8_t>((ours[0] & ~KindMask) | 13);
-  peer.OnPacket(ours, PacketProperty::MtuOk, now);
-  EXPECT_EQ(peer.Mtu(), 1164u);
+    const auto sent = Run(1000ms);
+    ASSERT_EQ(CountKind(sent, PacketProperty::MtuCheck), 1u);
+    Packet ours = sent.back();
+    EXPECT_EQ(ours.size(), 1164u);
+    ours[0] = static_cast<std::uint8_t>((ours[0] & ~KindMask) | 13);
+    peer.OnPacket(ours, PacketProperty::MtuOk, now);
+    EXPECT_EQ(peer.Mtu(), 1164u);
 
-  // Bigger datagrams from now on: a 3000-byte message in 1164-byte pieces.
-  ASSERT_EQ(peer.Send(Packet(3000, 7), DeliveryMethod::ReliableOrdered), SendResult::Queued);
-  const auto pieces = Run(Tick);
-  ASSERT_EQ(pieces.size(), 3u);
-  EXPECT_EQ(pieces[0].size(), 1164u);
-  for (const Packet& piece : pieces) EXPECT_LE(piece.size(), MaxPacketSize);
+    // Bigger datagrams from now on: a 3000-byte message in 1164-byte pieces.
+    ASSERT_EQ(peer.Send(Packet(3000, 7), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+    const auto pieces = Run(Tick);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(pieces[0].size(), 1164u);
+    for (const Packet& piece : pieces)
+        EXPECT_LE(piece.size(), MaxPacketSize);
 }
 
 TEST_F(PeerFixture, RefusesWhatCannotTravel) {
-  Connect();
-  EXPECT_EQ(peer.Send(Packet(508, 0), DeliveryMethod::Unreliable), SendResult::TooBig);
-  EXPECT_EQ(peer.Send(Packet(507, 0), DeliveryMethod::Unreliable), SendResult::Queued);
-  EXPECT_EQ(peer.Send(Packet(505, 0), DeliveryMethod::Sequenced), SendResult::TooBig);
-  EXPECT_EQ(peer.Send(Packet(504, 0), DeliveryMethod::ReliableSequenced), SendResult::Queued);
-  EXPECT_EQ(peer.Send(Packet(505, 0), DeliveryMethod::ReliableUnordered), SendResult::Queued);  // split
-  EXPECT_EQ(peer.Send(Packet(1, 0), static_cast<DeliveryMethod>(9)), SendResult::InvalidMethod);
-  peer.Close();
-  EXPECT_EQ(peer.Send(Packet(1, 0), DeliveryMethod::ReliableOrdered), SendResult::NotConnected);
+    Connect();
+    EXPECT_EQ(peer.Send(Packet(508, 0), DeliveryMethod::Unreliable), SendResult::TooBig);
+    EXPECT_EQ(peer.Send(Packet(507, 0), DeliveryMethod::Unreliable), SendResult::Queued);
+    EXPECT_EQ(peer.Send(Packet(505, 0), DeliveryMethod::Sequenced), SendResult::TooBig);
+    EXPECT_EQ(peer.Send(Packet(504, 0), DeliveryMethod::ReliableSequenced), SendResult::Queued);
+    EXPECT_EQ(peer.Send(Packet(505, 0), DeliveryMethod::ReliableUnordered), SendResult::Queued); // split
+    EXPECT_EQ(peer.Send(Packet(1, 0), static_cast<DeliveryMethod>(9)), SendResult::InvalidMethod);
+    peer.Close();
+    EXPECT_EQ(peer.Send(Packet(1, 0), DeliveryMethod::ReliableOrdered), SendResult::NotConnected);
 }
 
 TEST_F(PeerFixture, ReliableSequencedRepeatsUntilAcked) {
-  Connect();
-  ASSERT_EQ(peer.Send(Hex("01"), DeliveryMethod::ReliableSequenced), SendResult::Queued);
-  const auto sent = Run(3 * Tick);
-  ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(ToHex(sent[0]), "01 01 00 03 01");
-  Receive("02 01 00 03");
-  EXPECT_TRUE(Run(3 * Tick).empty());
+    Connect();
+    ASSERT_EQ(peer.Send(Hex("01"), DeliveryMethod::ReliableSequenced), SendResult::Queued);
+    const auto sent = Run(3 * Tick);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(ToHex(sent[0]), "01 01 00 03 01");
+    Receive("02 01 00 03");
+    EXPECT_TRUE(Run(3 * Tick).empty());
 }
 
-}  // namespace
-}  // namespace rudptest
+} // namespace
+} // namespace rudptest

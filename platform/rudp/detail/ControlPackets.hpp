@@ -16,26 +16,25 @@ namespace platform::rudp::detail {
 using Packet = std::vector<std::uint8_t>;
 
 struct ConnectRequest {
-  std::int32_t protocolId = 0;
-  std::int64_t connectId = 0;
-  std::uint8_t connectionNumber = 0;  // the client's proposal, from the header bits
-  Bytes connectData;                  // view into the datagram
+    std::int32_t protocolId = 0;
+    std::int64_t connectId = 0;
+    std::uint8_t connectionNumber = 0; // the client's proposal, from the header bits
+    Bytes connectData;                 // view into the datagram
 };
 
 struct ConnectAccept {
-  std::int64_t connectId = 0;
-  std::uint8_t connectionNumber = 0;
-  bool reusedPeer = false;
+    std::int64_t connectId = 0;
+    std::uint8_t connectionNumber = 0;
+    bool reusedPeer = false;
 };
 
 struct PeerNotFoundCheck {
-  std::uint8_t step = 0;
-  std::int64_t connectId = 0;
+    std::uint8_t step = 0;
+    std::int64_t connectId = 0;
 };
 
 // The key travels as an i32 byte count and that many UTF-8 bytes.
-[[nodiscard]] Packet BuildConnectRequest(std::uint8_t connectionNumber, std::int64_t connectId,
-                                         std::string_view key);
+[[nodiscard]] Packet BuildConnectRequest(std::uint8_t connectionNumber, std::int64_t connectId, std::string_view key);
 [[nodiscard]] std::optional<ConnectRequest> ReadConnectRequest(Bytes packet);
 // The first string of connect data; a count <= 0 reads as empty, a count past the end fails.
 [[nodiscard]] std::optional<std::string> ReadConnectKey(Bytes connectData);
@@ -45,14 +44,13 @@ struct PeerNotFoundCheck {
 [[nodiscard]] std::optional<ConnectAccept> ReadConnectAccept(Bytes packet);
 
 // Data that would fill the MTU is left out (the packet is then 9 bytes).
-[[nodiscard]] Packet BuildDisconnect(std::uint8_t connectionNumber, std::int64_t connectId,
-                                     Bytes data, std::size_t mtu);
+[[nodiscard]] Packet BuildDisconnect(std::uint8_t connectionNumber, std::int64_t connectId, Bytes data,
+                                     std::size_t mtu);
 
 [[nodiscard]] Packet BuildPing(std::uint8_t connectionNumber, std::uint16_t sequence);
-[[nodiscard]] Packet BuildPong(std::uint8_t connectionNumber, std::uint16_t sequence,
-                               std::int64_t utcTicks);
+[[nodiscard]] Packet BuildPong(std::uint8_t connectionNumber, std::uint16_t sequence, std::int64_t utcTicks);
 
-[[nodiscard]] Packet BuildSingleByte(PacketProperty kind);  // ShutdownOk, InvalidProtocol, ...
+[[nodiscard]] Packet BuildSingleByte(PacketProperty kind); // ShutdownOk, InvalidProtocol, ...
 [[nodiscard]] Packet BuildPeerNotFoundCheck(std::uint8_t step, std::int64_t connectId);
 // The 10-byte form only; the 1-byte form carries nothing to read.
 [[nodiscard]] std::optional<PeerNotFoundCheck> ReadPeerNotFoundCheck(Bytes packet);
@@ -63,4 +61,4 @@ struct PeerNotFoundCheck {
 // size, <= 1432).
 [[nodiscard]] std::optional<std::size_t> ReadMtuProbe(Bytes packet);
 
-}  // namespace platform::rudp::detail
+} // namespace platform::rudp::detail

@@ -24,41 +24,41 @@ inline constexpr std::size_t MaxFragmentParts = 65535;
                                                                     std::uint16_t fragmentId, std::size_t mtu);
 
 struct FragmentLimits {
-  std::size_t maxInProgress = 128;               // two reliable channels x 64 in flight
-  std::size_t maxBytes = 8 * 1024 * 1024;        // per peer, data plus slot tables
-  Duration expiry = std::chrono::seconds(10);    // without a new part
+    std::size_t maxInProgress = 128;            // two reliable channels x 64 in flight
+    std::size_t maxBytes = 8 * 1024 * 1024;     // per peer, data plus slot tables
+    Duration expiry = std::chrono::seconds(10); // without a new part
 };
 
 class FragmentAssembler {
- public:
-  enum class Outcome : std::uint8_t { Incomplete, Complete, Malformed, OverLimit };
+public:
+    enum class Outcome : std::uint8_t { Incomplete, Complete, Malformed, OverLimit };
 
-  explicit FragmentAssembler(FragmentLimits limits = {});
+    explicit FragmentAssembler(FragmentLimits limits = {});
 
-  // A fragment (validated to hold the 10-byte header). On Complete, message holds the whole
-  // message as one unfragmented Channeled packet: 4-byte header on channelId, then the data.
-  [[nodiscard]] Outcome Add(Bytes fragment, SteadyTime now, Packet& message);
-  // Drops the reassemblies that made no progress for the expiry time; how many.
-  std::size_t Expire(SteadyTime now);
+    // A fragment (validated to hold the 10-byte header). On Complete, message holds the whole
+    // message as one unfragmented Channeled packet: 4-byte header on channelId, then the data.
+    [[nodiscard]] Outcome Add(Bytes fragment, SteadyTime now, Packet& message);
+    // Drops the reassemblies that made no progress for the expiry time; how many.
+    std::size_t Expire(SteadyTime now);
 
-  [[nodiscard]] std::size_t InProgress() const { return inProgress.size(); }
-  [[nodiscard]] std::size_t BytesHeld() const { return bytesHeld; }
+    [[nodiscard]] std::size_t InProgress() const { return inProgress.size(); }
+    [[nodiscard]] std::size_t BytesHeld() const { return bytesHeld; }
 
- private:
-  struct Reassembly {
-    std::vector<Packet> parts;  // data of each part; empty until it arrives
-    std::size_t received = 0;
-    std::size_t partSize = 0;   // size of every part but the last, once one is seen
-    std::size_t cost = 0;       // bytes charged to the budget
-    std::uint8_t channelId = 0;
-    SteadyTime lastProgress{};
-  };
+private:
+    struct Reassembly {
+        std::vector<Packet> parts; // data of each part; empty until it arrives
+        std::size_t received = 0;
+        std::size_t partSize = 0; // size of every part but the last, once one is seen
+        std::size_t cost = 0;     // bytes charged to the budget
+        std::uint8_t channelId = 0;
+        SteadyTime lastProgress{};
+    };
 
-  void Release(std::map<std::uint16_t, Reassembly>::iterator it);
+    void Release(std::map<std::uint16_t, Reassembly>::iterator it);
 
-  FragmentLimits limits;
-  std::map<std::uint16_t, Reassembly> inProgress;  // by fragment id alone, as the peer does
-  std::size_t bytesHeld = 0;
+    FragmentLimits limits;
+    std::map<std::uint16_t, Reassembly> inProgress; // by fragment id alone, as the peer does
+    std::size_t bytesHeld = 0;
 };
 
-}  // namespace platform::rudp::detail
+} // namespace platform::rudp::detail

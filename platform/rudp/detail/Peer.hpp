@@ -26,89 +26,89 @@
 namespace platform::rudp::detail {
 
 class Peer final : public std::enable_shared_from_this<Peer>, private DatagramSink {
- public:
-  Peer(PeerHost& host, Address remote, int id, std::int64_t connectId, std::uint8_t connectionNumber);
-  Peer(const Peer&) = delete;
-  Peer& operator=(const Peer&) = delete;
-  ~Peer() = default;
+public:
+    Peer(PeerHost& host, Address remote, int id, std::int64_t connectId, std::uint8_t connectionNumber);
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+    ~Peer() = default;
 
-  // Client side: sends the request now and retries it from Update.
-  void StartConnecting(std::string_view key);
-  // Listener side, after the key check.
-  void Accept();
-  void ResendAccept();
-  void Reject();
+    // Client side: sends the request now and retries it from Update.
+    void StartConnecting(std::string_view key);
+    // Listener side, after the key check.
+    void Accept();
+    void ResendAccept();
+    void Reject();
 
-  // Packets the manager routes here by source address.
-  void OnConnectAccept(const ConnectAccept& accept);
-  void OnDisconnect(Bytes packet);
-  void OnInvalidProtocol();
-  void OnPeerNotFound(Bytes packet);
-  // Every peer-level kind (data, acks, pings, MTU, merged, shutdown ok).
-  void OnPacket(Bytes packet, PacketProperty kind, SteadyTime now);
+    // Packets the manager routes here by source address.
+    void OnConnectAccept(const ConnectAccept& accept);
+    void OnDisconnect(Bytes packet);
+    void OnInvalidProtocol();
+    void OnPeerNotFound(Bytes packet);
+    // Every peer-level kind (data, acks, pings, MTU, merged, shutdown ok).
+    void OnPacket(Bytes packet, PacketProperty kind, SteadyTime now);
 
-  void Update(Duration elapsed, SteadyTime now);
+    void Update(Duration elapsed, SteadyTime now);
 
-  [[nodiscard]] SendResult Send(Bytes data, DeliveryMethod method);
-  // Local close: DisconnectPeerCalled, then Disconnect packets until ShutdownOk or time-out.
-  void Close();
-  // Stop of the manager: one Disconnect, no event.
-  void SendFinalDisconnect();
-  // The old connection from an address that connects anew.
-  void ForceDisconnect(DisconnectReason reason, int socketError = 0, Bytes data = {});
+    [[nodiscard]] SendResult Send(Bytes data, DeliveryMethod method);
+    // Local close: DisconnectPeerCalled, then Disconnect packets until ShutdownOk or time-out.
+    void Close();
+    // Stop of the manager: one Disconnect, no event.
+    void SendFinalDisconnect();
+    // The old connection from an address that connects anew.
+    void ForceDisconnect(DisconnectReason reason, int socketError = 0, Bytes data = {});
 
-  [[nodiscard]] ConnectionState State() const { return state; }
-  [[nodiscard]] int Id() const { return id; }
-  [[nodiscard]] const Address& RemoteAddress() const { return remote; }
-  [[nodiscard]] std::int64_t ConnectId() const { return connectId; }
-  [[nodiscard]] std::uint8_t ConnectionNumber() const { return connectionNumber; }
-  [[nodiscard]] std::size_t Mtu() const { return mtu.Mtu(); }
-  [[nodiscard]] int AverageRttMs() const { return ping.AverageRttMs(); }
-  [[nodiscard]] Duration TimeSinceLastPacket() const { return timeSinceLastPacket; }
+    [[nodiscard]] ConnectionState State() const { return state; }
+    [[nodiscard]] int Id() const { return id; }
+    [[nodiscard]] const Address& RemoteAddress() const { return remote; }
+    [[nodiscard]] std::int64_t ConnectId() const { return connectId; }
+    [[nodiscard]] std::uint8_t ConnectionNumber() const { return connectionNumber; }
+    [[nodiscard]] std::size_t Mtu() const { return mtu.Mtu(); }
+    [[nodiscard]] int AverageRttMs() const { return ping.AverageRttMs(); }
+    [[nodiscard]] Duration TimeSinceLastPacket() const { return timeSinceLastPacket; }
 
- private:
-  int SendDatagram(Bytes datagram) override;
-  void SendRaw(const Packet& packet) { (void)SendDatagram(packet); }
-  void OnConnectedPacket(Bytes packet, PacketProperty kind, SteadyTime now);
-  void OnMerged(Bytes packet, SteadyTime now);
-  void OnChanneled(Bytes packet, SteadyTime now);
-  void OnAck(Bytes packet);
-  void OnMtuProbe(Bytes packet, PacketProperty kind);
-  void Deliver(Packet packet, std::uint8_t channelId, SteadyTime now);
-  void UpdateConnecting(Duration elapsed);
-  void UpdateConnected(Duration elapsed, SteadyTime now);
-  void UpdateShuttingDown(Duration elapsed);
-  void Flush(SteadyTime now);
-  void EnterShutdown();
-  [[nodiscard]] SendResult SendReliable(Bytes data, std::uint8_t channelId);
-  [[nodiscard]] Packet ChanneledPacket(Bytes data, std::uint8_t channelId) const;
+private:
+    int SendDatagram(Bytes datagram) override;
+    void SendRaw(const Packet& packet) { (void)SendDatagram(packet); }
+    void OnConnectedPacket(Bytes packet, PacketProperty kind, SteadyTime now);
+    void OnMerged(Bytes packet, SteadyTime now);
+    void OnChanneled(Bytes packet, SteadyTime now);
+    void OnAck(Bytes packet);
+    void OnMtuProbe(Bytes packet, PacketProperty kind);
+    void Deliver(Packet packet, std::uint8_t channelId, SteadyTime now);
+    void UpdateConnecting(Duration elapsed);
+    void UpdateConnected(Duration elapsed, SteadyTime now);
+    void UpdateShuttingDown(Duration elapsed);
+    void Flush(SteadyTime now);
+    void EnterShutdown();
+    [[nodiscard]] SendResult SendReliable(Bytes data, std::uint8_t channelId);
+    [[nodiscard]] Packet ChanneledPacket(Bytes data, std::uint8_t channelId) const;
 
-  PeerHost& host;
-  const Address remote;
-  const int id;
-  std::int64_t connectId;
-  std::uint8_t connectionNumber;
-  ConnectionState state = ConnectionState::Disconnected;
+    PeerHost& host;
+    const Address remote;
+    const int id;
+    std::int64_t connectId;
+    std::uint8_t connectionNumber;
+    ConnectionState state = ConnectionState::Disconnected;
 
-  Packet connectRequest;  // resent unchanged on every attempt
-  int connectAttempts = 0;
-  Duration connectTimer{};
-  Duration timeSinceLastPacket{};
-  Packet shutdownPacket;
-  Duration shutdownTimer{};
-  Duration shutdownResendTimer{};
-  int lastSendError = 0;
+    Packet connectRequest; // resent unchanged on every attempt
+    int connectAttempts = 0;
+    Duration connectTimer{};
+    Duration timeSinceLastPacket{};
+    Packet shutdownPacket;
+    Duration shutdownTimer{};
+    Duration shutdownResendTimer{};
+    int lastSendError = 0;
 
-  MergeBuffer merge;
-  std::deque<Packet> unreliableQueue;
-  ReliableChannel reliableUnordered{0, false};
-  SequencedChannel sequenced{1, false};
-  ReliableChannel reliableOrdered{2, true};
-  SequencedChannel reliableSequenced{3, true};
-  std::uint16_t nextFragmentId = 0;
-  FragmentAssembler assembler;
-  MtuDiscovery mtu;
-  PingTracker ping;
+    MergeBuffer merge;
+    std::deque<Packet> unreliableQueue;
+    ReliableChannel reliableUnordered{0, false};
+    SequencedChannel sequenced{1, false};
+    ReliableChannel reliableOrdered{2, true};
+    SequencedChannel reliableSequenced{3, true};
+    std::uint16_t nextFragmentId = 0;
+    FragmentAssembler assembler;
+    MtuDiscovery mtu;
+    PingTracker ping;
 };
 
-}  // namespace platform::rudp::detail
+} // namespace platform::rudp::detail

@@ -18,29 +18,29 @@ namespace platform::rudp::detail {
 class Peer;
 
 struct PeerSettings {
-  Duration pingInterval = std::chrono::milliseconds(1000);
-  Duration disconnectTimeout = std::chrono::milliseconds(5000);
-  Duration reconnectDelay = std::chrono::milliseconds(500);
-  int maxConnectAttempts = 10;
-  Duration shutdownResend = std::chrono::milliseconds(300);
-  Duration shutdownTimeout = std::chrono::milliseconds(5000);
-  bool mtuDiscovery = true;
-  FragmentLimits fragmentLimits;
+    Duration pingInterval = std::chrono::milliseconds(1000);
+    Duration disconnectTimeout = std::chrono::milliseconds(5000);
+    Duration reconnectDelay = std::chrono::milliseconds(500);
+    int maxConnectAttempts = 10;
+    Duration shutdownResend = std::chrono::milliseconds(300);
+    Duration shutdownTimeout = std::chrono::milliseconds(5000);
+    bool mtuDiscovery = true;
+    FragmentLimits fragmentLimits;
 };
 
 class PeerHost {
- public:
-  // 0, or the errno; refuses (and counts) anything over 1432 bytes.
-  virtual int SendDatagram(const Address& to, Bytes datagram) = 0;
-  virtual void PeerConnected(Peer& peer) = 0;
-  virtual void PeerDisconnected(Peer& peer, DisconnectInfo info) = 0;
-  virtual void MessageReceived(Peer& peer, Packet packet, std::size_t payloadOffset, DeliveryMethod method) = 0;
-  [[nodiscard]] virtual Statistics& Stats() = 0;
-  [[nodiscard]] virtual const PeerSettings& Settings() const = 0;
-  [[nodiscard]] virtual std::int64_t UtcTicks() const = 0;
+public:
+    // 0, or the errno; refuses (and counts) anything over 1432 bytes.
+    virtual int SendDatagram(const Address& to, Bytes datagram) = 0;
+    virtual void PeerConnected(Peer& peer) = 0;
+    virtual void PeerDisconnected(Peer& peer, DisconnectInfo info) = 0;
+    virtual void MessageReceived(Peer& peer, Packet packet, std::size_t payloadOffset, DeliveryMethod method) = 0;
+    [[nodiscard]] virtual Statistics& Stats() = 0;
+    [[nodiscard]] virtual const PeerSettings& Settings() const = 0;
+    [[nodiscard]] virtual std::int64_t UtcTicks() const = 0;
 
- protected:
-  ~PeerHost() = default;
+protected:
+    ~PeerHost() = default;
 };
 
-}  // namespace platform::rudp::detail
+} // namespace platform::rudp::detail

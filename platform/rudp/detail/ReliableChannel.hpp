@@ -19,49 +19,49 @@ namespace platform::rudp::detail {
 using Packet = std::vector<std::uint8_t>;
 
 class ReliableChannel {
- public:
-  ReliableChannel(std::uint8_t channelId, bool ordered);
+public:
+    ReliableChannel(std::uint8_t channelId, bool ordered);
 
-  // A Channeled packet with its channel id set; the sequence is stamped when it enters the window.
-  void Enqueue(Packet packet);
+    // A Channeled packet with its channel id set; the sequence is stamped when it enters the window.
+    void Enqueue(Packet packet);
 
-  // An incoming Channeled packet on this id (header validated). Deliverable packets are
-  // appended to delivered, in order on an ordered channel.
-  void ProcessPacket(Packet packet, std::vector<Packet>& delivered, Statistics& stats);
-  // An incoming Ack on this id.
-  void ProcessAck(Bytes ack, Statistics& stats);
+    // An incoming Channeled packet on this id (header validated). Deliverable packets are
+    // appended to delivered, in order on an ordered channel.
+    void ProcessPacket(Packet packet, std::vector<Packet>& delivered, Statistics& stats);
+    // An incoming Ack on this id.
+    void ProcessAck(Bytes ack, Statistics& stats);
 
-  // One tick: the ack if due, then new packets into the window, then first sends and resends.
-  void Flush(SteadyTime now, Duration resendDelay, PacketQueue& out, Statistics& stats);
+    // One tick: the ack if due, then new packets into the window, then first sends and resends.
+    void Flush(SteadyTime now, Duration resendDelay, PacketQueue& out, Statistics& stats);
 
-  [[nodiscard]] bool Idle() const;  // nothing queued or unacknowledged
+    [[nodiscard]] bool Idle() const; // nothing queued or unacknowledged
 
- private:
-  struct PendingPacket {
-    Packet packet;
-    SteadyTime lastSent{};
-    bool sent = false;
-    bool inUse = false;
-  };
+private:
+    struct PendingPacket {
+        Packet packet;
+        SteadyTime lastSent{};
+        bool sent = false;
+        bool inUse = false;
+    };
 
-  [[nodiscard]] Packet BuildAck() const;
-  void MoveAckWindow(int distance);
-  void DeliverInOrder(Packet packet, std::vector<Packet>& delivered);
+    [[nodiscard]] Packet BuildAck() const;
+    void MoveAckWindow(int distance);
+    void DeliverInOrder(Packet packet, std::vector<Packet>& delivered);
 
-  std::uint8_t channelId;
-  bool ordered;
+    std::uint8_t channelId;
+    bool ordered;
 
-  std::deque<Packet> queue;
-  std::array<PendingPacket, WindowSize> pending{};
-  std::uint16_t localSequence = 0;
-  std::uint16_t localWindowStart = 0;
+    std::deque<Packet> queue;
+    std::array<PendingPacket, WindowSize> pending{};
+    std::uint16_t localSequence = 0;
+    std::uint16_t localWindowStart = 0;
 
-  std::uint16_t remoteSequence = 0;  // next in-order sequence expected
-  std::uint16_t ackWindowStart = 0;  // the S field of our ack
-  std::uint64_t ackBits = 0;         // bit s % 64 set: s in [S, S+64) received
-  bool ackDue = false;
-  std::array<std::optional<Packet>, WindowSize> held{};  // ordered: waiting for a gap to fill
-  std::array<bool, WindowSize> earlyReceived{};           // unordered: delivered ahead of order
+    std::uint16_t remoteSequence = 0; // next in-order sequence expected
+    std::uint16_t ackWindowStart = 0; // the S field of our ack
+    std::uint64_t ackBits = 0;        // bit s % 64 set: s in [S, S+64) received
+    bool ackDue = false;
+    std::array<std::optional<Packet>, WindowSize> held{}; // ordered: waiting for a gap to fill
+    std::array<bool, WindowSize> earlyReceived{};         // unordered: delivered ahead of order
 };
 
-}  // namespace platform::rudp::detail
+} // namespace platform::rudp::detail
