@@ -36,9 +36,9 @@ using PushDispatcher =
 struct FacadeWiring {
     static constexpr std::string_view DefaultConnectionKey = "RozIz";
 
-    TransportFactory makeTransport;
-    std::shared_ptr<WorldServices> world;
-    PushDispatcher dispatchPush;
+    TransportFactory makeTransport{};
+    std::shared_ptr<WorldServices> world{};
+    PushDispatcher dispatchPush{};
     std::string connectionKey{DefaultConnectionKey};
 
     // The process-wide wiring the plain constructor of RozIzClient uses; main thread only.
