@@ -31,8 +31,8 @@ using PushDispatcher =
 // What a facade is made with besides its address. The program installs the real parts once
 // at start-up (the reliable-UDP transport, the world library, the push dispatcher); tests
 // hand a facade their own. A part left empty is absent: no transport (every request is
-// dropped), no world services (no clock samples, no configuration, no world steps), no push
-// dispatcher (pushes are ignored).
+// dropped), no world services (pings take no clock samples, "play" applies no configuration,
+// the world is not stepped, "state" resumes no duel), no push dispatcher (pushes are ignored).
 struct FacadeWiring {
     static constexpr std::string_view DefaultConnectionKey = "RozIz";
 

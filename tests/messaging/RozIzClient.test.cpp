@@ -3,6 +3,7 @@
 #include "messaging/RozIzClient.hpp"
 #include "messaging/json/JSON.hpp"
 #include "messaging/upward/Instance.hpp"
+#include "platform/log/Log.hpp"
 #include "tests/kit/FakeNetworkClient.hpp"
 #include "tests/kit/FakeWorldServices.hpp"
 #include "tests/kit/RecordingTableWorld.hpp"
@@ -180,6 +181,34 @@ TEST_F(RozIzClientTest, PushesReachThePushDispatcherByRouteWithTheirBody) {
     transport->Push("OnShoot", Parse("{}"));
     undispatched.Update();
     EXPECT_EQ(log.Calls().size(), 3U) << "without a dispatcher pushes are ignored";
+}
+
+TEST_F(RozIzClientTest, ThePlainConstructorUsesTheInstalledWiring) {
+    FacadeWiring& installed = FacadeWiring::Installed();
+    const FacadeWiring saved = installed;
+    installed = Wiring();
+    installed.connectionKey = "Ab12Z";
+    RozIzClient client(false, "192.0.2.1", 7000);
+    installed = saved;
+    ASSERT_NE(transport, nullptr);
+    EXPECT_EQ(transport->endpoint().address, "192.0.2.1");
+    EXPECT_EQ(transport->endpoint().connectionKey, "Ab12Z");
+}
+
+TEST_F(RozIzClientTest, AccountRoutesNeverReachTheDebugLog) {
+    platform::log::Capture debug;
+    facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
+    const NodeCallback failing = [](const NodeRef& reply) { throw std::runtime_error(reply["err"]->Value()); };
+    facade->Login("camap", "Secret-1", "dev", "app", 7, failing);
+    facade->Register("camap", "Secret-2", "dev", "android", "vi", "app", 7, "cp", failing);
+    facade->ChangePass("Secret-3", "Secret-4", failing);
+    for (const char* route : {"login", "register", "changePassword"}) {
+        transport->ReplyTo(route, Parse(R"({"ok":false,"err":3,"password":"Secret-5"})"));
+    }
+    facade->Update();
+    ASSERT_EQ(debug.Lines().size(), 3U);
+    EXPECT_EQ(debug.Lines()[0], "Reply to login failed: 3");
+    EXPECT_FALSE(debug.Contains("Secret"));
 }
 
 } // namespace
