@@ -1,0 +1,170 @@
+// The table-session requests whose replies the facade handles itself: "ping", "state", "play".
+#include "messaging/RequestBody.hpp"
+#include "messaging/RozIzClient.hpp"
+#include "messaging/upward/GM.hpp"
+#include "messaging/upward/GamePlayController.hpp"
+#include "messaging/upward/Instance.hpp"
+#include "messaging/upward/UIController.hpp"
+#include "shell/session/BroadcastReceiver.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace RozIz::Libs {
+
+using client::CPlayer;
+using client::RoomType;
+using Kestrum::NodeRef;
+using messaging::upward::GamePlayController;
+using messaging::upward::Instance;
+using shell::session::BroadcastReceiver;
+using TableObject = GamePlayController::TableObject;
+
+namespace {
+
+// Server clocks are hostile input: differences saturate instead of overflowing.
+[[nodiscard]] std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
+    std::int64_t result = 0;
+    if (__builtin_sub_overflow(a, b, &result)) {
+        return b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    return result;
+}
+
+// A whole number of seconds as an int; NaN gives 0, values past the int range its bound.
+[[nodiscard]] std::int32_t ClampToInt(double wholeSeconds) {
+    if (std::isnan(wholeSeconds)) {
+        return 0;
+    }
+    if (wholeSeconds <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    if (wholeSeconds >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    return static_cast<std::int32_t>(wholeSeconds);
+}
+
+[[nodiscard]] std::int32_t RoundDown(float seconds) { return ClampToInt(std::floor(static_cast<double>(seconds))); }
+[[nodiscard]] std::int32_t CutToInt(float seconds) { return ClampToInt(std::trunc(static_cast<double>(seconds))); }
+
+// A duel joined or re-joined: resume a running one, or (re)start the start countdown.
+void ResumeDuel(GamePlayController& table, float soloDuration) {
+    const std::int32_t remainTime = CPlayer::remainTime;
+    const std::int32_t fullDuel = CutToInt(soloDuration);
+    if (soloDuration > static_cast<float>(remainTime)) {
+        if (remainTime >= 1) {
+            table.SetUpRemainTimeSolo(remainTime);
+            table.SetUpListPlayerSolo();
+            table.SetActive(TableObject::remainTimeObj, true);
+            table.setSoloplaying(true);
+        } else {
+            table.SetUpRemainTimeSolo(fullDuel);
+            table.StartCountDown();
+            table.SetActive(TableObject::countDownStartObj, true);
+            table.SetActive(TableObject::scorePanel, true);
+        }
+    } else {
+        table.SetUpRemainTimeSolo(fullDuel);
+        table.StartCountDown();
+        table.SetActive(TableObject::countDownStartObj, true);
+    }
+    table.SetActive(TableObject::btnInviteSolo, false);
+    table.SetActive(TableObject::waitingText, false);
+    table.SetActive(TableObject::btnQuitGame, false);
+    table.SetActive(TableObject::scorePanel, true);
+}
+
+// The duel controls after a snapshot; only in a duel room with a live table.
+void ApplyDuelControls(WorldServices* world) {
+    const auto table = Instance<GamePlayController>::Get();
+    if (table == nullptr || CPlayer::roomType != RoomType::Solo) {
+        return;
+    }
+    table->SetActive(TableObject::btnBomb, CPlayer::bombCount > 0);
+    table->SetActive(TableObject::btnQuitGame, !table->soloplaying());
+    if (world != nullptr && table->CountPlayer() >= 2 && !table->soloplaying()) {
+        ResumeDuel(*table, world->SoloDuration());
+    }
+}
+
+} // namespace
+
+void RozIzClient::Ping(Callback cb) {
+    const std::int64_t start = wiring_.world != nullptr ? wiring_.world->TimeStamp() : 0;
+    Send("ping", NoBody, [this, start, cb = std::move(cb)](const NodeRef& reply) {
+        OnPingReply(start, reply);
+        if (cb) {
+            cb();
+        }
+    });
+}
+
+void RozIzClient::OnPingReply(std::int64_t start, const NodeRef& reply) {
+    WorldServices* clock = wiring_.world.get();
+    if (clock == nullptr) {
+        return;
+    }
+    const std::int64_t now = clock->TimeStamp();
+    const std::int64_t serverTime = reply["time"]->AsLong();
+    // Half the round trip is one sample of the one-way delay; the offset uses the mean.
+    clock->AddDelaySample(SaturatingSub(now, start) / 2);
+    clock->AddClockOffsetSample(SaturatingSub(SaturatingSub(serverTime, start), clock->DelayMs()));
+}
+
+void RozIzClient::SyncState(Callback cb) {
+    Send("state", NoBody, [this, cb = std::move(cb)](const NodeRef& reply) { OnStateReply(reply, cb); });
+}
+
+void RozIzClient::OnStateReply(const NodeRef& reply, const Callback& cb) {
+    if (world_ == nullptr) {
+        return; // a snapshot needs the table's world
+    }
+    CPlayer::rfCount = reply["rf"]->AsInt();
+    CPlayer::snCount = reply["sn"]->AsInt();
+    CPlayer::remainTime = RoundDown(reply["remainTime"]->AsFloat());
+    CPlayer::bombCount = reply["bomb"]->AsInt();
+    BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_SN);
+    BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_RF);
+    BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_BOMB);
+    BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_REMAINTIME);
+    world_->ParseJson(reply);
+    // The callback builds the table's views and may replace this facade: nothing of `this`
+    // is touched after it.
+    const std::shared_ptr<WorldServices> world = wiring_.world;
+    if (cb) {
+        cb();
+    }
+    ApplyDuelControls(world.get());
+}
+
+void RozIzClient::PlayNow(std::string_view playerId, std::string_view password, std::int32_t index,
+                          std::string_view appId, std::int32_t vcode, std::int32_t tableId, bool solo, Callback cb) {
+    myName_ = std::string(playerId);
+    Send("play",
+         Body({{"playerId", playerId},
+               {"password", password},
+               {"index", index},
+               {"appId", appId},
+               {"vcode", vcode},
+               {"tableId", tableId},
+               {"solo", std::int32_t{solo ? 1 : 0}}}),
+         [this, cb = std::move(cb)](const NodeRef& reply) { OnPlayReply(reply, cb); });
+}
+
+void RozIzClient::OnPlayReply(const NodeRef& reply, const Callback& cb) {
+    if (!reply["ok"]->AsBool()) {
+        if (const auto ui = Instance<messaging::upward::UIController>::Get()) {
+            ui->ShowConfirm(messaging::upward::GM::ERROR, "Server đang bảo trì\nVui lòng thử lại sau");
+        }
+        return;
+    }
+    if (reply->HasKey("config") && wiring_.world != nullptr) {
+        wiring_.world->ApplyServerConfig(reply["config"]);
+    }
+    if (cb) {
+        cb();
+    }
+}
+
+} // namespace RozIz::Libs

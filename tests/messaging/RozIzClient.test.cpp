@@ -1,0 +1,215 @@
+// The facade itself: its transport from the wiring, the per-frame update, disposal (also from
+// inside one of its own callbacks), connection loss and the push seam.
+#include "messaging/RozIzClient.hpp"
+#include "messaging/json/JSON.hpp"
+#include "messaging/upward/Instance.hpp"
+#include "platform/log/Log.hpp"
+#include "tests/kit/FakeNetworkClient.hpp"
+#include "tests/kit/FakeWorldServices.hpp"
+#include "tests/kit/RecordingTableWorld.hpp"
+#include "tests/kit/RecordingUIController.hpp"
+
+#include <gtest/gtest.h>
+
+namespace RozIz::Libs {
+namespace {
+
+using client::CPlayer;
+using Kestrum::JSON::Parse;
+using Kestrum::NodeRef;
+using messaging::upward::Instance;
+using messaging::upward::UIController;
+using testkit::CallLog;
+using testkit::FakeNetworkClient;
+using testkit::FakeWorldServices;
+using testkit::RecordingTableWorld;
+using testkit::RecordingUIController;
+
+class RozIzClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { CPlayer::id = 0; }
+    void TearDown() override { CPlayer::id = 0; }
+
+    FacadeWiring Wiring() {
+        return FacadeWiring{
+            .makeTransport = FakeNetworkClient::Factory(transport),
+            .world = services,
+            .dispatchPush =
+                [this](RozIzClient& to, const std::optional<std::string>& route, const NodeRef& body) {
+                    log.Record("push", &to == facade.get() ? "this facade" : "another", route.value_or("<none>"),
+                               body.ToString());
+                },
+        };
+    }
+
+    CallLog log;
+    std::shared_ptr<FakeWorldServices> services = std::make_shared<FakeWorldServices>(log);
+    std::shared_ptr<FakeNetworkClient> transport;
+    std::unique_ptr<RozIzClient> facade;
+};
+
+TEST_F(RozIzClientTest, TheTransportComesFromTheWiringWithAddressPortAndKey) {
+    FacadeWiring wiring = Wiring();
+    const int before = RozIzClient::idCount;
+    facade = std::make_unique<RozIzClient>(false, "10.0.0.5", 9001, wiring);
+    ASSERT_NE(transport, nullptr);
+    EXPECT_EQ(transport->endpoint().address, "10.0.0.5");
+    EXPECT_EQ(transport->endpoint().port, 9001);
+    EXPECT_EQ(transport->endpoint().connectionKey, FacadeWiring::DefaultConnectionKey);
+    EXPECT_EQ(facade->Id(), before);
+    EXPECT_EQ(RozIzClient::idCount, before + 1);
+
+    wiring.connectionKey = "K3y42";
+    RozIzClient second(false, "127.0.0.1", 8888, wiring);
+    EXPECT_EQ(transport->endpoint().connectionKey, "K3y42");
+    EXPECT_EQ(second.Id(), before + 1);
+}
+
+TEST_F(RozIzClientTest, WithoutAWorkingTransportEveryRequestIsDroppedQuietly) {
+    RozIzClient webSocket(true, "127.0.0.1", 8888, Wiring());
+    EXPECT_EQ(transport, nullptr) << "the WebSocket variant never asks the factory";
+    RozIzClient unwired(false, "127.0.0.1", 8888, FacadeWiring{});
+    for (RozIzClient* client : {&webSocket, &unwired}) {
+        EXPECT_FALSE(client->Connected());
+        client->GetJackpot([&](const NodeRef&) { log.Record("called"); });
+        client->Shoot(1.0F, 1, -1, false, false);
+        client->Update();
+        client->Dispose();
+    }
+    EXPECT_TRUE(log.Calls().empty());
+}
+
+TEST_F(RozIzClientTest, ConnectedFollowsTheTransportAndEndsWithDispose) {
+    facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
+    transport->SetConnected(false);
+    EXPECT_FALSE(facade->Connected());
+    transport->SetConnected(true);
+    EXPECT_TRUE(facade->Connected());
+
+    facade->GetJackpot([&](const NodeRef&) { log.Record("called"); });
+    transport->ReplyTo("getJackpot", Parse("{}"));
+    facade->Dispose();
+    EXPECT_TRUE(transport->disposed());
+    EXPECT_FALSE(facade->Connected());
+    facade->GetEvents([&](const NodeRef&) { log.Record("called"); });
+    facade->Update();
+    EXPECT_TRUE(log.Calls().empty()) << "no callback runs after Dispose";
+    EXPECT_EQ(transport->sent().size(), 1U);
+}
+
+TEST_F(RozIzClientTest, UpdatePollsFirstThenStepsTheWorldByTheTimeSinceItsLastStep) {
+    facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
+    facade->GetJackpot([&](const NodeRef&) { log.Record("reply"); });
+    transport->ReplyTo("getJackpot", Parse("{}"));
+    services->now += 5000;
+    facade->Update(); // no world: only the poll
+    auto world = std::make_shared<RecordingTableWorld>(log);
+    facade->AttachWorld(world);
+    EXPECT_EQ(facade->rozizClient(), world);
+
+    facade->GetJackpot([&](const NodeRef&) { log.Record("reply"); });
+    transport->ReplyTo("getJackpot", Parse("{}"));
+    services->now += 16;
+    facade->Update();
+    services->now += 2;
+    facade->Update(); // the table polls again in the same frame
+
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"reply()", "reply()", "world.Update(0.016)", "world.Update(0.002)"}));
+}
+
+TEST_F(RozIzClientTest, AFacadeDisposedOrDestroyedByItsOwnCallbackDropsTheRestOfTheFrame) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "disposed");
+        log.Clear();
+        facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
+        facade->AttachWorld(std::make_shared<RecordingTableWorld>(log));
+        facade->Login("a", "b", "d", "app", 7, [&](const NodeRef&) {
+            log.Record("login reply");
+            if (destroy) {
+                facade.reset(); // the version gate drops the session from inside the reply
+            } else {
+                facade->Dispose();
+            }
+        });
+        facade->GetEvents([&](const NodeRef&) { log.Record("events reply"); });
+        transport->ReplyTo("login", Parse(R"({"ok":true})"));
+        transport->ReplyTo("getEvents", Parse("{}"));
+        transport->Push("OnChat", Parse("{}"));
+        RozIzClient* const running = facade.get();
+        running->Update();
+
+        EXPECT_TRUE(transport->disposed());
+        EXPECT_EQ(log.Calls().front(), "login reply()");
+        EXPECT_FALSE(log.Contains("events reply()"));
+        EXPECT_EQ(log.Calls().size(), destroy ? 1U : 2U) << "a disposed facade still steps its world";
+    }
+}
+
+TEST_F(RozIzClientTest, ALostConnectionShowsTheErrorConfirmOnlyWhileSignedIn) {
+    auto ui = std::make_shared<RecordingUIController>(log);
+    ASSERT_TRUE(Instance<UIController>::Register(ui));
+    facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
+    transport->LoseConnection();
+    facade->Update();
+    EXPECT_TRUE(log.Calls().empty()) << "signed out: nothing";
+
+    CPlayer::id = 7;
+    facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
+    transport->LoseConnection();
+    facade->Update();
+    facade->Update();
+    EXPECT_EQ(log.Calls(), std::vector<std::string>{"ShowConfirm(Error,Mất kết nối!)"});
+
+    ui.reset(); // the popup owner is gone: the notice is dropped, nothing breaks
+    facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
+    transport->LoseConnection();
+    facade->Update();
+    EXPECT_EQ(log.Calls().size(), 1U);
+}
+
+TEST_F(RozIzClientTest, PushesReachThePushDispatcherByRouteWithTheirBody) {
+    facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
+    transport->Push("OnShoot", Parse(R"({"playerId":"a","cash":"12000"})"));
+    transport->Push("reloadCash", Parse(R"({"userid":7})"));
+    transport->Deliver(Parse(R"({"data":{"x":1}})"));
+    facade->Update();
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{R"(push(this facade,OnShoot,{"playerId":"a","cash":12000}))",
+                                                     R"(push(this facade,reloadCash,{"userid":7}))",
+                                                     R"(push(this facade,<none>,{"x":1}))"}));
+
+    RozIzClient undispatched(false, "127.0.0.1", 8888, FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport)});
+    transport->Push("OnShoot", Parse("{}"));
+    undispatched.Update();
+    EXPECT_EQ(log.Calls().size(), 3U) << "without a dispatcher pushes are ignored";
+}
+
+TEST_F(RozIzClientTest, ThePlainConstructorUsesTheInstalledWiring) {
+    FacadeWiring& installed = FacadeWiring::Installed();
+    const FacadeWiring saved = installed;
+    installed = Wiring();
+    installed.connectionKey = "Ab12Z";
+    RozIzClient client(false, "192.0.2.1", 7000);
+    installed = saved;
+    ASSERT_NE(transport, nullptr);
+    EXPECT_EQ(transport->endpoint().address, "192.0.2.1");
+    EXPECT_EQ(transport->endpoint().connectionKey, "Ab12Z");
+}
+
+TEST_F(RozIzClientTest, AccountRoutesNeverReachTheDebugLog) {
+    platform::log::Capture debug;
+    facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
+    const NodeCallback failing = [](const NodeRef& reply) { throw std::runtime_error(reply["err"]->Value()); };
+    facade->Login("camap", "Secret-1", "dev", "app", 7, failing);
+    facade->Register("camap", "Secret-2", "dev", "android", "vi", "app", 7, "cp", failing);
+    facade->ChangePass("Secret-3", "Secret-4", failing);
+    for (const char* route : {"login", "register", "changePassword"}) {
+        transport->ReplyTo(route, Parse(R"({"ok":false,"err":3,"password":"Secret-5"})"));
+    }
+    facade->Update();
+    ASSERT_EQ(debug.Lines().size(), 3U);
+    EXPECT_EQ(debug.Lines()[0], "Reply to login failed: 3");
+    EXPECT_FALSE(debug.Contains("Secret"));
+}
+
+} // namespace
+} // namespace RozIz::Libs
