@@ -8,8 +8,12 @@ using Kestrum::NodeRef;
 
 Distributor::Distributor(std::int64_t id, std::string name, std::string phoneNumber, std::string address,
                          std::string fbUrl, std::uint8_t level)
-    : id_(id), name_(std::move(name)), phoneNumber_(std::move(phoneNumber)), address_(std::move(address)),
-      fbUrl_(std::move(fbUrl)), level_(level) {}
+    : id_(id),
+      name_(std::move(name)),
+      phoneNumber_(std::move(phoneNumber)),
+      address_(std::move(address)),
+      fbUrl_(std::move(fbUrl)),
+      level_(level) {}
 
 void Distributor::ParseJson(const NodeRef& data) {
     id_ = data["id"]->AsLong();

@@ -82,10 +82,10 @@ const std::array<Field, 42> Fields{{
 
 // The order ToJson writes them in, before "dbtors".
 constexpr std::array<std::string_view, 42> WriteOrder{
-    "cin",  "cout", "agen", "gico", "iap",    "vitel",   "vina",   "mobi",  "cir",  "cor",  "ali",
-    "arg",  "vic",  "vnc",  "moc",  "vttr",   "vnpr",    "vmsr",   "vttf",  "vnpf", "vmsf", "covitel",
-    "covina", "comobi", "covic", "covnc", "comoc", "dc", "vcg", "code", "ourl", "aca", "mista",
-    "mcita", "mitta", "asl5", "abc", "atx", "adid", "adapp", "mjfb", "mjsb"};
+    "cin",    "cout",   "agen",  "gico",  "iap",   "vitel", "vina",  "mobi", "cir",  "cor",  "ali",
+    "arg",    "vic",    "vnc",   "moc",   "vttr",  "vnpr",  "vmsr",  "vttf", "vnpf", "vmsf", "covitel",
+    "covina", "comobi", "covic", "covnc", "comoc", "dc",    "vcg",   "code", "ourl", "aca",  "mista",
+    "mcita",  "mitta",  "asl5",  "abc",   "atx",   "adid",  "adapp", "mjfb", "mjsb"};
 
 template <class... Visitors>
 struct Overloaded : Visitors... {

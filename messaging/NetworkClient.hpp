@@ -21,7 +21,13 @@ public:
     using ReplyCallback = std::function<void(const Kestrum::NodeRef& data)>;
 
     // Numbered as the reliable-UDP library's delivery methods.
-    enum class SendMode : int { Unreliable = 0, ReliableUnordered = 1, Sequenced = 2, ReliableOrdered = 3, ReliableSequenced = 4 };
+    enum class SendMode : int {
+        Unreliable = 0,
+        ReliableUnordered = 1,
+        Sequenced = 2,
+        ReliableOrdered = 3,
+        ReliableSequenced = 4
+    };
 
     NetworkClient() = default;
     NetworkClient(const NetworkClient&) = delete;

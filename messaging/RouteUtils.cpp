@@ -12,8 +12,8 @@ constexpr std::string_view Prefix = "rs";
 
 struct Caches {
     std::mutex mutex;
-    std::map<std::int32_t, std::string> caches;                 // id to text
-    std::map<std::string, std::int32_t, std::less<>> caches2;   // text to id
+    std::map<std::int32_t, std::string> caches;               // id to text
+    std::map<std::string, std::int32_t, std::less<>> caches2; // text to id
 };
 
 Caches& TheCaches() {
@@ -25,8 +25,10 @@ Caches& TheCaches() {
 
 // A decimal int with optional surrounding white space and sign.
 [[nodiscard]] std::optional<std::int32_t> ParseDecimal(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
     if (text.starts_with('+')) {
         text.remove_prefix(1);
         if (text.starts_with('-')) return std::nullopt;

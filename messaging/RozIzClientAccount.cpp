@@ -35,7 +35,11 @@ void RozIzClient::LoginFacebook(std::string_view facebookID, std::string_view fu
 void RozIzClient::Login(std::string_view username, std::string_view password, std::string_view deviceId,
                         std::string_view appId, std::int32_t vcode, NodeCallback cb) {
     Send("login",
-         Body({{"username", username}, {"password", password}, {"deviceId", deviceId}, {"appId", appId}, {"vcode", vcode}}),
+         Body({{"username", username},
+               {"password", password},
+               {"deviceId", deviceId},
+               {"appId", appId},
+               {"vcode", vcode}}),
          WholeReply(std::move(cb)));
 }
 

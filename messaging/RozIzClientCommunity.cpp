@@ -46,7 +46,9 @@ void RozIzClient::GetJackpotHistory(std::int32_t limit, NodeCallback list) {
 }
 
 void RozIzClient::GetHistory(NodeCallback cb) { Send("getBcHistory", EmptyObject(), WholeReply(std::move(cb))); }
-void RozIzClient::GetAnnouncement(NodeCallback cb) { Send("getAnnouncement", EmptyObject(), WholeReply(std::move(cb))); }
+void RozIzClient::GetAnnouncement(NodeCallback cb) {
+    Send("getAnnouncement", EmptyObject(), WholeReply(std::move(cb)));
+}
 
 void RozIzClient::ReadAnnounce(std::int32_t id, NodeCallback cb) {
     Send("readAnnouncement", Body({{"Id", id}}), WholeReply(std::move(cb)));
@@ -66,7 +68,9 @@ void RozIzClient::GetPendingMessages(NodeCallback list) {
     Send("getPendingMessages", NoBody, DataArrayReply(std::move(list)));
 }
 
-void RozIzClient::GetFreeGoldList(NodeCallback cb) { Send("getFreeGoldList", EmptyObject(), WholeReply(std::move(cb))); }
+void RozIzClient::GetFreeGoldList(NodeCallback cb) {
+    Send("getFreeGoldList", EmptyObject(), WholeReply(std::move(cb)));
+}
 void RozIzClient::GetDailyItem(NodeCallback cb) { Send("getDailyItems", EmptyObject(), WholeReply(std::move(cb))); }
 void RozIzClient::GetDailyStatus(NodeCallback cb) { Send("getDailyStatus", EmptyObject(), WholeReply(std::move(cb))); }
 

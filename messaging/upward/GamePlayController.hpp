@@ -14,7 +14,15 @@ namespace messaging::upward {
 class GamePlayController {
 public:
     // The table objects the callers show or hide (setting the object active).
-    enum class TableObject { btnBomb, btnQuitGame, btnInviteSolo, waitingText, countDownStartObj, remainTimeObj, scorePanel };
+    enum class TableObject {
+        btnBomb,
+        btnQuitGame,
+        btnInviteSolo,
+        waitingText,
+        countDownStartObj,
+        remainTimeObj,
+        scorePanel
+    };
 
     virtual ~GamePlayController() = default;
 

@@ -12,7 +12,16 @@ enum class RoomType : std::int32_t { Lobby = 0, Freedom = 1, Solo = 2 };
 enum class Language : std::int32_t { vi = 0, en = 1, th = 2 };
 
 // The card games of the room browser; sent as "gid".
-enum class GameId : std::int32_t { NONE = 0, TLMN = 1, LIENG = 2, TLMN_DL = 3, SAM = 4, MAUBINH = 5, POKER = 6, XITO = 7 };
+enum class GameId : std::int32_t {
+    NONE = 0,
+    TLMN = 1,
+    LIENG = 2,
+    TLMN_DL = 3,
+    SAM = 4,
+    MAUBINH = 5,
+    POKER = 6,
+    XITO = 7
+};
 
 enum class SceneName : std::int32_t { scene_login = 0, scene_lobby = 1, scene_slot5 = 2, scene_roziz = 3 };
 

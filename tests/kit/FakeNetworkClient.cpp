@@ -37,7 +37,8 @@ void FakeNetworkClient::Request(std::string_view route, const NodeRef& body, Rep
         return;
     }
     const auto outgoing = router_.MakeRequest(route, body, std::move(callback));
-    sent_.push_back({std::string(route), outgoing.msgId, false, WireShape(outgoing.envelope["data"]), outgoing.envelope});
+    sent_.push_back(
+        {std::string(route), outgoing.msgId, false, WireShape(outgoing.envelope["data"]), outgoing.envelope});
 }
 
 void FakeNetworkClient::Notify(std::string_view route, const NodeRef& body) {

@@ -23,7 +23,9 @@ public:
     [[nodiscard]] std::int64_t DelayMs() override;
     void AddClockOffsetSample(std::int64_t sampleMs) override { offsetSamples.push_back(sampleMs); }
     [[nodiscard]] float SoloDuration() override { return soloDuration; }
-    void ApplyServerConfig(const Kestrum::NodeRef& config) override { log_.Record("ApplyServerConfig", config.ToString()); }
+    void ApplyServerConfig(const Kestrum::NodeRef& config) override {
+        log_.Record("ApplyServerConfig", config.ToString());
+    }
 
 private:
     CallLog& log_;

@@ -47,7 +47,9 @@ public:
                       const std::string& nickname, bool isActive) override {
         log_.Record("ActivePlayer", seat, balance, level, avatar, nickname, isActive);
     }
-    void ChangeBalance(std::int32_t seat, std::int64_t balance) override { log_.Record("ChangeBalance", seat, balance); }
+    void ChangeBalance(std::int32_t seat, std::int64_t balance) override {
+        log_.Record("ChangeBalance", seat, balance);
+    }
     void Shoot(std::int32_t seat, float degrees) override { log_.Record("Shoot", seat, degrees); }
     void OtherPlayerChangeGun(std::int32_t seat, std::int32_t gunType) override {
         log_.Record("OtherPlayerChangeGun", seat, gunType);
@@ -59,7 +61,9 @@ public:
         log_.Record("JackpotBreak", nickname, value);
     }
     void ShowChat(std::int32_t seat, const std::string& message) override { log_.Record("ShowChat", seat, message); }
-    void UpdateJackpot(const Kestrum::NodeRef& jackpots) override { log_.Record("table.UpdateJackpot", jackpots.ToString()); }
+    void UpdateJackpot(const Kestrum::NodeRef& jackpots) override {
+        log_.Record("table.UpdateJackpot", jackpots.ToString());
+    }
     void NewWave() override { log_.Record("NewWave"); }
     void CheckSnipCoolDown(std::int64_t start) override { log_.Record("CheckSnipCoolDown", start); }
     void CheckSpeedUpCoolDown(std::int64_t start) override { log_.Record("CheckSpeedUpCoolDown", start); }

@@ -9,7 +9,9 @@ class RecordingLobbyController final : public messaging::upward::LobbyController
 public:
     explicit RecordingLobbyController(CallLog& log) : log_(log) {}
 
-    void UpdateJackpot(const Kestrum::NodeRef& jackpots) override { log_.Record("lobby.UpdateJackpot", jackpots.ToString()); }
+    void UpdateJackpot(const Kestrum::NodeRef& jackpots) override {
+        log_.Record("lobby.UpdateJackpot", jackpots.ToString());
+    }
 
 private:
     CallLog& log_;

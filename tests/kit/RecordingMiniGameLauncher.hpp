@@ -24,7 +24,8 @@ public:
     explicit RecordingMiniGameLauncher(CallLog& log)
         : miniPoker(std::make_shared<RecordingMiniGameWindow>(log, "miniPokerCtl")),
           miniSlot2(std::make_shared<RecordingMiniGameWindow>(log, "miniSlot2Ctl")),
-          miniSlot(std::make_shared<RecordingMiniGameWindow>(log, "miniSlotCtl")), log_(log) {}
+          miniSlot(std::make_shared<RecordingMiniGameWindow>(log, "miniSlotCtl")),
+          log_(log) {}
 
     std::shared_ptr<RecordingMiniGameWindow> miniPoker;
     std::shared_ptr<RecordingMiniGameWindow> miniSlot2;

@@ -9,20 +9,34 @@ using Kestrum::JSONBinaryTag;
 
 std::string KindName(JSONBinaryTag tag) {
     switch (tag) {
-    case JSONBinaryTag::String: return "str";
-    case JSONBinaryTag::IntValue: return "i32";
-    case JSONBinaryTag::DoubleValue: return "f64";
-    case JSONBinaryTag::BoolValue: return "bool";
-    case JSONBinaryTag::FloatValue: return "f32";
-    case JSONBinaryTag::LongValue: return "i64";
-    case JSONBinaryTag::ByteValue: return "u8";
-    case JSONBinaryTag::ShortValue: return "i16";
-    case JSONBinaryTag::NullValue: return "null";
-    case JSONBinaryTag::Binary: return "bin";
-    case JSONBinaryTag::SByteValue: return "i8";
-    case JSONBinaryTag::UShortValue: return "u16";
-    case JSONBinaryTag::UIntValue: return "u32";
-    default: return "tag" + std::to_string(static_cast<int>(tag));
+    case JSONBinaryTag::String:
+        return "str";
+    case JSONBinaryTag::IntValue:
+        return "i32";
+    case JSONBinaryTag::DoubleValue:
+        return "f64";
+    case JSONBinaryTag::BoolValue:
+        return "bool";
+    case JSONBinaryTag::FloatValue:
+        return "f32";
+    case JSONBinaryTag::LongValue:
+        return "i64";
+    case JSONBinaryTag::ByteValue:
+        return "u8";
+    case JSONBinaryTag::ShortValue:
+        return "i16";
+    case JSONBinaryTag::NullValue:
+        return "null";
+    case JSONBinaryTag::Binary:
+        return "bin";
+    case JSONBinaryTag::SByteValue:
+        return "i8";
+    case JSONBinaryTag::UShortValue:
+        return "u16";
+    case JSONBinaryTag::UIntValue:
+        return "u32";
+    default:
+        return "tag" + std::to_string(static_cast<int>(tag));
     }
 }
 

@@ -14,8 +14,8 @@
 namespace RozIz::Libs {
 namespace {
 
-using Kestrum::JSON::Parse;
 using Kestrum::NodeRef;
+using Kestrum::JSON::Parse;
 using testkit::FakeNetworkClient;
 using testkit::WireShape;
 
@@ -50,7 +50,8 @@ TEST_F(EnvelopeTest, MessageIdsCountOnAcrossTransports) {
     EXPECT_EQ(transport.sent()[0].msgId, first);
     EXPECT_EQ(transport.sent()[1].msgId, first + 1);
     EXPECT_EQ(successor.sent().at(0).msgId, first + 2) << "a late reply for the old transport can never match";
-    EXPECT_EQ(WireShape(successor.sent()[0].envelope), "{data={}, route=str:c, msgId=u16:" + std::to_string(first + 2) + "}");
+    EXPECT_EQ(WireShape(successor.sent()[0].envelope),
+              "{data={}, route=str:c, msgId=u16:" + std::to_string(first + 2) + "}");
 }
 
 TEST_F(EnvelopeTest, RequestsWhileNotConnectedAreDroppedAndNeverCallBack) {
@@ -98,7 +99,7 @@ TEST_F(EnvelopeTest, HandlersAlwaysGetAnObjectForData) {
         const char* delivered;
     } cases[] = {
         {R"("data":{"ok":true},)", R"({"ok":true})"},
-        {"", "{}"},                // missing: a new empty object
+        {"", "{}"},                 // missing: a new empty object
         {R"("data":[1,2],)", "{}"}, // an array or a scalar: an empty object, never null
         {R"("data":5,)", "{}"},
         {R"("data":null,)", "{}"},
@@ -112,7 +113,7 @@ TEST_F(EnvelopeTest, HandlersAlwaysGetAnObjectForData) {
         transport.Deliver(Parse(std::string("{") + c.data + R"("route":"OnChat","msgId":0})"));
         transport.Update();
         EXPECT_EQ(heard.calls, (std::vector<std::string>{std::string("reply ") + c.delivered,
-                                                          std::string("push OnChat ") + c.delivered}));
+                                                         std::string("push OnChat ") + c.delivered}));
     }
 }
 
@@ -127,8 +128,8 @@ TEST_F(EnvelopeTest, MalformedFramesAreDroppedAndTheNextGoodOneIsDelivered) {
     transport.Request("r", {}, heard.Reply("reply"));
     const int id = transport.sent().back().msgId;
     platform::log::Capture log;
-    for (const char* frame : {R"([1,2,3])", R"({"msgId":"abc","route":"OnShoot"})", R"({"msgId":99999999999,"route":"x"})",
-                              R"({"msgId":1.5e300})"}) {
+    for (const char* frame : {R"([1,2,3])", R"({"msgId":"abc","route":"OnShoot"})",
+                              R"({"msgId":99999999999,"route":"x"})", R"({"msgId":1.5e300})"}) {
         transport.Deliver(Parse(frame));
     }
     transport.Deliver(NodeRef());

@@ -9,8 +9,8 @@
 namespace RozIz::WebService {
 namespace {
 
-using Kestrum::JSON::Parse;
 using Kestrum::NodeRef;
+using Kestrum::JSON::Parse;
 
 // The written record without the members a test expects to change.
 std::string WrittenExcept(std::initializer_list<const char*> keys) {
@@ -109,13 +109,14 @@ TEST(LobbyConfigTest, TheWriterKeepsItsOrderAndKindsAndIsCachedUntilTheNextParse
     const std::vector<std::string> keys = written->Keys();
     ASSERT_EQ(keys.size(), 43U);
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 14),
-              (std::vector<std::string>{"cin", "cout", "agen", "gico", "iap", "vitel", "vina", "mobi", "cir", "cor", "ali",
-                                        "arg", "vic", "vnc"}));
+              (std::vector<std::string>{"cin", "cout", "agen", "gico", "iap", "vitel", "vina", "mobi", "cir", "cor",
+                                        "ali", "arg", "vic", "vnc"}));
     EXPECT_EQ(keys.back(), "dbtors");
     EXPECT_EQ(testkit::WireShape(written["cin"]), "u16:1");
     EXPECT_EQ(testkit::WireShape(written["cout"]), "u16:0");
     EXPECT_EQ(testkit::WireShape(written["cor"]), "f32:1.15");
-    EXPECT_EQ(testkit::WireShape(written["dbtors"]), "[{id=u32:5, name=str:A, phone=null:null, add=null:null, fb=null:null, lv=u8:1}]");
+    EXPECT_EQ(testkit::WireShape(written["dbtors"]),
+              "[{id=u32:5, name=str:A, phone=null:null, add=null:null, fb=null:null, lv=u8:1}]");
 
     const std::string text = LobbyConfig::ToJsonString();
     EXPECT_EQ(LobbyConfig::ToJsonString(), text);

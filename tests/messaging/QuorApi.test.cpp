@@ -45,8 +45,8 @@ TEST_F(QuorApiTest, TheCredentialsTravelInTheBodyOfAnHttpsPost) {
 }
 
 TEST_F(QuorApiTest, AnyFailureGivesNothing) {
-    for (const std::optional<std::string>& reply : {std::optional<std::string>{}, std::optional<std::string>{"<html>"},
-                                                    std::optional<std::string>{"42"}}) {
+    for (const std::optional<std::string>& reply :
+         {std::optional<std::string>{}, std::optional<std::string>{"<html>"}, std::optional<std::string>{"42"}}) {
         web->reply = reply;
         EXPECT_TRUE(QuorApi::Login("camap", "pw").IsAbsent()) << reply.value_or("no reply");
     }

@@ -8,8 +8,8 @@
 namespace RozIz::Libs {
 namespace {
 
-using Kestrum::JSON::Parse;
 using Kestrum::NodeRef;
+using Kestrum::JSON::Parse;
 using testkit::FakeNetworkClient;
 
 class ReplyShapesTest : public ::testing::Test {
@@ -29,7 +29,8 @@ protected:
     RozIzClient client{false, "127.0.0.1", 8888, FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport)}};
     std::vector<std::string> got;
     NodeCallback Record = [this](const NodeRef& node) {
-        got.push_back((node == nullptr ? "null " : "") + node.ToString() + (node.As<Kestrum::JSONArray>() ? " array" : ""));
+        got.push_back((node == nullptr ? "null " : "") + node.ToString() +
+                      (node.As<Kestrum::JSONArray>() ? " array" : ""));
     };
 };
 

@@ -25,10 +25,14 @@ const IntCallback IgnoreInt = [](std::int32_t) {};
 
 const Golden Requests[] = {
     // Account.
-    {"quickLogin", [](RozIzClient& c) { c.QuickLogin("dev-1", "android", "vi", "vn.roziz.client", 7, "SELKAMORN_ADR", Ignore); },
-     "{deviceId=str:dev-1, platform=str:android, language=str:vi, appId=str:vn.roziz.client, vcode=u16:7, cp=str:SELKAMORN_ADR}"},
+    {"quickLogin",
+     [](RozIzClient& c) { c.QuickLogin("dev-1", "android", "vi", "vn.roziz.client", 7, "SELKAMORN_ADR", Ignore); },
+     "{deviceId=str:dev-1, platform=str:android, language=str:vi, appId=str:vn.roziz.client, vcode=u16:7, "
+     "cp=str:SELKAMORN_ADR}"},
     {"loginFb",
-     [](RozIzClient& c) { c.LoginFacebook("fb99", "Lê Văn Tám", "http://a/b.png", "dev-1", "android", "vi", "app", 7, "cp", Ignore); },
+     [](RozIzClient& c) {
+         c.LoginFacebook("fb99", "Lê Văn Tám", "http://a/b.png", "dev-1", "android", "vi", "app", 7, "cp", Ignore);
+     },
      "{deviceId=str:dev-1, platform=str:android, language=str:vi, appId=str:app, vcode=u16:7, cp=str:cp, "
      "fullname=str:Lê Văn Tám, facebookID=str:fb99, avatar=str:http://a/b.png}"},
     {"login", [](RozIzClient& c) { c.Login("camap", "123456", "dev-1", "app", 7, Ignore); },
@@ -41,9 +45,11 @@ const Golden Requests[] = {
     {"updateNickname", [](RozIzClient& c) { c.UpdateNickname("Cá Mập", Ignore); }, "{nickname=str:Cá Mập}"},
     {"updateProfile", [](RozIzClient& c) { c.UpdateProfile("", "12", Ignore); }, "{avatar=i8:12, phone=str:}"},
     {"getProfile", [](RozIzClient& c) { c.GetProfile(5'000'000'000, Ignore); }, "{userId=i64:5000000000}"},
-    {"changePassword", [](RozIzClient& c) { c.ChangePass("old", "new", Ignore); }, "{oldPass=str:old, newPass=str:new}"},
+    {"changePassword", [](RozIzClient& c) { c.ChangePass("old", "new", Ignore); },
+     "{oldPass=str:old, newPass=str:new}"},
     {"verifyPhone", [](RozIzClient& c) { c.VerifyPhone("0912345678", Ignore); }, "{phone=str:0912345678}"},
-    {"verifyPin", [](RozIzClient& c) { c.VerifyPin("0912345678", "4821", Ignore); }, "{phone=str:0912345678, pin=i16:4821}"},
+    {"verifyPin", [](RozIzClient& c) { c.VerifyPin("0912345678", "4821", Ignore); },
+     "{phone=str:0912345678, pin=i16:4821}"},
     {"report", [](RozIzClient& c) { c.ReportUser(77, "dev-1", "app", 7, "spam", Ignore); },
      "{userId=u32:77, deviceId=str:dev-1, appId=str:app, versionCode=u16:7, reason=str:spam}"},
     {"feedback", [](RozIzClient& c) { c.SendFeedback("hay quá", Ignore); }, "{content=str:hay quá}"},
@@ -51,7 +57,8 @@ const Golden Requests[] = {
     {"cardIn", [](RozIzClient& c) { c.CardIn("VTT", "SR01", "0123", 100000, "SELKAMORN_ADR", 2, Ignore); },
      "{seri=str:SR01, number=str:0123, telco=str:VTT, cash=i32:100000, provider=str:SELKAMORN_ADR, platform=u16:2}"},
     {"cashOut", [](RozIzClient& c) { c.CashOut("VMS", 50000, Ignore); }, "{cash=u32:50000, telco=str:VMS}"},
-    {"cancelCashOut", [](RozIzClient& c) { c.CancelCashOut(981, 20000, Ignore); }, "{transId=u32:981, price=u32:20000}"},
+    {"cancelCashOut", [](RozIzClient& c) { c.CancelCashOut(981, 20000, Ignore); },
+     "{transId=u32:981, price=u32:20000}"},
     {"chargingHistory", [](RozIzClient& c) { c.ChargingHistory(Ignore); }, "{}"},
     {"cashOutHistory", [](RozIzClient& c) { c.CashOutHistory(Ignore); }, "{}"},
     {"cashHistory", [](RozIzClient& c) { c.CashHistory(Ignore); }, "{}"},
@@ -110,7 +117,10 @@ const Golden Requests[] = {
     // Slot screens.
     {"SL0", [](RozIzClient& c) { c.GetSlotGlory("slot1", Ignore); }, "{name=str:slot1}"},
     {"SL1", [](RozIzClient& c) { c.GetSlotJackpot("slot1", 0, Ignore); }, "{name=str:slot1, Blind=u32:0}"},
-    {"SL2", [](RozIzClient& c) { c.SpinSlot("slot1", {1, 20, 200}, 1000, Ignore); },
+    {"SL2",
+     [](RozIzClient& c) {
+         c.SpinSlot("slot1", {1, 20, 200}, 1000, Ignore);
+     },
      "{name=str:slot1, Lines=[i8:1, i8:20, u8:200], Blind=u32:1000}"},
     {"SL3", [](RozIzClient& c) { c.GetSlotHistory("slot2", Ignore); }, "{name=str:slot2}"},
     {"SL4", [](RozIzClient& c) { c.GetPrevStateSlot("slot3", Ignore); }, "{name=str:slot3}"},
@@ -125,7 +135,8 @@ const Golden Requests[] = {
     {"SL3s3", [](RozIzClient& c) { c.GetMiniSlot2SubHistory(Ignore); }, "{}"},
     {"SL330", [](RozIzClient& c) { c.GetMiniSlotGlory(Ignore); }, "{}"},
     {"SL331", [](RozIzClient& c) { c.GetMiniSlotJackpot(100, Ignore); }, "{Blind=u32:100}"},
-    {"SL332", [](RozIzClient& c) { c.SpinMiniSlot(10'000'000'000, {5}, Ignore); }, "{Blind=i64:10000000000, Lines=[i8:5]}"},
+    {"SL332", [](RozIzClient& c) { c.SpinMiniSlot(10'000'000'000, {5}, Ignore); },
+     "{Blind=i64:10000000000, Lines=[i8:5]}"},
     {"SL333", [](RozIzClient& c) { c.GetMiniSlotHistory(Ignore); }, "{}"},
     // Card rooms.
     {"rs103", [](RozIzClient& c) { c.ListRoom(GameId::TLMN, 2, Ignore); }, "{gid=u16:1, rank=u16:2}"},
@@ -163,8 +174,10 @@ TEST_F(RequestsTest, ShotsReuseOneBodyWhoseKeyOrderIsThatOfTheFirstShot) {
         EXPECT_EQ(sent.msgId, 0);
         EXPECT_EQ(sent.envelope["msgId"]->GetJsonType(), Kestrum::JSONBinaryTag::UShortValue);
     }
-    EXPECT_EQ(transport->sent()[0].body, "{rad=f32:0.5, type=u16:1, target=i32:-1, rapidFire=bool:false, auto=bool:false}");
-    EXPECT_EQ(transport->sent()[1].body, "{rad=f32:-1.25, type=u16:3, target=u16:17, rapidFire=bool:true, auto=bool:true}");
+    EXPECT_EQ(transport->sent()[0].body,
+              "{rad=f32:0.5, type=u16:1, target=i32:-1, rapidFire=bool:false, auto=bool:false}");
+    EXPECT_EQ(transport->sent()[1].body,
+              "{rad=f32:-1.25, type=u16:3, target=u16:17, rapidFire=bool:true, auto=bool:true}");
     EXPECT_EQ(transport->sent()[0].envelope["data"], transport->sent()[1].envelope["data"]) << "one object per facade";
     EXPECT_EQ(transport->PendingCount(), 0U) << "a notification keeps no callback";
 }
@@ -172,8 +185,9 @@ TEST_F(RequestsTest, ShotsReuseOneBodyWhoseKeyOrderIsThatOfTheFirstShot) {
 TEST_F(RequestsTest, PlayRemembersThePlayerName) {
     client.PlayNow("camap", "p", 1, "app", 7, 3, false, {});
     EXPECT_EQ(client.MyName(), "camap");
-    EXPECT_EQ(transport->LastSent("play")->body,
-              "{playerId=str:camap, password=str:p, index=u16:1, appId=str:app, vcode=u16:7, tableId=u16:3, solo=u16:0}");
+    EXPECT_EQ(
+        transport->LastSent("play")->body,
+        "{playerId=str:camap, password=str:p, index=u16:1, appId=str:app, vcode=u16:7, tableId=u16:3, solo=u16:0}");
 }
 
 } // namespace

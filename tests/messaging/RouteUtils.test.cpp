@@ -18,8 +18,8 @@ TEST(RouteUtilsTest, ReadingBackSkipsTheFirstTwoCharactersUnchecked) {
         std::string_view text;
         std::int32_t id;
     } cases[] = {
-        {"rs103", 103}, {"ab103", 103}, {"rs", -1},        {"", -1},       {"rsabc", -1},      {"rs 7 ", 7},
-        {"rs-5", -5},   {"rs+5", 5},    {"rs+-5", -1},     {"rs1.5", -1},  {"rs99999999999", -1},
+        {"rs103", 103}, {"ab103", 103}, {"rs", -1},    {"", -1},      {"rsabc", -1},         {"rs 7 ", 7},
+        {"rs-5", -5},   {"rs+5", 5},    {"rs+-5", -1}, {"rs1.5", -1}, {"rs99999999999", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RouteUtils::FromIntStr(c.text), c.id) << c.text;

@@ -15,8 +15,8 @@ namespace RozIz::Libs {
 namespace {
 
 using client::CPlayer;
-using Kestrum::JSON::Parse;
 using Kestrum::NodeRef;
+using Kestrum::JSON::Parse;
 using messaging::upward::Instance;
 using messaging::upward::UIController;
 using testkit::CallLog;
@@ -114,7 +114,8 @@ TEST_F(RozIzClientTest, UpdatePollsFirstThenStepsTheWorldByTheTimeSinceItsLastSt
     services->now += 2;
     facade->Update(); // the table polls again in the same frame
 
-    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"reply()", "reply()", "world.Update(0.016)", "world.Update(0.002)"}));
+    EXPECT_EQ(log.Calls(),
+              (std::vector<std::string>{"reply()", "reply()", "world.Update(0.016)", "world.Update(0.002)"}));
 }
 
 TEST_F(RozIzClientTest, AFacadeDisposedOrDestroyedByItsOwnCallbackDropsTheRestOfTheFrame) {
@@ -177,7 +178,8 @@ TEST_F(RozIzClientTest, PushesReachThePushDispatcherByRouteWithTheirBody) {
                                                      R"(push(this facade,reloadCash,{"userid":7}))",
                                                      R"(push(this facade,<none>,{"x":1}))"}));
 
-    RozIzClient undispatched(false, "127.0.0.1", 8888, FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport)});
+    RozIzClient undispatched(false, "127.0.0.1", 8888,
+                             FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport)});
     transport->Push("OnShoot", Parse("{}"));
     undispatched.Update();
     EXPECT_EQ(log.Calls().size(), 3U) << "without a dispatcher pushes are ignored";

@@ -18,8 +18,8 @@ namespace {
 
 using client::CPlayer;
 using client::RoomType;
-using Kestrum::JSON::Parse;
 using Kestrum::NodeRef;
+using Kestrum::JSON::Parse;
 using messaging::upward::GamePlayController;
 using messaging::upward::Instance;
 using messaging::upward::UIController;
@@ -63,7 +63,8 @@ protected:
     CallLog log;
     std::shared_ptr<testkit::FakeWorldServices> services = std::make_shared<testkit::FakeWorldServices>(log);
     std::shared_ptr<testkit::RecordingTableWorld> world = std::make_shared<testkit::RecordingTableWorld>(log);
-    std::shared_ptr<testkit::RecordingGamePlayController> table = std::make_shared<testkit::RecordingGamePlayController>(log);
+    std::shared_ptr<testkit::RecordingGamePlayController> table =
+        std::make_shared<testkit::RecordingGamePlayController>(log);
     std::shared_ptr<testkit::RecordingUIController> ui = std::make_shared<testkit::RecordingUIController>(log);
     std::shared_ptr<FakeNetworkClient> transport;
     RozIzClient client{false, "127.0.0.1", 8888,
@@ -144,8 +145,12 @@ TEST_F(SessionRepliesTest, ADuelWithoutTimeLeftOrWithAFullDurationStartsTheCount
         const char* remainTime;
         std::vector<std::string> duel;
     } cases[] = {
-        {"0", {"SetUpRemainTimeSolo(120)", "StartCountDown()", "SetActive(countDownStartObj,true)", "SetActive(scorePanel,true)"}},
-        {"-5.5", {"SetUpRemainTimeSolo(120)", "StartCountDown()", "SetActive(countDownStartObj,true)", "SetActive(scorePanel,true)"}},
+        {"0",
+         {"SetUpRemainTimeSolo(120)", "StartCountDown()", "SetActive(countDownStartObj,true)",
+          "SetActive(scorePanel,true)"}},
+        {"-5.5",
+         {"SetUpRemainTimeSolo(120)", "StartCountDown()", "SetActive(countDownStartObj,true)",
+          "SetActive(scorePanel,true)"}},
         {"120", {"SetUpRemainTimeSolo(120)", "StartCountDown()", "SetActive(countDownStartObj,true)"}},
         {"1e30", {"SetUpRemainTimeSolo(120)", "StartCountDown()", "SetActive(countDownStartObj,true)"}},
     };
@@ -189,7 +194,8 @@ TEST_F(SessionRepliesTest, StateWithoutATableControllerOrWithoutAWorld) {
     EXPECT_EQ(log.Calls().at(5), "callback()");
     EXPECT_EQ(log.Calls().size(), 7U);
 
-    RozIzClient worldless(false, "127.0.0.1", 8888, FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport)});
+    RozIzClient worldless(false, "127.0.0.1", 8888,
+                          FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport)});
     log.Clear();
     CPlayer::rfCount = 9;
     worldless.SyncState([this] { log.Record("callback"); });
@@ -204,7 +210,8 @@ TEST_F(SessionRepliesTest, PlayRefusedShowsMaintenanceAndNeverCallsBack) {
         const char* reply;
         std::vector<std::string> calls;
     } cases[] = {
-        {R"({"ok":false,"maintain":true,"config":{"A":1}})", {"ShowConfirm(Error,Server đang bảo trì\nVui lòng thử lại sau)"}},
+        {R"({"ok":false,"maintain":true,"config":{"A":1}})",
+         {"ShowConfirm(Error,Server đang bảo trì\nVui lòng thử lại sau)"}},
         {R"({"maintain":true})", {"ShowConfirm(Error,Server đang bảo trì\nVui lòng thử lại sau)"}},
         {R"({"ok":true})", {"callback()"}},
         {R"({"ok":true,"config":{"SOLO_DURATION":90}})", {R"(ApplyServerConfig({"SOLO_DURATION":90}))", "callback()"}},

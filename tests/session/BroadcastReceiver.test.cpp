@@ -34,7 +34,9 @@ protected:
 };
 
 TEST_F(BroadcastReceiverTest, TheFirstListenerStaysAndASecondIsLogged) {
-    Register(Bus::ACTION_UPDATE_CASH, [&](const std::any& cash) { heard.push_back("first " + std::to_string(std::any_cast<std::int64_t>(cash))); });
+    Register(Bus::ACTION_UPDATE_CASH, [&](const std::any& cash) {
+        heard.push_back("first " + std::to_string(std::any_cast<std::int64_t>(cash)));
+    });
     platform::log::Capture log;
     Register(Bus::ACTION_UPDATE_CASH, [&](const std::any&) { heard.push_back("second"); });
 
@@ -61,7 +63,8 @@ TEST_F(BroadcastReceiverTest, FiringANameWithoutListenerDoesNothing) {
 }
 
 TEST_F(BroadcastReceiverTest, NamesOutsideTheTwelveWorkAndMatchExactly) {
-    Register("MY_OWN_ACTION", [&](const std::any& payload) { heard.push_back(payload.has_value() ? "value" : "none"); });
+    Register("MY_OWN_ACTION",
+             [&](const std::any& payload) { heard.push_back(payload.has_value() ? "value" : "none"); });
     Bus::Broadcast("MY_OWN_ACTION");
     Bus::Broadcast("my_own_action");
     Bus::Broadcast("MY_OWN_ACTION ");

@@ -128,7 +128,9 @@ TEST(CurlWebClientTest, AGetReturnsTheBodyAndAGzipBodyIsDecompressed) {
 TEST(CurlWebClientTest, APostCarriesItsBodyAndHeaders) {
     OneShotHttpServer server(Response("200 OK", "", "{}"));
     CurlWebClient client;
-    EXPECT_EQ(client.Send({.method = "POST", .url = server.Url("/lobby/login"), .body = R"({"password":"x"})",
+    EXPECT_EQ(client.Send({.method = "POST",
+                           .url = server.Url("/lobby/login"),
+                           .body = R"({"password":"x"})",
                            .headers = {"Content-Type: application/json"}}),
               "{}");
     const std::string request = server.Received();
@@ -140,11 +142,13 @@ TEST(CurlWebClientTest, APostCarriesItsBodyAndHeaders) {
 TEST(CurlWebClientTest, ErrorStatusesOversizedBodiesAndRefusedConnectionsFail) {
     {
         OneShotHttpServer server(Response("500 Internal Server Error", "", "oops"));
-        EXPECT_EQ(CurlWebClient().Send({.method = "GET", .url = server.Url("/"), .body = {}, .headers = {}}), std::nullopt);
+        EXPECT_EQ(CurlWebClient().Send({.method = "GET", .url = server.Url("/"), .body = {}, .headers = {}}),
+                  std::nullopt);
     }
     {
         OneShotHttpServer server(Response("200 OK", "", std::string(CurlWebClient::MaxBodyBytes + 1, 'x')));
-        EXPECT_EQ(CurlWebClient().Send({.method = "GET", .url = server.Url("/"), .body = {}, .headers = {}}), std::nullopt);
+        EXPECT_EQ(CurlWebClient().Send({.method = "GET", .url = server.Url("/"), .body = {}, .headers = {}}),
+                  std::nullopt);
     }
     std::string refused;
     {
@@ -153,7 +157,8 @@ TEST(CurlWebClientTest, ErrorStatusesOversizedBodiesAndRefusedConnectionsFail) {
         static_cast<void>(CurlWebClient().Send({.method = "GET", .url = refused, .body = {}, .headers = {}}));
     }
     EXPECT_EQ(CurlWebClient().Send({.method = "GET", .url = refused, .body = {}, .headers = {}}), std::nullopt);
-    EXPECT_EQ(CurlWebClient().Send({.method = "GET", .url = "file:///etc/passwd", .body = {}, .headers = {}}), std::nullopt);
+    EXPECT_EQ(CurlWebClient().Send({.method = "GET", .url = "file:///etc/passwd", .body = {}, .headers = {}}),
+              std::nullopt);
     EXPECT_EQ(CurlWebClient().Send({.method = "DELETE", .url = refused, .body = {}, .headers = {}}), std::nullopt);
 }
 
