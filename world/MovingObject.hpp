@@ -8,7 +8,8 @@ namespace RozIz::Libs {
 
 // The base of fish and bullets: an id, a position and a velocity. Pos and V live as long as
 // the object and are only ever changed in place, so views and shapes may keep references
-// to them. Objects have identity: not copyable.
+// to them. Objects have identity: not copyable. Owned as their derived type, never deleted
+// through this base.
 class MovingObject {
 public:
     // Unique within one world: 1000 + creation number for a bullet, the server's number
@@ -25,6 +26,9 @@ public:
 
     // Pos += V * delta seconds, per component in float. Leaves any collision shape alone.
     void Move(float delta);
+
+protected:
+    ~MovingObject() = default;
 };
 
 } // namespace RozIz::Libs

@@ -7,23 +7,21 @@ namespace platform::collision {
 
 void Shape::SetX(double x) {
     x_ = x;
-    RefreshTransform();
+    OnTransformChanged();
 }
 
 void Shape::SetY(double y) {
     y_ = y;
-    RefreshTransform();
+    OnTransformChanged();
 }
 
 void Shape::SetRotation(double degrees) {
     rotationDegrees_ = degrees;
-    rotationRadians_ = degrees * std::numbers::pi / 180;
-    RefreshTransform();
+    SetRadians(degrees * std::numbers::pi / 180);
 }
 
 double Shape::set_rotation_rad(double radians) {
-    rotationRadians_ = radians;
-    RefreshTransform();
+    SetRadians(radians);
     rotationDegrees_ = radians * 180 / std::numbers::pi;
     return rotationDegrees_;
 }
@@ -31,7 +29,7 @@ double Shape::set_rotation_rad(double radians) {
 void Shape::SetScale(double scaleX, double scaleY) {
     scaleX_ = scaleX;
     scaleY_ = scaleY;
-    RefreshTransform();
+    OnTransformChanged();
 }
 
 Point Shape::ToWorld(Point local) const {
@@ -40,10 +38,12 @@ Point Shape::ToWorld(Point local) const {
     return {cos_ * sx - sin_ * sy + x_, sin_ * sx + cos_ * sy + y_};
 }
 
-void Shape::RefreshTransform() {
-    cos_ = std::cos(rotationRadians_);
-    sin_ = std::sin(rotationRadians_);
+void Shape::SetRadians(double radians) {
+    rotationRadians_ = radians;
+    cos_ = std::cos(radians);
+    sin_ = std::sin(radians);
     OnTransformChanged();
 }
+
 
 } // namespace platform::collision

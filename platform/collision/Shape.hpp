@@ -40,11 +40,12 @@ protected:
     // A local point under the current transform: scaled, rotated, then moved.
     [[nodiscard]] Point ToWorld(Point local) const;
 
-    // Called after every transform change.
+    // Called after every transform change: the transform is already recomposed.
     virtual void OnTransformChanged() {}
 
 private:
-    void RefreshTransform();
+    // The rotation in radians with the sine and cosine the transform uses.
+    void SetRadians(double radians);
 
     double x_ = 0;
     double y_ = 0;

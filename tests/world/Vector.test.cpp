@@ -118,7 +118,8 @@ TEST(VectorTest, ParseJsonOfAMissingMemberReadsZeroAndAddsIt) {
 }
 
 TEST(MovingObjectTest, MoveIntegratesVelocityInPlace) {
-    MovingObject object;
+    struct Swimmer : MovingObject {};
+    Swimmer object;
     const Vector* position = &object.Pos;
     object.Pos.Set(1, 2);
     object.V.Set(10, -4);
