@@ -9,14 +9,14 @@ namespace RozIz::Libs {
 namespace {
 
 constexpr std::array<std::string_view, Config::BulletKinds> BulletNames{"Basic",   "Bullet1", "Bullet2", "Bullet3",
-                                                                         "Bullet4", "Bullet5", "Bullet6"};
+                                                                        "Bullet4", "Bullet5", "Bullet6"};
 
 // Indexed by FishType + 1.
 constexpr std::array<std::string_view, Config::FishKinds> FishNames{
-    "Basic",     "Cuttle",     "GoldFish",   "LightenFish", "Mermaid",      "Octopus",  "PufferFish",
-    "SeaFish",   "Shark",      "Stringray",  "Turtle",      "CaThanTai",    "FlyingFish", "GoldenFrog",
-    "SeaTurtle", "MerMan",     "Phoenix",    "MermaidBig",  "MermaidSmall", "BombFish", "Fish19",
-    "Fish20",    "Fish21",     "Fish22",     "Fish23",      "Fish24",       "Fish25"};
+    "Basic",     "Cuttle", "GoldFish",  "LightenFish", "Mermaid",      "Octopus",    "PufferFish",
+    "SeaFish",   "Shark",  "Stringray", "Turtle",      "CaThanTai",    "FlyingFish", "GoldenFrog",
+    "SeaTurtle", "MerMan", "Phoenix",   "MermaidBig",  "MermaidSmall", "BombFish",   "Fish19",
+    "Fish20",    "Fish21", "Fish22",    "Fish23",      "Fish24",       "Fish25"};
 
 [[nodiscard]] std::size_t Slot(Config::BulletType type) { return static_cast<std::size_t>(type); }
 [[nodiscard]] std::size_t Slot(Config::FishType type) { return static_cast<std::size_t>(static_cast<int>(type) + 1); }
@@ -49,7 +49,9 @@ bool Config::IsKnown(BulletType type) { return type >= BulletType::Basic && type
 
 bool Config::IsKnown(FishType type) { return type >= FishType::Basic && type <= FishType::Fish25; }
 
-std::string_view Config::NameOf(BulletType type) { return IsKnown(type) ? BulletNames[Slot(type)] : std::string_view(); }
+std::string_view Config::NameOf(BulletType type) {
+    return IsKnown(type) ? BulletNames[Slot(type)] : std::string_view();
+}
 
 std::string_view Config::NameOf(FishType type) { return IsKnown(type) ? FishNames[Slot(type)] : std::string_view(); }
 

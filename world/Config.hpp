@@ -57,11 +57,36 @@ public:
         All = 26,
     };
     // The gun and bullet kind ("type" of shots and bullets).
-    enum class BulletType : std::int32_t { Basic = 0, Bullet1 = 1, Bullet2 = 2, Bullet3 = 3, Bullet4 = 4, Bullet5 = 5, Bullet6 = 6 };
+    enum class BulletType : std::int32_t {
+        Basic = 0,
+        Bullet1 = 1,
+        Bullet2 = 2,
+        Bullet3 = 3,
+        Bullet4 = 4,
+        Bullet5 = 5,
+        Bullet6 = 6
+    };
     // A fish's motion plan.
-    enum class MoveType : std::int32_t { None = -1, Straight = 0, TurnLeft = 1, TurnRight = 2, Jump = 3, JumpLeft = 4, JumpRight = 5, All = 6 };
+    enum class MoveType : std::int32_t {
+        None = -1,
+        Straight = 0,
+        TurnLeft = 1,
+        TurnRight = 2,
+        Jump = 3,
+        JumpLeft = 4,
+        JumpRight = 5,
+        All = 6
+    };
     // A player's item.
-    enum class PowerUp : std::int32_t { None = -1, FreeShot = 0, ClearStage = 1, Bonus25 = 2, FastShoot = 3, Auto = 4, Snipe = 5 };
+    enum class PowerUp : std::int32_t {
+        None = -1,
+        FreeShot = 0,
+        ClearStage = 1,
+        Bonus25 = 2,
+        FastShoot = 3,
+        Auto = 4,
+        Snipe = 5
+    };
     // Why a player left a table ("reason").
     enum class QuitReason : std::int32_t { Unknown = -1, Normal = 0, TimeOut = 1, Kick = 2, Disconnect = 3 };
 
@@ -268,15 +293,15 @@ public:
     static inline std::int32_t SERVER_UPDATE_LOOP_MS = 17;
     static inline float CLIENT_UPDATE_S = 0.033F;
     // playerPos, TypeToPower, TypeToValue and FishPhysicalData: private below.
-    static inline OrderedIntMap FakeJpMinTimeMS{{11, 300000}, {12, 300000}, {13, 300000}, {14, 300000},
-                                                {21, 600000}, {22, 600000}, {23, 600000}, {24, 600000},
+    static inline OrderedIntMap FakeJpMinTimeMS{{11, 300000},  {12, 300000},  {13, 300000},  {14, 300000},
+                                                {21, 600000},  {22, 600000},  {23, 600000},  {24, 600000},
                                                 {31, 3600000}, {32, 3600000}, {33, 3600000}, {34, 3600000}};
-    static inline OrderedIntMap FakeJpMaxTimeMS{{11, 1800000}, {12, 1800000}, {13, 1800000}, {14, 1800000},
-                                                {21, 3600000}, {22, 3600000}, {23, 3600000}, {24, 3600000},
+    static inline OrderedIntMap FakeJpMaxTimeMS{{11, 1800000},  {12, 1800000},  {13, 1800000},  {14, 1800000},
+                                                {21, 3600000},  {22, 3600000},  {23, 3600000},  {24, 3600000},
                                                 {31, 21600000}, {32, 21600000}, {33, 21600000}, {34, 21600000}};
     static inline OrderedIntMap MinAddFakeJp{{11, 100}, {12, 100}, {13, 100}, {14, 100}, {21, 300}, {22, 300},
                                              {23, 300}, {24, 300}, {31, 200}, {32, 200}, {33, 200}, {34, 200}};
-    static inline OrderedIntMap MaxAddFakeJp{{11, 500}, {12, 500}, {13, 500}, {14, 500}, {21, 1500}, {22, 1500},
+    static inline OrderedIntMap MaxAddFakeJp{{11, 500},  {12, 500},  {13, 500},  {14, 500},  {21, 1500}, {22, 1500},
                                              {23, 1500}, {24, 1500}, {31, 1000}, {32, 1000}, {33, 1000}, {34, 1000}};
     static inline float SoloFee = 0.05F;
     static inline std::int32_t SoloSnipe = 3;

@@ -55,7 +55,8 @@ using Field = std::variant<std::int32_t*, float*, bool*, std::vector<std::int64_
         throw Kestrum::JSONFormatError("map key is not a decimal integer: " + name);
     }
     if (parsed.status == Kestrum::NumberText::ParseStatus::Overflow ||
-        parsed.value < std::numeric_limits<std::int32_t>::min() || parsed.value > std::numeric_limits<std::int32_t>::max()) {
+        parsed.value < std::numeric_limits<std::int32_t>::min() ||
+        parsed.value > std::numeric_limits<std::int32_t>::max()) {
         throw Kestrum::JSONOverflowError("map key out of range: " + name);
     }
     return static_cast<std::int32_t>(parsed.value);
@@ -195,7 +196,8 @@ struct ConfigKeys::Key {
 
 // The keys in the order of parsing and writing; each member's name is its JSON name.
 std::span<const ConfigKeys::Key> ConfigKeys::Table() {
-#define KEY(member) Key { #member, &Config::member }
+#define KEY(member) \
+    Key { #member, &Config::member }
     static const std::array<Key, Count> keys{
         KEY(TableStartingBlinds),
         KEY(TableBulletValueRate),

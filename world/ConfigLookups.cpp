@@ -49,7 +49,8 @@ std::int32_t Config::GetStartingBulletType(int index) {
 std::int64_t Config::GetExpToNextLevel(std::int64_t level) {
     const std::int64_t square = numeric::WrappingMul(level, level);
     const std::int64_t cube = numeric::WrappingMul(square, level);
-    const float sum = ((a * static_cast<float>(cube) + b * static_cast<float>(square)) + c * static_cast<float>(level)) + d;
+    const float sum =
+        ((a * static_cast<float>(cube) + b * static_cast<float>(square)) + c * static_cast<float>(level)) + d;
     return numeric::TruncateSaturating<std::int64_t>(sum);
 }
 

@@ -45,5 +45,4 @@ void Shape::SetRadians(double radians) {
     OnTransformChanged();
 }
 
-
 } // namespace platform::collision

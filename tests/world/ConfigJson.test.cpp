@@ -115,8 +115,10 @@ const std::vector<KeyText>& Defaults() {
         {"SERVER_UPDATE_LOOP_MS", R"(17)"},
         {"CLIENT_UPDATE_S", R"(0.033)"},
         {"playerPos", R"([{"x":-320,"y":-320},{"x":320,"y":-320},{"x":320,"y":320},{"x":-320,"y":320}])"},
-        {"TypeToPower", R"({"Basic":1,"Bullet1":100,"Bullet2":100,"Bullet3":100,"Bullet4":100,"Bullet5":100,"Bullet6":100})"},
-        {"TypeToValue", R"({"Basic":0,"Bullet1":10,"Bullet2":20,"Bullet3":50,"Bullet4":100,"Bullet5":200,"Bullet6":500})"},
+        {"TypeToPower",
+         R"({"Basic":1,"Bullet1":100,"Bullet2":100,"Bullet3":100,"Bullet4":100,"Bullet5":100,"Bullet6":100})"},
+        {"TypeToValue",
+         R"({"Basic":0,"Bullet1":10,"Bullet2":20,"Bullet3":50,"Bullet4":100,"Bullet5":200,"Bullet6":500})"},
         {"FishPhysicalData",
          R"({)"
          R"("Basic":{"Width":1,"Height":1,"Health":0,"HealthRate":1,"HealthScale":0.2},)"
@@ -153,12 +155,10 @@ const std::vector<KeyText>& Defaults() {
         {"FakeJpMaxTimeMS",
          R"({"11":1800000,"12":1800000,"13":1800000,"14":1800000,)"
          R"("21":3600000,"22":3600000,"23":3600000,"24":3600000,"31":21600000,"32":21600000,"33":21600000,"34":21600000})"},
-        {"MinAddFakeJp",
-         R"({"11":100,"12":100,"13":100,"14":100,)"
-         R"("21":300,"22":300,"23":300,"24":300,"31":200,"32":200,"33":200,"34":200})"},
-        {"MaxAddFakeJp",
-         R"({"11":500,"12":500,"13":500,"14":500,)"
-         R"("21":1500,"22":1500,"23":1500,"24":1500,"31":1000,"32":1000,"33":1000,"34":1000})"},
+        {"MinAddFakeJp", R"({"11":100,"12":100,"13":100,"14":100,)"
+                         R"("21":300,"22":300,"23":300,"24":300,"31":200,"32":200,"33":200,"34":200})"},
+        {"MaxAddFakeJp", R"({"11":500,"12":500,"13":500,"14":500,)"
+                         R"("21":1500,"22":1500,"23":1500,"24":1500,"31":1000,"32":1000,"33":1000,"34":1000})"},
         {"SoloFee", R"(0.05)"},
         {"SoloSnipe", R"(3)"},
         {"SoloFastFire", R"(3)"},
@@ -202,7 +202,8 @@ TEST_F(ConfigDefaultsTest, EveryKeyHoldsItsDefaultInKeyOrder) {
         EXPECT_EQ(json[key].ToString(), text);
     }
     EXPECT_EQ(KeysOf(json), expectedOrder);
-    EXPECT_EQ(KeysOf(Kestrum::JSON::Parse(Config::DefaultText())), expectedOrder) << "the built-in text names every key";
+    EXPECT_EQ(KeysOf(Kestrum::JSON::Parse(Config::DefaultText())), expectedOrder)
+        << "the built-in text names every key";
 }
 
 TEST_F(ConfigDefaultsTest, WrittenNodesKeepTheirMembersTypes) {
@@ -221,7 +222,8 @@ TEST_F(ConfigDefaultsTest, JackpotCheckCountsAreDerivedFromTheBulletValues) {
     const std::vector<std::int32_t> expected{0, 1, 2, 5, 10, 20, 50};
     for (int type = 0; type < Config::BulletKinds; ++type) {
         SCOPED_TRACE(type);
-        EXPECT_EQ(Config::TypeToJpCheckCountOf(static_cast<BulletType>(type)), expected[static_cast<std::size_t>(type)]);
+        EXPECT_EQ(Config::TypeToJpCheckCountOf(static_cast<BulletType>(type)),
+                  expected[static_cast<std::size_t>(type)]);
     }
 }
 
@@ -277,7 +279,8 @@ TEST_F(ConfigParseTest, EachKindOfKeyIsReadAsReceived) {
 }
 
 TEST_F(ConfigParseTest, BulletValuesDeriveTheJackpotCheckCounts) {
-    Config::ParseJson(Kestrum::JSON::Parse(R"({"TypeToValue": {"Basic": 3, "Bullet1": 10, "Bullet2": 25, "Bullet4": -35}})"));
+    Config::ParseJson(
+        Kestrum::JSON::Parse(R"({"TypeToValue": {"Basic": 3, "Bullet1": 10, "Bullet2": 25, "Bullet4": -35}})"));
     EXPECT_EQ(Config::TypeToValueOf(BulletType::Bullet3), 0) << "a missing name sets the value to 0";
     EXPECT_EQ(Config::TypeToJpCheckCountOf(BulletType::Basic), 0) << "Basic keeps its count";
     EXPECT_EQ(Config::TypeToJpCheckCountOf(BulletType::Bullet1), 1);
@@ -363,9 +366,9 @@ TEST_F(ConfigParseTest, MalformedInputEndsTheParseAtItsKey) {
 }
 
 TEST_F(ConfigParseTest, KeysBeforeAFailureKeepTheirNewValuesAndLaterOnesTheirOld) {
-    EXPECT_THROW(
-        Config::ParseJson(Kestrum::JSON::Parse(R"({"ScreenW": 999, "GOLDEN_FROG_WIN_RATE": 5, "MinTimeBetweenShooting": 7})")),
-        ConfigParseError);
+    EXPECT_THROW(Config::ParseJson(Kestrum::JSON::Parse(
+                     R"({"ScreenW": 999, "GOLDEN_FROG_WIN_RATE": 5, "MinTimeBetweenShooting": 7})")),
+                 ConfigParseError);
     EXPECT_EQ(Config::MinTimeBetweenShooting, 7) << "parsed before the failing key, in key order";
     EXPECT_TRUE(Config::GOLDEN_FROG_WIN_RATE.empty()) << "the list is emptied before its member is checked";
     EXPECT_EQ(Config::ScreenW, 1280) << "after the failing key";

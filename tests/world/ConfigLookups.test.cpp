@@ -26,10 +26,17 @@ TEST_F(ConfigLookupTest, BulletValueByRoomAndGun) {
         std::int64_t value;
     };
     const Case cases[] = {
-        {0, BulletType::Bullet1, 10},    {1, BulletType::Bullet6, 500},   {2, BulletType::Bullet3, 500},
-        {3, BulletType::Bullet6, 50000}, {-1, BulletType::Bullet6, 50000}, {3, BulletType::Basic, 0},
-        {4, BulletType::Bullet6, 0},     {-2, BulletType::Bullet1, 0},    {std::numeric_limits<int>::min(), BulletType::Bullet1, 0},
-        {0, static_cast<BulletType>(7), 0}, {0, static_cast<BulletType>(-1), 0},
+        {0, BulletType::Bullet1, 10},
+        {1, BulletType::Bullet6, 500},
+        {2, BulletType::Bullet3, 500},
+        {3, BulletType::Bullet6, 50000},
+        {-1, BulletType::Bullet6, 50000},
+        {3, BulletType::Basic, 0},
+        {4, BulletType::Bullet6, 0},
+        {-2, BulletType::Bullet1, 0},
+        {std::numeric_limits<int>::min(), BulletType::Bullet1, 0},
+        {0, static_cast<BulletType>(7), 0},
+        {0, static_cast<BulletType>(-1), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " type " << static_cast<int>(c.type));
@@ -59,8 +66,16 @@ TEST_F(ConfigLookupTest, RoomForABalance) {
         std::int64_t cash;
         std::int32_t room;
     };
-    const Case cases[] = {{0, -2},       {1, 3},       {2, 0},        {10000, 0}, {10001, 1},
-                          {100000, 1},   {100001, 2},  {1000000, 2},  {5000000, 3}, {-5, 3},
+    const Case cases[] = {{0, -2},
+                          {1, 3},
+                          {2, 0},
+                          {10000, 0},
+                          {10001, 1},
+                          {100000, 1},
+                          {100001, 2},
+                          {1000000, 2},
+                          {5000000, 3},
+                          {-5, 3},
                           {std::numeric_limits<std::int64_t>::min(), 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cash);
@@ -76,7 +91,8 @@ TEST_F(ConfigLookupTest, StartingGun) {
         int index;
         std::int32_t type;
     };
-    const Case cases[] = {{-1, 5}, {12, 5}, {std::numeric_limits<int>::max(), 5}, {-3, 0}, {4, 0}, {0, 0}, {2, 1}, {3, 1}};
+    const Case cases[] = {{-1, 5}, {12, 5}, {std::numeric_limits<int>::max(), 5}, {-3, 0}, {4, 0}, {0, 0},
+                          {2, 1},  {3, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(Config::GetStartingBulletType(c.index), c.type);
@@ -91,7 +107,8 @@ TEST_F(ConfigLookupTest, ExperienceCurve) {
     EXPECT_EQ(Config::GetExpToNextLevel(1), 3112);
     EXPECT_EQ(Config::GetExpToNextLevel(10), 23488);
     EXPECT_EQ(Config::GetExpToNextLevel(-1), 1048) << "-8 + 32 - 1024 + 2048";
-    EXPECT_EQ(Config::GetExpToNextLevel(std::numeric_limits<std::int64_t>::max()), std::numeric_limits<std::int64_t>::max())
+    EXPECT_EQ(Config::GetExpToNextLevel(std::numeric_limits<std::int64_t>::max()),
+              std::numeric_limits<std::int64_t>::max())
         << "the powers wrap, the float sum saturates";
 }
 

@@ -41,8 +41,9 @@ TEST_F(PlayerTest, WritesEveryKeyWithItsType) {
     player.Item = PowerUp::FreeShot;
     player.ItemDuration = 2.5F;
     const NodeRef json = player.ToJson();
-    EXPECT_EQ(json->Keys(), (std::vector<std::string>{"id", "playerId", "nickname", "avatar", "posIndex", "cash", "level",
-                                                      "exp", "cashGain", "expGain", "rfire", "snipe", "item", "duration"}));
+    EXPECT_EQ(json->Keys(),
+              (std::vector<std::string>{"id", "playerId", "nickname", "avatar", "posIndex", "cash", "level", "exp",
+                                        "cashGain", "expGain", "rfire", "snipe", "item", "duration"}));
     EXPECT_EQ(json["id"]->GetJsonType(), Tag::LongValue);
     EXPECT_EQ(json["cash"]->GetJsonType(), Tag::LongValue);
     EXPECT_EQ(json["posIndex"]->GetJsonType(), Tag::UShortValue) << "an int node";

@@ -1,6 +1,6 @@
 // The time base: the ten-sample rings of the network measures and the injectable clock.
-#include "world/SampleRing.hpp"
 #include "world/TimeUtil.hpp"
+#include "world/SampleRing.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +55,9 @@ TEST(TimeUtilTest, TheInstalledClockDrivesEveryStamp) {
     EXPECT_EQ(TimeUtil::TimeStamp(), 1'700'000'000'140);
     TimeUtil::SetClock(previous);
 
-    const auto system = std::chrono::duration_cast<std::chrono::milliseconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const auto system =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     EXPECT_NEAR(static_cast<double>(TimeUtil::TimeStamp()), static_cast<double>(system), 5000.0)
         << "without a clock of its own, the system's Unix milliseconds";
 }

@@ -1,9 +1,9 @@
 // Vectors, moving objects and the world's trigonometry. The exact bit patterns pin where
 // the arithmetic is float and where double: phone and server must round the same.
+#include "world/Vector.hpp"
 #include "messaging/json/JSON.hpp"
 #include "world/MovingObject.hpp"
 #include "world/Util.hpp"
-#include "world/Vector.hpp"
 
 #include <gtest/gtest.h>
 
@@ -77,12 +77,9 @@ TEST(VectorTest, GetAngleMeasuresFromRight) {
         float x, y, angle;
     };
     const Case cases[] = {
-        {0, 0, 0},
-        {1, 0, 0},
-        {0, 1, HalfPi},
-        {-1, 0, std::numbers::pi_v<float>},
-        {0, -1, -HalfPi},
-        {2, 2, std::numbers::pi_v<float> / 4},
+        {0, 0, 0},        {1, 0, 0},
+        {0, 1, HalfPi},   {-1, 0, std::numbers::pi_v<float>},
+        {0, -1, -HalfPi}, {2, 2, std::numbers::pi_v<float> / 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Vector(c.x, c.y).ToString());
