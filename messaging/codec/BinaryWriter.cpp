@@ -9,14 +9,7 @@ namespace Kestrum {
 BinaryWriter::BinaryWriter(std::span<std::uint8_t> bytes, std::size_t position)
     : bytes_(bytes), position_(std::min(position, bytes.size())) {}
 
-std::uint8_t* BinaryWriter::Reserve(std::size_t count) {
-    if (count > bytes_.size() - position_) {
-        throw StreamFullError();
-    }
-    std::uint8_t* at = bytes_.data() + position_;
-    position_ += count;
-    return at;
-}
+void BinaryWriter::ThrowFull() { throw StreamFullError(); }
 
 void BinaryWriter::WriteBytes(std::span<const std::uint8_t> bytes) {
     if (!bytes.empty()) {

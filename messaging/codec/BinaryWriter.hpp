@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -50,13 +51,25 @@ private:
     }
     template <class U>
     static void StoreBytes(std::uint8_t* out, U value, bool bigEndian) {
+        if (std::endian::native == std::endian::little && !bigEndian) {
+            std::memcpy(out, &value, sizeof(U)); // the common case, one store
+            return;
+        }
         for (std::size_t i = 0; i < sizeof(U); ++i) {
             const std::size_t shift = 8 * (bigEndian ? sizeof(U) - 1 - i : i);
             out[i] = static_cast<std::uint8_t>(value >> shift);
         }
     }
     // Room for count more bytes, or StreamFullError.
-    [[nodiscard]] std::uint8_t* Reserve(std::size_t count);
+    [[nodiscard]] std::uint8_t* Reserve(std::size_t count) {
+        if (count > bytes_.size() - position_) {
+            ThrowFull();
+        }
+        std::uint8_t* at = bytes_.data() + position_;
+        position_ += count;
+        return at;
+    }
+    [[noreturn]] static void ThrowFull();
 
     std::span<std::uint8_t> bytes_;
     std::size_t position_ = 0;

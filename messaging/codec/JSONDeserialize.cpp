@@ -73,8 +73,8 @@ private:
         Enter(depth);
         auto object = JSONObject::Make();
         for (std::int64_t i = 0; i < count && !reader_.Failed(); ++i) {
-            const std::string key(ReadString());
-            object->Set(key, Read(depth + 1)); // a repeated key keeps the last value
+            const std::string_view key = ReadString(); // a view of the input, read before the value
+            object->Set(key, Read(depth + 1));          // a repeated key keeps the last value
         }
         return object;
     }

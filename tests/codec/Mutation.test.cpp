@@ -61,25 +61,28 @@ Bytes Frame(const Bytes& form) {
 }
 
 // Decodes and reports whether it failed; anything thrown that is not a JSONError fails
-// the test through gtest's uncaught-exception report.
+// the test through gtest's uncaught-exception report. The pool must hold as many free
+// buffers afterwards as before.
 bool Fails(const Bytes& frame) {
+    BufferPool& pool = BufferPool::Shared();
+    (void)pool.Obtain(); // at least one buffer is free, so the decode makes none
+    const std::size_t freeBefore = pool.FreeCount();
+    bool failed = false;
     try {
         (void)JSON::LoadFromQuickLzBytes(frame);
-        return false;
     } catch (const JSONError&) {
-        return true;
+        failed = true;
     }
+    EXPECT_EQ(pool.FreeCount(), freeBefore);
+    return failed;
 }
 
 TEST(Mutation, DamagedFramesFailCleanly) {
-    BufferPool& pool = BufferPool::Shared();
     std::mt19937 random(20240601);
     std::vector<Bytes> forms;
     for (int i = 0; i < 60; ++i) {
         forms.push_back(testing::Bytes(SaveToBuffer(*testing::RandomTree(random))->Content()));
     }
-    (void)JSON::LoadFromQuickLzBytes(Frame(forms[0]));
-    const std::size_t poolBefore = pool.FreeCount();
 
     int failures = 0;
     int decodes = 0;
@@ -97,7 +100,6 @@ TEST(Mutation, DamagedFramesFailCleanly) {
             failures += Fails(damaged) ? 1 : 0;
             failures += Fails(damagedForm) ? 1 : 0;
             decodes += 2;
-            ASSERT_EQ(pool.FreeCount(), poolBefore);
         }
         // After all that, the sound frame still decodes to its tree.
         EXPECT_EQ(testing::Bytes(SaveToBuffer(*JSON::LoadFromQuickLzBytes(frame))->Content()),
