@@ -11,7 +11,7 @@ using Kestrum::QuickLZ;
 
 int QlzCompress() {
     const auto input = ReadStdin();
-    const Kestrum::BufferLease block = BufferPool::Shared().Obtain(input.size() + QuickLZ::COMPRESS_ROOM);
+    const Kestrum::BufferLease block = BufferPool::Shared().Obtain(input.size() + QuickLZ::CompressRoom);
     block->SetLength(QuickLZ::compress(input, block->ByteBuffer()));
     WriteStdout(block->Content());
     return 0;

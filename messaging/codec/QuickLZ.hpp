@@ -21,14 +21,14 @@ namespace Kestrum {
 // made on a thread's first call and reused (read as cleared) by every later one.
 class QuickLZ {
 public:
-    static constexpr std::size_t DEFAULT_HEADERLEN = 9;
-    static constexpr std::size_t SHORT_HEADERLEN = 3;
+    static constexpr std::size_t DefaultHeaderLength = 9;
+    static constexpr std::size_t ShortHeaderLength = 3;
     // The room compress asks for beyond the input.
-    static constexpr std::size_t COMPRESS_ROOM = 400;
+    static constexpr std::size_t CompressRoom = 400;
 
     // Compresses source into output from its first byte and gives the block size. An empty
     // source gives 0 (no header); input the level-1 rule finds incompressible is stored
-    // raw after the header. output must hold source.size() + COMPRESS_ROOM bytes, else
+    // raw after the header. output must hold source.size() + CompressRoom bytes, else
     // QuickLZError "Output is not big enough to compress: <that size>".
     [[nodiscard]] static std::size_t compress(std::span<const std::uint8_t> source, std::span<std::uint8_t> output);
 

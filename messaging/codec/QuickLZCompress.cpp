@@ -22,7 +22,7 @@ constexpr std::size_t MaxMatchLen = 255;
 // Lengths below this fit the 2-byte match item; longer ones take a third byte.
 constexpr std::size_t ShortMatchLimit = 18;
 // The header's sizes and the tables' positions are 32-bit.
-constexpr std::size_t MaxBlockInput = std::numeric_limits<std::uint32_t>::max() - QuickLZ::COMPRESS_ROOM;
+constexpr std::size_t MaxBlockInput = std::numeric_limits<std::uint32_t>::max() - QuickLZ::CompressRoom;
 
 void WriteHeader(std::uint8_t* out, bool compressed, std::size_t blockSize, std::size_t size) {
     out[0] = static_cast<std::uint8_t>(FlagAlwaysSet | LevelOneBits | FlagLongHeader | (compressed ? FlagCompressed : 0));
@@ -31,9 +31,9 @@ void WriteHeader(std::uint8_t* out, bool compressed, std::size_t blockSize, std:
 }
 
 std::size_t WriteStored(const std::uint8_t* in, std::size_t size, std::uint8_t* out) {
-    WriteHeader(out, false, size + QuickLZ::DEFAULT_HEADERLEN, size);
-    std::memcpy(out + QuickLZ::DEFAULT_HEADERLEN, in, size);
-    return size + QuickLZ::DEFAULT_HEADERLEN;
+    WriteHeader(out, false, size + QuickLZ::DefaultHeaderLength, size);
+    std::memcpy(out + QuickLZ::DefaultHeaderLength, in, size);
+    return size + QuickLZ::DefaultHeaderLength;
 }
 
 // src-3 .. src+2 all equal: a run, where the decoder finds the same bytes 3 back.
@@ -77,8 +77,8 @@ private:
 
 std::size_t QuickLZ::compress(std::span<const std::uint8_t> source, std::span<std::uint8_t> output) {
     const std::size_t size = source.size();
-    if (size > output.size() || output.size() - size < COMPRESS_ROOM) {
-        throw QuickLZError("Output is not big enough to compress: " + std::to_string(size + COMPRESS_ROOM));
+    if (size > output.size() || output.size() - size < CompressRoom) {
+        throw QuickLZError("Output is not big enough to compress: " + std::to_string(size + CompressRoom));
     }
     if (size > MaxBlockInput) {
         throw QuickLZError("Input is too large for a QuickLZ block: " + std::to_string(size));
@@ -90,7 +90,7 @@ std::size_t QuickLZ::compress(std::span<const std::uint8_t> source, std::span<st
     const std::uint8_t* in = source.data();
     std::uint8_t* out = output.data();
     std::size_t src = 0;
-    std::size_t dst = DEFAULT_HEADERLEN;
+    std::size_t dst = DefaultHeaderLength;
     ControlWords cword(out, dst);
     std::size_t lits = 0;
 

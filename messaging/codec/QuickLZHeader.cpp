@@ -13,7 +13,7 @@ BlockHeader ReadHeader(std::span<const std::uint8_t> source) {
     BlockHeader header;
     header.flags = source[0];
     const bool longHeader = (header.flags & FlagLongHeader) != 0;
-    header.headerLength = longHeader ? QuickLZ::DEFAULT_HEADERLEN : QuickLZ::SHORT_HEADERLEN;
+    header.headerLength = longHeader ? QuickLZ::DefaultHeaderLength : QuickLZ::ShortHeaderLength;
     if (source.size() < header.headerLength) {
         throw EndOfDataError();
     }

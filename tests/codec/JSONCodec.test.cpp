@@ -91,7 +91,7 @@ TEST(JSONCodec, FailuresLeaveThePoolAsItWas) {
     EXPECT_EQ(pool.FreeCount(), before);
 
     // A well-formed block around a binary form with an unknown tag.
-    std::vector<std::uint8_t> block(QuickLZ::COMPRESS_ROOM + 3);
+    std::vector<std::uint8_t> block(QuickLZ::CompressRoom + 3);
     block.resize(QuickLZ::compress(Hex("01 01 63"), block));
     EXPECT_EQ(ErrorOf([&] { (void)JSON::LoadFromQuickLzBytes(block); }), "Error deserializing JSON. Unknown tag: 99");
     EXPECT_EQ(pool.FreeCount(), before);
@@ -114,7 +114,7 @@ TEST(JSONCodec, FramesAreLimitedTo4MiB) {
     (void)SaveToQuickLzBuffer(*PingEnvelope());
     const std::size_t before = pool.FreeCount();
 
-    const std::size_t fits = Buffer::BUFFER_SIZE - QuickLZ::COMPRESS_ROOM;
+    const std::size_t fits = Buffer::BUFFER_SIZE - QuickLZ::CompressRoom;
     EXPECT_EQ(JSON::LoadFromQuickLzBuffer(*SaveToQuickLzBuffer(*sized(fits)))->Count(), static_cast<int>(fits - 5));
     EXPECT_EQ(ErrorOf([&] { (void)SaveToQuickLzBuffer(*sized(fits + 1)); }),
               "Output is not big enough to compress: " + std::to_string(Buffer::BUFFER_SIZE + 1));

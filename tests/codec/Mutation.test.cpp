@@ -55,7 +55,7 @@ Bytes Mutate(std::mt19937& random, Bytes bytes) {
 }
 
 Bytes Frame(const Bytes& form) {
-    Bytes block(form.size() + QuickLZ::COMPRESS_ROOM);
+    Bytes block(form.size() + QuickLZ::CompressRoom);
     block.resize(QuickLZ::compress(form, block));
     return block;
 }

@@ -19,7 +19,7 @@ using testing::Bytes;
 using testing::Hex;
 
 std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> input) {
-    std::vector<std::uint8_t> block(input.size() + QuickLZ::COMPRESS_ROOM);
+    std::vector<std::uint8_t> block(input.size() + QuickLZ::CompressRoom);
     block.resize(QuickLZ::compress(input, block));
     return block;
 }
@@ -63,7 +63,7 @@ TEST(QuickLZ, IncompressibleInputIsStoredAfterTheHeader) {
 }
 
 TEST(QuickLZ, EmptyInputGivesAnEmptyBlock) {
-    std::vector<std::uint8_t> out(QuickLZ::COMPRESS_ROOM);
+    std::vector<std::uint8_t> out(QuickLZ::CompressRoom);
     EXPECT_EQ(QuickLZ::compress({}, out), 0U);
 }
 
@@ -89,7 +89,7 @@ TEST(QuickLZ, RandomBytesRoundTripThroughBothLevels) {
             SCOPED_TRACE(std::to_string(static_cast<int>(shape)) + " size " + std::to_string(size));
             const auto input = testing::RandomBytes(random, size, shape);
             const auto level1 = Compress(input);
-            ASSERT_LE(level1.size(), input.size() + QuickLZ::COMPRESS_ROOM);
+            ASSERT_LE(level1.size(), input.size() + QuickLZ::CompressRoom);
             EXPECT_EQ(Decompress(level1, size), input);
             const auto level3 = testing::EncodeLevel3(input);
             EXPECT_EQ(Decompress(level3.bytes, size), input);
@@ -127,7 +127,7 @@ TEST(QuickLZ, HeaderChecks) {
     }
     // Output too small for the compressor's margin.
     try {
-        std::vector<std::uint8_t> out(100 + QuickLZ::COMPRESS_ROOM - 1);
+        std::vector<std::uint8_t> out(100 + QuickLZ::CompressRoom - 1);
         (void)QuickLZ::compress(std::vector<std::uint8_t>(100), out);
         ADD_FAILURE() << "no failure";
     } catch (const QuickLZError& e) {
