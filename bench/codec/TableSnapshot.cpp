@@ -10,7 +10,9 @@ using Kestrum::JSONArray;
 using Kestrum::JSONObject;
 using Kestrum::NodeRef;
 
-float Real(std::mt19937& random, float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); }
+float Real(std::mt19937& random, float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+}
 std::int32_t Whole(std::mt19937& random, std::int32_t low, std::int32_t high) {
     return std::uniform_int_distribution<std::int32_t>(low, high)(random);
 }

@@ -23,16 +23,12 @@ public:
 
     // Little-endian two's complement integers and IEEE 754 floats.
     template <class T>
-        requires std::integral<T> || std::floating_point<T>
-    [[nodiscard]] T Read() {
-        return FromBytes<T>(Take(sizeof(T)), false);
-    }
+    requires std::integral<T> || std::floating_point<T>
+    [[nodiscard]] T Read() { return FromBytes<T>(Take(sizeof(T)), false); }
     // The same, most significant byte first.
     template <class T>
-        requires std::integral<T> || std::floating_point<T>
-    [[nodiscard]] T ReadBigEndian() {
-        return FromBytes<T>(Take(sizeof(T)), true);
-    }
+    requires std::integral<T> || std::floating_point<T>
+    [[nodiscard]] T ReadBigEndian() { return FromBytes<T>(Take(sizeof(T)), true); }
 
     // A view of the next count bytes inside the reader's span.
     [[nodiscard]] std::span<const std::uint8_t> ReadBytes(std::size_t count) { return Take(count); }
@@ -54,9 +50,10 @@ private:
 
     template <class T>
     [[nodiscard]] static T FromBytes(std::span<const std::uint8_t> bytes, bool bigEndian) {
-        using U = std::conditional_t<sizeof(T) == 1, std::uint8_t,
-                                     std::conditional_t<sizeof(T) == 2, std::uint16_t,
-                                                        std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
+        using U =
+            std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                               std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                                  std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
         U value = 0;
         if (bytes.size() == sizeof(T)) {
             for (std::size_t i = 0; i < sizeof(T); ++i) {

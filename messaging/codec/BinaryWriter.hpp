@@ -21,16 +21,12 @@ public:
 
     // Little-endian two's complement integers and IEEE 754 floats.
     template <class T>
-        requires std::integral<T> || std::floating_point<T>
-    void Write(T value) {
-        StoreBytes(Reserve(sizeof(T)), ToUnsigned(value), false);
-    }
+    requires std::integral<T> || std::floating_point<T>
+    void Write(T value) { StoreBytes(Reserve(sizeof(T)), ToUnsigned(value), false); }
     // The same, most significant byte first.
     template <class T>
-        requires std::integral<T> || std::floating_point<T>
-    void WriteBigEndian(T value) {
-        StoreBytes(Reserve(sizeof(T)), ToUnsigned(value), true);
-    }
+    requires std::integral<T> || std::floating_point<T>
+    void WriteBigEndian(T value) { StoreBytes(Reserve(sizeof(T)), ToUnsigned(value), true); }
 
     void WriteBytes(std::span<const std::uint8_t> bytes);
     // Groups of 7 bits, least significant first, top bit set while more follow (1 to 5 bytes).
@@ -44,10 +40,14 @@ public:
 private:
     template <class T>
     [[nodiscard]] static auto ToUnsigned(T value) {
-        if constexpr (sizeof(T) == 1) return std::bit_cast<std::uint8_t>(value);
-        else if constexpr (sizeof(T) == 2) return std::bit_cast<std::uint16_t>(value);
-        else if constexpr (sizeof(T) == 4) return std::bit_cast<std::uint32_t>(value);
-        else return std::bit_cast<std::uint64_t>(value);
+        if constexpr (sizeof(T) == 1)
+            return std::bit_cast<std::uint8_t>(value);
+        else if constexpr (sizeof(T) == 2)
+            return std::bit_cast<std::uint16_t>(value);
+        else if constexpr (sizeof(T) == 4)
+            return std::bit_cast<std::uint32_t>(value);
+        else
+            return std::bit_cast<std::uint64_t>(value);
     }
     template <class U>
     static void StoreBytes(std::uint8_t* out, U value, bool bigEndian) {

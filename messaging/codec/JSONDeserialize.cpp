@@ -21,26 +21,44 @@ public:
     NodeRef Read(int depth) {
         const std::uint8_t tag = reader_.ReadByte();
         switch (static_cast<Tag>(tag)) {
-        case Tag::Array: return ReadArray(reader_.ReadByte(), depth);
-        case Tag::BigArray: return ReadArray(reader_.Read<std::int32_t>(), depth);
-        case Tag::Object: return ReadObject(reader_.ReadByte(), depth);
-        case Tag::BigObject: return ReadObject(reader_.Read<std::int32_t>(), depth);
-        case Tag::String: return NodeRef(ReadString());
+        case Tag::Array:
+            return ReadArray(reader_.ReadByte(), depth);
+        case Tag::BigArray:
+            return ReadArray(reader_.Read<std::int32_t>(), depth);
+        case Tag::Object:
+            return ReadObject(reader_.ReadByte(), depth);
+        case Tag::BigObject:
+            return ReadObject(reader_.Read<std::int32_t>(), depth);
+        case Tag::String:
+            return NodeRef(ReadString());
         // Integers are made through the narrowing constructors, so a received kind can
         // change: an IntValue 7 arrives as a UShortValue, a LongValue 5 as a UIntValue.
-        case Tag::IntValue: return Data(reader_.Read<std::int32_t>());
-        case Tag::DoubleValue: return Data(reader_.Read<double>());
-        case Tag::BoolValue: return Data(reader_.ReadByte() != 0);
-        case Tag::FloatValue: return Data(reader_.Read<float>());
-        case Tag::LongValue: return Data(reader_.Read<std::int64_t>());
-        case Tag::ByteValue: return Data(reader_.Read<std::uint8_t>());
-        case Tag::ShortValue: return Data(reader_.Read<std::int16_t>());
-        case Tag::NullValue: return NodeRef(JSONData::NullValue());
-        case Tag::Binary: return ReadBinary(reader_.ReadByte());
-        case Tag::BigBinary: return ReadBinary(reader_.Read<std::int32_t>());
-        case Tag::SByteValue: return Data(reader_.Read<std::int8_t>());
-        case Tag::UShortValue: return Data(reader_.Read<std::uint16_t>());
-        case Tag::UIntValue: return Data(reader_.Read<std::uint32_t>());
+        case Tag::IntValue:
+            return Data(reader_.Read<std::int32_t>());
+        case Tag::DoubleValue:
+            return Data(reader_.Read<double>());
+        case Tag::BoolValue:
+            return Data(reader_.ReadByte() != 0);
+        case Tag::FloatValue:
+            return Data(reader_.Read<float>());
+        case Tag::LongValue:
+            return Data(reader_.Read<std::int64_t>());
+        case Tag::ByteValue:
+            return Data(reader_.Read<std::uint8_t>());
+        case Tag::ShortValue:
+            return Data(reader_.Read<std::int16_t>());
+        case Tag::NullValue:
+            return NodeRef(JSONData::NullValue());
+        case Tag::Binary:
+            return ReadBinary(reader_.ReadByte());
+        case Tag::BigBinary:
+            return ReadBinary(reader_.Read<std::int32_t>());
+        case Tag::SByteValue:
+            return Data(reader_.Read<std::int8_t>());
+        case Tag::UShortValue:
+            return Data(reader_.Read<std::uint16_t>());
+        case Tag::UIntValue:
+            return Data(reader_.Read<std::uint32_t>());
         }
         if (reader_.Failed()) {
             return {}; // the bytes ended before the tag
@@ -74,7 +92,7 @@ private:
         auto object = JSONObject::Make();
         for (std::int64_t i = 0; i < count && !reader_.Failed(); ++i) {
             const std::string_view key = ReadString(); // a view of the input, read before the value
-            object->Set(key, Read(depth + 1));          // a repeated key keeps the last value
+            object->Set(key, Read(depth + 1));         // a repeated key keeps the last value
         }
         return object;
     }

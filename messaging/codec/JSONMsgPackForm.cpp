@@ -14,19 +14,34 @@ using Encoder = Utils::MsgPackEncoder;
 
 void WriteScalar(const JSONData& data, BinaryWriter& writer) {
     switch (const Tag kind = data.JsonDataType()) {
-    case Tag::String: Encoder::writeString(writer, data.Value()); return;
-    case Tag::BoolValue: Encoder::writeBool(writer, data.BoolData()); return;
-    case Tag::NullValue: Encoder::writeNull(writer); return;
-    case Tag::FloatValue: Encoder::writeFloat(writer, data.FloatData()); return;
-    case Tag::DoubleValue: Encoder::writeDouble(writer, data.DoubleData()); return;
-    case Tag::LongValue: Encoder::writeInt64(writer, data.IntegerData()); return;
+    case Tag::String:
+        Encoder::writeString(writer, data.Value());
+        return;
+    case Tag::BoolValue:
+        Encoder::writeBool(writer, data.BoolData());
+        return;
+    case Tag::NullValue:
+        Encoder::writeNull(writer);
+        return;
+    case Tag::FloatValue:
+        Encoder::writeFloat(writer, data.FloatData());
+        return;
+    case Tag::DoubleValue:
+        Encoder::writeDouble(writer, data.DoubleData());
+        return;
+    case Tag::LongValue:
+        Encoder::writeInt64(writer, data.IntegerData());
+        return;
     case Tag::IntValue:
     case Tag::ByteValue:
     case Tag::ShortValue:
     case Tag::SByteValue:
     case Tag::UShortValue:
-    case Tag::UIntValue: Encoder::writeInt(writer, data.IntegerData()); return;
-    default: throw JSONError("Invalid json data type: " + TagName(kind));
+    case Tag::UIntValue:
+        Encoder::writeInt(writer, data.IntegerData());
+        return;
+    default:
+        throw JSONError("Invalid json data type: " + TagName(kind));
     }
 }
 
@@ -55,8 +70,9 @@ void Write(const JSONNode& node, BinaryWriter& writer, int depth) {
     }
     case NodeKind::Binary: {
         const auto& binary = static_cast<const JSONBinary&>(node);
-        Encoder::writeBinary(writer, std::span(binary.Data()).subspan(static_cast<std::size_t>(binary.Start()),
-                                                                       static_cast<std::size_t>(binary.Length())));
+        Encoder::writeBinary(
+            writer, std::span(binary.Data())
+                        .subspan(static_cast<std::size_t>(binary.Start()), static_cast<std::size_t>(binary.Length())));
         return;
     }
     case NodeKind::Data:

@@ -37,19 +37,43 @@ void WriteScalar(const JSONData& data, BinaryWriter& writer) {
     WriteTag(writer, kind);
     const std::int64_t integer = data.IntegerData();
     switch (kind) {
-    case Tag::String: writer.WriteString(data.Value()); return;
-    case Tag::IntValue: writer.Write(static_cast<std::int32_t>(integer)); return;
-    case Tag::DoubleValue: writer.Write(data.DoubleData()); return;
-    case Tag::BoolValue: writer.WriteByte(data.BoolData() ? 1 : 0); return;
-    case Tag::FloatValue: writer.Write(data.FloatData()); return;
-    case Tag::LongValue: writer.Write(integer); return;
-    case Tag::ByteValue: writer.Write(static_cast<std::uint8_t>(integer)); return;
-    case Tag::ShortValue: writer.Write(static_cast<std::int16_t>(integer)); return;
-    case Tag::NullValue: return;
-    case Tag::SByteValue: writer.Write(static_cast<std::int8_t>(integer)); return;
-    case Tag::UShortValue: writer.Write(static_cast<std::uint16_t>(integer)); return;
-    case Tag::UIntValue: writer.Write(static_cast<std::uint32_t>(integer)); return;
-    default: throw JSONError("Invalid json data type: " + TagName(kind));
+    case Tag::String:
+        writer.WriteString(data.Value());
+        return;
+    case Tag::IntValue:
+        writer.Write(static_cast<std::int32_t>(integer));
+        return;
+    case Tag::DoubleValue:
+        writer.Write(data.DoubleData());
+        return;
+    case Tag::BoolValue:
+        writer.WriteByte(data.BoolData() ? 1 : 0);
+        return;
+    case Tag::FloatValue:
+        writer.Write(data.FloatData());
+        return;
+    case Tag::LongValue:
+        writer.Write(integer);
+        return;
+    case Tag::ByteValue:
+        writer.Write(static_cast<std::uint8_t>(integer));
+        return;
+    case Tag::ShortValue:
+        writer.Write(static_cast<std::int16_t>(integer));
+        return;
+    case Tag::NullValue:
+        return;
+    case Tag::SByteValue:
+        writer.Write(static_cast<std::int8_t>(integer));
+        return;
+    case Tag::UShortValue:
+        writer.Write(static_cast<std::uint16_t>(integer));
+        return;
+    case Tag::UIntValue:
+        writer.Write(static_cast<std::uint32_t>(integer));
+        return;
+    default:
+        throw JSONError("Invalid json data type: " + TagName(kind));
     }
 }
 

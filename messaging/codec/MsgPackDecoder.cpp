@@ -51,30 +51,54 @@ NodeRef MsgPackDecoder::Decode(BinaryReader& reader, int depth) {
         return NodeRef(JSONData::Make(static_cast<std::int32_t>(static_cast<std::int8_t>(first)))); // negative fixint
     }
     switch (first) {
-    case 0xC0: return Null();
-    case 0xC2: return NodeRef(JSONData::Make(false));
-    case 0xC3: return NodeRef(JSONData::Make(true));
-    case 0xC4: return readBinary(reader, reader.ReadByte());
-    case 0xC5: return readBinary(reader, ReadBig<std::uint16_t>(reader));
-    case 0xC6: return readBinary(reader, ReadBig<std::uint32_t>(reader));
-    case 0xCA: return Scalar(reader, ReadBig<float>(reader));
-    case 0xCB: return Scalar(reader, ReadBig<double>(reader));
-    case 0xCC: return Scalar(reader, reader.ReadByte());
-    case 0xCD: return Scalar(reader, ReadBig<std::uint16_t>(reader));
-    case 0xCE: return Scalar(reader, ReadBig<std::uint32_t>(reader));
-    case 0xCF: return Null(); // uint 64 is refused; its 8 bytes stay unread
-    case 0xD0: return Scalar(reader, ReadBig<std::int8_t>(reader));
-    case 0xD1: return Scalar(reader, ReadBig<std::int16_t>(reader));
-    case 0xD2: return Scalar(reader, ReadBig<std::int32_t>(reader));
-    case 0xD3: return Scalar(reader, ReadBig<std::int64_t>(reader));
-    case 0xD9: return readString(reader, reader.ReadByte());
-    case 0xDA: return readString(reader, ReadBig<std::uint16_t>(reader));
-    case 0xDB: return readString(reader, ReadBig<std::uint32_t>(reader));
-    case 0xDC: return readArray(reader, ReadBig<std::uint16_t>(reader), depth);
-    case 0xDD: return readArray(reader, ReadBig<std::uint32_t>(reader), depth);
-    case 0xDE: return readMap(reader, ReadBig<std::uint16_t>(reader), depth);
-    case 0xDF: return readMap(reader, ReadBig<std::uint32_t>(reader), depth);
-    default: return Null(); // 0xC1 and the extension types are not supported
+    case 0xC0:
+        return Null();
+    case 0xC2:
+        return NodeRef(JSONData::Make(false));
+    case 0xC3:
+        return NodeRef(JSONData::Make(true));
+    case 0xC4:
+        return readBinary(reader, reader.ReadByte());
+    case 0xC5:
+        return readBinary(reader, ReadBig<std::uint16_t>(reader));
+    case 0xC6:
+        return readBinary(reader, ReadBig<std::uint32_t>(reader));
+    case 0xCA:
+        return Scalar(reader, ReadBig<float>(reader));
+    case 0xCB:
+        return Scalar(reader, ReadBig<double>(reader));
+    case 0xCC:
+        return Scalar(reader, reader.ReadByte());
+    case 0xCD:
+        return Scalar(reader, ReadBig<std::uint16_t>(reader));
+    case 0xCE:
+        return Scalar(reader, ReadBig<std::uint32_t>(reader));
+    case 0xCF:
+        return Null(); // uint 64 is refused; its 8 bytes stay unread
+    case 0xD0:
+        return Scalar(reader, ReadBig<std::int8_t>(reader));
+    case 0xD1:
+        return Scalar(reader, ReadBig<std::int16_t>(reader));
+    case 0xD2:
+        return Scalar(reader, ReadBig<std::int32_t>(reader));
+    case 0xD3:
+        return Scalar(reader, ReadBig<std::int64_t>(reader));
+    case 0xD9:
+        return readString(reader, reader.ReadByte());
+    case 0xDA:
+        return readString(reader, ReadBig<std::uint16_t>(reader));
+    case 0xDB:
+        return readString(reader, ReadBig<std::uint32_t>(reader));
+    case 0xDC:
+        return readArray(reader, ReadBig<std::uint16_t>(reader), depth);
+    case 0xDD:
+        return readArray(reader, ReadBig<std::uint32_t>(reader), depth);
+    case 0xDE:
+        return readMap(reader, ReadBig<std::uint16_t>(reader), depth);
+    case 0xDF:
+        return readMap(reader, ReadBig<std::uint32_t>(reader), depth);
+    default:
+        return Null(); // 0xC1 and the extension types are not supported
     }
 }
 

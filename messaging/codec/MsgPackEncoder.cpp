@@ -43,9 +43,13 @@ void WriteByteCount(MsgPackEncoder::Writer& writer, std::size_t count, std::uint
 
 } // namespace
 
-void MsgPackEncoder::writeMapLength(Writer& writer, std::uint32_t count) { WriteHeader(writer, count, 0x80, 15, 0xDE, 0xDF); }
+void MsgPackEncoder::writeMapLength(Writer& writer, std::uint32_t count) {
+    WriteHeader(writer, count, 0x80, 15, 0xDE, 0xDF);
+}
 
-void MsgPackEncoder::writeArray(Writer& writer, std::uint32_t count) { WriteHeader(writer, count, 0x90, 15, 0xDC, 0xDD); }
+void MsgPackEncoder::writeArray(Writer& writer, std::uint32_t count) {
+    WriteHeader(writer, count, 0x90, 15, 0xDC, 0xDD);
+}
 
 void MsgPackEncoder::writeString(Writer& writer, std::string_view text) {
     if (text.size() <= 31) {

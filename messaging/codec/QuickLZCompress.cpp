@@ -25,7 +25,8 @@ constexpr std::size_t ShortMatchLimit = 18;
 constexpr std::size_t MaxBlockInput = std::numeric_limits<std::uint32_t>::max() - QuickLZ::CompressRoom;
 
 void WriteHeader(std::uint8_t* out, bool compressed, std::size_t blockSize, std::size_t size) {
-    out[0] = static_cast<std::uint8_t>(FlagAlwaysSet | LevelOneBits | FlagLongHeader | (compressed ? FlagCompressed : 0));
+    out[0] =
+        static_cast<std::uint8_t>(FlagAlwaysSet | LevelOneBits | FlagLongHeader | (compressed ? FlagCompressed : 0));
     WriteLE(out + 1, static_cast<std::uint32_t>(blockSize), 4);
     WriteLE(out + 5, static_cast<std::uint32_t>(size), 4);
 }

@@ -18,7 +18,8 @@ using namespace detail;
 // The payload of one block, read front to back; a read past the block throws.
 class Payload {
 public:
-    Payload(const std::uint8_t* bytes, std::size_t position, std::size_t end) : bytes_(bytes), at_(position), end_(end) {}
+    Payload(const std::uint8_t* bytes, std::size_t position, std::size_t end)
+        : bytes_(bytes), at_(position), end_(end) {}
 
     void Need(std::size_t count) const {
         if (count > end_ - at_) {

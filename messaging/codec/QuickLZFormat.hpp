@@ -36,9 +36,7 @@ inline void WriteLE(std::uint8_t* at, std::uint32_t value, std::size_t bytes) {
 }
 
 // The level-1 hash of three bytes; encoder and decoder must use the same one.
-[[nodiscard]] inline std::uint32_t Hash(std::uint32_t fetch) {
-    return ((fetch >> 12) ^ fetch) & (HashValues - 1);
-}
+[[nodiscard]] inline std::uint32_t Hash(std::uint32_t fetch) { return ((fetch >> 12) ^ fetch) & (HashValues - 1); }
 
 // A generation stamp per entry makes a table read as cleared in O(1) per call: an entry
 // counts only when its stamp is the current one. Small frames would otherwise spend more
@@ -71,7 +69,8 @@ struct CompressTables {
 
     void Begin() {
         if (generation.Advance()) {
-            for (auto& stamp : literalStamp) stamp = 0;
+            for (auto& stamp : literalStamp)
+                stamp = 0;
         }
     }
     [[nodiscard]] bool LiteralSeen(std::uint32_t hash) const { return literalStamp[hash] == generation.Current(); }
@@ -90,7 +89,8 @@ struct DecompressTables {
 
     void Begin() {
         if (generation.Advance()) {
-            for (auto& entry : entries) entry.stamp = 0;
+            for (auto& entry : entries)
+                entry.stamp = 0;
         }
     }
     [[nodiscard]] std::uint32_t Get(std::uint32_t hash) const {

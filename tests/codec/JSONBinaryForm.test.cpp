@@ -62,18 +62,21 @@ TEST(JSONBinaryForm, CountsBelow256TakeTheSmallFormAndOthersTheBig) {
         {"array",
          [](int n) {
              auto a = JSONArray::Make();
-             for (int i = 0; i < n; ++i) a->Add(JSONData::NullValue());
+             for (int i = 0; i < n; ++i)
+                 a->Add(JSONData::NullValue());
              return NodeRef(a);
          },
          Tag::Array, Tag::BigArray},
         {"object",
          [](int n) {
              auto o = JSONObject::Make();
-             for (int i = 0; i < n; ++i) o->Add(std::to_string(i), JSONData::NullValue());
+             for (int i = 0; i < n; ++i)
+                 o->Add(std::to_string(i), JSONData::NullValue());
              return NodeRef(o);
          },
          Tag::Object, Tag::BigObject},
-        {"binary", [](int n) { return NodeRef(JSONBinary::Make(std::vector<std::uint8_t>(static_cast<std::size_t>(n), 7))); },
+        {"binary",
+         [](int n) { return NodeRef(JSONBinary::Make(std::vector<std::uint8_t>(static_cast<std::size_t>(n), 7))); },
          Tag::Binary, Tag::BigBinary},
     };
     for (const auto& c : cases) {
@@ -108,11 +111,20 @@ TEST(JSONBinaryForm, ScalarsWriteTheirOwnKindAndWidth) {
     auto typed = [](Tag kind) {
         auto data = JSONData::Make(std::int32_t{0});
         switch (kind) {
-        case Tag::IntValue: data->SetAsInt(-2); break;
-        case Tag::LongValue: data->SetAsLong(-2); break;
-        case Tag::ShortValue: data->SetAsShort(-2); break;
-        case Tag::UIntValue: data->SetAsUInt(2); break;
-        default: break;
+        case Tag::IntValue:
+            data->SetAsInt(-2);
+            break;
+        case Tag::LongValue:
+            data->SetAsLong(-2);
+            break;
+        case Tag::ShortValue:
+            data->SetAsShort(-2);
+            break;
+        case Tag::UIntValue:
+            data->SetAsUInt(2);
+            break;
+        default:
+            break;
         }
         return NodeRef(data);
     };
@@ -150,17 +162,17 @@ TEST(JSONBinaryForm, ReceivedScalarsAreTypedAsTheNodeModelMakesThem) {
         std::string text;
     };
     const Case cases[] = {
-        {"03 03 30 30 37", Tag::String, "007"},      // a leading zero stays text
-        {"03 02 31 32", Tag::SByteValue, "12"},      // a number in text becomes a number
+        {"03 03 30 30 37", Tag::String, "007"}, // a leading zero stays text
+        {"03 02 31 32", Tag::SByteValue, "12"}, // a number in text becomes a number
         {"03 04 74 72 75 65", Tag::BoolValue, "true"},
         {"04 70 11 01 00", Tag::IntValue, "70000"},
-        {"04 07 00 00 00", Tag::UShortValue, "7"},   // an int of 0..65535 narrows
+        {"04 07 00 00 00", Tag::UShortValue, "7"}, // an int of 0..65535 narrows
         {"04 f9 ff ff ff", Tag::IntValue, "-7"},
         {"08 05 00 00 00 00 00 00 00", Tag::UIntValue, "5"},
         {"0a 05 00", Tag::SByteValue, "5"},
         {"0e 05 00", Tag::ByteValue, "5"},
         {"0f 07 00 00 00", Tag::UShortValue, "7"},
-        {"06 02", Tag::BoolValue, "true"},           // any non-zero byte is true
+        {"06 02", Tag::BoolValue, "true"}, // any non-zero byte is true
         {"06 00", Tag::BoolValue, "false"},
         {"09 ff", Tag::ByteValue, "255"},
         {"0d ff", Tag::SByteValue, "-1"},
@@ -209,7 +221,8 @@ TEST(JSONBinaryForm, MalformedInputFailsWithItsText) {
         {"key past the end", "02 01 7f 61", end},
         {"negative big binary", "12 fb ff ff ff", "Error deserializing JSON. Negative binary length: -5"},
         {"huge big binary", "12 ff ff ff 7f 01", end},
-        {"six-byte string length", "03 80 80 80 80 80 01", "Too many bytes in what should have been a 7 bit encoded Int32."},
+        {"six-byte string length", "03 80 80 80 80 80 01",
+         "Too many bytes in what should have been a 7 bit encoded Int32."},
         {"length past 32 bits", "03 ff ff ff ff 1f", "Too many bytes in what should have been a 7 bit encoded Int32."},
     };
     for (const auto& c : cases) {

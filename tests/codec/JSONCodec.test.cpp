@@ -98,7 +98,8 @@ TEST(JSONCodec, FailuresLeaveThePoolAsItWas) {
 
     // Too large to be a frame at all.
     const std::vector<std::uint8_t> huge(Buffer::BUFFER_SIZE + 1, 0x47);
-    EXPECT_EQ(ErrorOf([&] { (void)JSON::LoadFromQuickLzBytes(huge); }), "Frame is larger than the 4 MiB buffer: 4194305");
+    EXPECT_EQ(ErrorOf([&] { (void)JSON::LoadFromQuickLzBytes(huge); }),
+              "Frame is larger than the 4 MiB buffer: 4194305");
     EXPECT_EQ(pool.FreeCount(), before);
 
     EXPECT_EQ(JSON::LoadFromQuickLzBytes(frame).ToString(), R"({"data":{},"route":"ping","msgId":1})");

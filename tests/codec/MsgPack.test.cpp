@@ -71,18 +71,23 @@ TEST(MsgPack, HeadersGrowWithTheCount) {
         const char* array;
     };
     const Case cases[] = {
-        {15, "AF", "C4 0F", "9F"},          {16, "B0", "C4 10", "DC 00 10"},    {31, "BF", "C4 1F", "DC 00 1F"},
-        {32, "D9 20", "C4 20", "DC 00 20"}, {256, "DA 01 00", "C5 01 00", "DC 01 00"},
+        {15, "AF", "C4 0F", "9F"},
+        {16, "B0", "C4 10", "DC 00 10"},
+        {31, "BF", "C4 1F", "DC 00 1F"},
+        {32, "D9 20", "C4 20", "DC 00 20"},
+        {256, "DA 01 00", "C5 01 00", "DC 01 00"},
         {65536, "DB 00 01 00 00", "C6 00 01 00 00", "DD 00 01 00 00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         const auto text = Pack(NodeRef(std::string(c.count, 'k')));
-        EXPECT_EQ(std::vector<std::uint8_t>(text.begin(), text.end() - static_cast<std::ptrdiff_t>(c.count)), Hex(c.str));
+        EXPECT_EQ(std::vector<std::uint8_t>(text.begin(), text.end() - static_cast<std::ptrdiff_t>(c.count)),
+                  Hex(c.str));
         const auto bin = Pack(NodeRef(std::vector<std::uint8_t>(c.count, 1)));
         EXPECT_EQ(std::vector<std::uint8_t>(bin.begin(), bin.end() - static_cast<std::ptrdiff_t>(c.count)), Hex(c.bin));
         const auto array = Pack(JSON::ListByteToJson(std::vector<std::uint8_t>(c.count, 1)));
-        EXPECT_EQ(std::vector<std::uint8_t>(array.begin(), array.end() - static_cast<std::ptrdiff_t>(c.count)), Hex(c.array));
+        EXPECT_EQ(std::vector<std::uint8_t>(array.begin(), array.end() - static_cast<std::ptrdiff_t>(c.count)),
+                  Hex(c.array));
         auto object = JSONObject::Make();
         for (std::size_t i = 0; i < std::min<std::size_t>(c.count, 300); ++i) {
             object->Add(std::to_string(i), JSONData::NullValue());

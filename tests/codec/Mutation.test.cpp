@@ -120,7 +120,8 @@ TEST(Mutation, RandomBytesNeverCrashTheDecoders) {
         if (noise.size() > 9 && i % 2 == 0) {
             noise[0] = static_cast<std::uint8_t>(0x45 | (random() % 4) << 2 | (random() % 2) << 1); // plausible flags
             noise[1] = static_cast<std::uint8_t>(noise.size());
-            for (int k = 2; k < 5; ++k) noise[static_cast<std::size_t>(k)] = 0;
+            for (int k = 2; k < 5; ++k)
+                noise[static_cast<std::size_t>(k)] = 0;
         }
         (void)Fails(noise);
         (void)JSON::LoadFromMsgPackBytes(noise); // never throws

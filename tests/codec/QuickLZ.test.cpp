@@ -14,8 +14,8 @@
 namespace Kestrum {
 namespace {
 
-using testing::ByteShape;
 using testing::Bytes;
+using testing::ByteShape;
 using testing::Hex;
 
 std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> input) {
@@ -158,7 +158,9 @@ TEST(QuickLZ, BlocksThatLieFailCleanly) {
         changed[at] = value;
         return changed;
     };
-    auto truncated = [&](std::size_t size) { return std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)); };
+    auto truncated = [&](std::size_t size) {
+        return std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+    };
     const Case cases[] = {
         {"empty", {}, end},
         {"one byte", Hex("47"), end},
@@ -169,10 +171,17 @@ TEST(QuickLZ, BlocksThatLieFailCleanly) {
         {"block size below the header", with(1, 4), end},
         {"stored, payload short", Hex("46 0e 00 00 00 05 00 00 00 61 62"), end},
         {"decompressed size larger than the payload", with(5, 200), end},
-        {"level-3 match before the start", Hex("4f 19 00 00 00 0c 00 00 00 01 00 00 80 fc 61 61 61 61 61 61 61 61 61 61 61"), corrupt},
-        {"level-3 offset below 3", Hex("4f 21 00 00 00 14 00 00 00 08 00 00 80 61 62 63 08 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61"), corrupt},
-        {"level-1 slot never set", Hex("47 19 00 00 00 0c 00 00 00 01 00 00 80 7a 77 61 61 61 61 61 61 61 61 61 61"), corrupt},
-        {"match into the literal tail", Hex("47 23 00 00 00 14 00 00 00 08 00 00 80 61 61 61 7f 77 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61"), corrupt},
+        {"level-3 match before the start",
+         Hex("4f 19 00 00 00 0c 00 00 00 01 00 00 80 fc 61 61 61 61 61 61 61 61 61 61 61"), corrupt},
+        {"level-3 offset below 3",
+         Hex("4f 21 00 00 00 14 00 00 00 08 00 00 80 61 62 63 08 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61"),
+         corrupt},
+        {"level-1 slot never set", Hex("47 19 00 00 00 0c 00 00 00 01 00 00 80 7a 77 61 61 61 61 61 61 61 61 61 61"),
+         corrupt},
+        {"match into the literal tail",
+         Hex("47 23 00 00 00 14 00 00 00 08 00 00 80 61 61 61 7f 77 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 61 "
+             "61"),
+         corrupt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

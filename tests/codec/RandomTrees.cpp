@@ -36,17 +36,28 @@ T RandomOf(std::mt19937& random) {
 
 NodeRef RandomScalar(std::mt19937& random) {
     switch (Pick(random, 14)) {
-    case 0: return NodeRef(Pick(random, 2) == 1);
-    case 1: return NodeRef(static_cast<std::uint8_t>(Pick(random, 256)));
-    case 2: return NodeRef(RandomOf<std::int8_t>(random));
-    case 3: return NodeRef(RandomOf<std::int16_t>(random));
-    case 4: return NodeRef(RandomOf<std::uint16_t>(random));
-    case 5: return NodeRef(RandomOf<std::int32_t>(random));
-    case 6: return NodeRef(RandomOf<std::uint32_t>(random));
-    case 7: return NodeRef(RandomOf<std::int64_t>(random));
-    case 8: return NodeRef(RandomOf<float>(random));
-    case 9: return NodeRef(RandomOf<double>(random));
-    case 10: return NodeRef(JSONData::NullValue());
+    case 0:
+        return NodeRef(Pick(random, 2) == 1);
+    case 1:
+        return NodeRef(static_cast<std::uint8_t>(Pick(random, 256)));
+    case 2:
+        return NodeRef(RandomOf<std::int8_t>(random));
+    case 3:
+        return NodeRef(RandomOf<std::int16_t>(random));
+    case 4:
+        return NodeRef(RandomOf<std::uint16_t>(random));
+    case 5:
+        return NodeRef(RandomOf<std::int32_t>(random));
+    case 6:
+        return NodeRef(RandomOf<std::uint32_t>(random));
+    case 7:
+        return NodeRef(RandomOf<std::int64_t>(random));
+    case 8:
+        return NodeRef(RandomOf<float>(random));
+    case 9:
+        return NodeRef(RandomOf<double>(random));
+    case 10:
+        return NodeRef(JSONData::NullValue());
     case 11: {
         std::vector<std::uint8_t> bytes(static_cast<std::size_t>(Pick(random, 20) == 0 ? 300 : Pick(random, 9)));
         for (auto& b : bytes) {
@@ -54,7 +65,8 @@ NodeRef RandomScalar(std::mt19937& random) {
         }
         return NodeRef(JSONBinary::Make(std::move(bytes)));
     }
-    default: return NodeRef(RandomText(random));
+    default:
+        return NodeRef(RandomText(random));
     }
 }
 
@@ -70,7 +82,8 @@ NodeRef RandomTree(std::mt19937& random, int maxDepth) {
     if (choice < 2) {
         auto object = JSONObject::Make();
         for (int i = 0; i < count; ++i) {
-            object->Add(RandomText(random) + std::to_string(i), big ? RandomScalar(random) : RandomTree(random, maxDepth - 1));
+            object->Add(RandomText(random) + std::to_string(i),
+                        big ? RandomScalar(random) : RandomTree(random, maxDepth - 1));
         }
         return object;
     }
@@ -96,9 +109,9 @@ std::vector<std::uint8_t> RandomBytes(std::mt19937& random, std::size_t size, By
         case ByteShape::Repeats:
             if (bytes.size() > 8 && Pick(random, 3) != 0) {
                 // A copy of earlier bytes, from close by or up to 100 KiB back.
-                const std::size_t back = 1 + static_cast<std::size_t>(
-                                                 Pick(random, 2) == 0 ? Pick(random, 70) : Pick(random, 100000)) %
-                                                 bytes.size();
+                const std::size_t back =
+                    1 + static_cast<std::size_t>(Pick(random, 2) == 0 ? Pick(random, 70) : Pick(random, 100000)) %
+                            bytes.size();
                 const std::size_t length = 3 + static_cast<std::size_t>(Pick(random, Pick(random, 4) == 0 ? 300 : 20));
                 const std::size_t from = bytes.size() - back;
                 for (std::size_t i = 0; i < length; ++i) {

@@ -30,8 +30,6 @@ namespace Kestrum::testing {
     return {span.begin(), span.end()};
 }
 
-[[nodiscard]] inline std::vector<std::uint8_t> Bytes(std::string_view text) {
-    return {text.begin(), text.end()};
-}
+[[nodiscard]] inline std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 } // namespace Kestrum::testing
