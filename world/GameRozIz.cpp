@@ -28,14 +28,14 @@ namespace {
 } // namespace
 
 GameRozIz::GameRozIz(std::int32_t serverId, TableRoomType roomType, std::unique_ptr<RandomSource> random)
-    : ServerId(serverId),
+    : id_(TakeTableId()),
+      roomType_(roomType),
+      random_(random != nullptr ? std::move(random) : ClockSeeded(id_)),
+      ServerId(serverId),
       IsServer(serverId > 0),
       waveLength(Config::PLAYING_WAVE_DURATION),
       BoundingBox(ScreenBox(0)),
-      WorldBoundingBox(ScreenBox(WorldBoxMargin)),
-      id_(TakeTableId()),
-      roomType_(roomType),
-      random_(random != nullptr ? std::move(random) : ClockSeeded(id_)) {
+      WorldBoundingBox(ScreenBox(WorldBoxMargin)) {
     MakeBullets();
     MakeRespawnPoints();
     if (IsServer) {

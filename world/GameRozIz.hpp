@@ -47,6 +47,16 @@ namespace RozIz::Libs {
 // counter, which all worlds of a process share under a lock. Not copyable or movable: fish
 // and bullets refer to their world.
 class GameRozIz final {
+    // The storage comes first so that it outlives every member that may refer into it (the
+    // task runner's worker is joined before any fish goes).
+    std::int32_t id_ = 0;
+    std::int32_t numberOfPlayer_ = 0;
+    TableRoomType roomType_;
+    std::unique_ptr<RandomSource> random_;
+    std::array<std::unique_ptr<Player>, Config::Seats> players_;
+    std::vector<std::unique_ptr<RozIzBullet>> ownedBullets_;
+    std::vector<std::unique_ptr<RozIzObject>> ownedFish_;
+
 public:
     using JsonEvent = std::function<void(const Kestrum::NodeRef&)>;
     using BulletHitCallback = std::function<void(std::int32_t bulletId, std::int32_t fishId)>;
@@ -219,14 +229,6 @@ private:
     // A Waiting world with a newly seated player starts playing (server: with its fish).
     void StartPlayingIfWaiting();
     [[nodiscard]] static std::int32_t TakeTableId();
-
-    std::int32_t id_ = 0;
-    std::int32_t numberOfPlayer_ = 0;
-    TableRoomType roomType_;
-    std::unique_ptr<RandomSource> random_;
-    std::array<std::unique_ptr<Player>, Seats> players_;
-    std::vector<std::unique_ptr<RozIzBullet>> ownedBullets_;
-    std::vector<std::unique_ptr<RozIzObject>> ownedFish_;
 
     static inline std::mutex idCountLock_;
     static inline std::int32_t idCount_ = 0;

@@ -140,6 +140,9 @@ void RozIzObject::doMove(float delta) {
         SpeedUp = false;
         V.Normalize().Mul(Config::MAX_JUMP_SPEED);
         A.Set(direction).Mul(GetAccOrDcc());
+        // Reached at the end of the step (or a rounding short of it): the move above covered
+        // the whole step, so nothing is left to move.
+        rest = 0;
         if (sinceTop > 0) {
             V.Add(A.X * sinceTop, A.Y * sinceTop);
             rest = sinceTop;
