@@ -6,6 +6,7 @@
 #include "messaging/json/JSONErrors.hpp"
 #include "platform/collision/SeparatingAxis.hpp"
 #include "world/GameRozIz.hpp"
+#include "world/SeededRandom.hpp"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,32 @@ TEST_F(GameRozIzTest, FishAreMadeOnceAndOnlyByAServer) {
     EXPECT_EQ(small->allObjects.size(), 3U);
     EXPECT_EQ(small->allSpecialObjects[0]->ID, 103);
     EXPECT_EQ(small->allSpecialObjects[1]->ID, 104);
+
+    Config::NUMBER_OF_OBJECTS = 1e9F;
+    const auto bounded = MakeWorld(ServerNumber);
+    bounded->initFish();
+    EXPECT_EQ(bounded->allObjects.size(), GameRozIz::MaxNormalFish);
+    EXPECT_EQ(bounded->allSpecialObjects.size(), 2U);
+}
+
+TEST_F(GameRozIzTest, ASeedReplaysTheWholeSea) {
+    const auto sea = [](std::uint32_t seed) {
+        GameRozIz world(ServerNumber, TableRoomType::Freedom, std::make_unique<SeededRandom>(seed));
+        world.startInit(1);
+        world.initFish();
+        std::vector<std::string> fish;
+        for (RozIzObject* object : world.allObjects) {
+            fish.push_back(object->ToJson().ToString());
+        }
+        for (RozIzObject* object : world.allSpecialObjects) {
+            fish.push_back(object->ToJson().ToString());
+        }
+        return fish;
+    };
+    const std::vector<std::string> first = sea(42);
+    EXPECT_EQ(first.size(), 102U);
+    EXPECT_EQ(sea(42), first);
+    EXPECT_NE(sea(43), first);
 }
 
 TEST_F(GameRozIzTest, AClientWorldPlaysOnThePlayerEnteredPushButMakesNoFish) {
