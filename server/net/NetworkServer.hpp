@@ -54,14 +54,16 @@ public:
     // Idempotent; not from inside a callback of this server.
     virtual void Dispose() = 0;
 
-    // Pushes go out as the mode says; the client's pushes are ReliableOrdered unless a push
-    // may be lost or overtaken (none is, so far).
+    // Pushes travel by the mode given: ReliableOrdered keeps them in order with the replies,
+    // which the client's handlers expect. A body that cannot be encoded is logged and not sent.
+    //
     // One push to each of the clients (a table's players): the frame is encoded once.
     virtual void PushToClientsInWorld(std::span<const ClientId> clients, std::string_view route,
                                       const Kestrum::NodeRef& data, platform::rudp::DeliveryMethod mode) = 0;
     // Sends a frame prepared with ServerEnvelope::EncodePush (or any envelope frame) as it is.
     virtual void PushToPeer(const ClientId& client, std::span<const std::uint8_t> frame,
                             platform::rudp::DeliveryMethod mode) = 0;
+    // One push to one client.
     virtual void PushToClient(const ClientId& client, std::string_view route, const Kestrum::NodeRef& data,
                               platform::rudp::DeliveryMethod mode) = 0;
     // The reply to a request: its id, its route, the reply body; sent reliable and ordered.

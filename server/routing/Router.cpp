@@ -20,6 +20,10 @@ namespace {
 
 void Log(const std::string& line) { platform::log::Debug("router: " + line); }
 
+// The client asks for some routes this server does not serve on a timer (the lobby's slot
+// jackpots every 3 s): each name is logged once, and only so many names.
+constexpr std::size_t MaxReportedRoutes = 64;
+
 } // namespace
 
 Router::Router(net::NetworkServer& network, ClientDirectory& clients,
@@ -47,10 +51,18 @@ void Router::OnRequest(const net::ClientId& client, std::int32_t msgId, const st
     network_.ResponseToClient(client, msgId, route, Answer(session, route, data));
 }
 
-NodeRef Router::Answer(ClientSession& session, const std::string& route, const NodeRef& data) const {
+void Router::LogUnknown(std::string_view what, const std::string& route, const net::ClientId& client) {
+    const std::string name = Printable(route);
+    if (reported_.size() >= MaxReportedRoutes || !reported_.insert(std::string(what) + " " + name).second) {
+        return;
+    }
+    Log(std::string(what) + " " + name + " from client " + client + ": unknown route (logged once)");
+}
+
+NodeRef Router::Answer(ClientSession& session, const std::string& route, const NodeRef& data) {
     const RouteTable::Request* request = routes_.FindRequest(route);
     if (request == nullptr) {
-        Log("unknown request " + Printable(route) + " from client " + session.id);
+        LogUnknown("request", route, session.id);
         return accounts::Replies::Failure(errors::UnknownRoute);
     }
     if (request->access == Access::SignedIn && !session.SignedIn()) {
@@ -69,7 +81,7 @@ NodeRef Router::Answer(ClientSession& session, const std::string& route, const N
 void Router::OnNotification(const net::ClientId& client, const std::string& route, const NodeRef& data) {
     const RouteTable::Notification* notification = routes_.FindNotification(route);
     if (notification == nullptr) {
-        Log("dropped notification " + Printable(route) + " from client " + client + ": unknown route");
+        LogUnknown("dropped notification", route, client);
         return;
     }
     ClientSession& session = clients_.Open(client, network_);

@@ -89,8 +89,11 @@ TEST_F(RouterTest, EveryRequestGetsOneReplyWithItsId) {
         EXPECT_TRUE(Refused(Ask(c.route), c.err)) << network.Last().data.ToString();
         EXPECT_EQ(network.Last().data["ok"].Ptr()->GetJsonType(), Kestrum::JSONBinaryTag::BoolValue);
     }
-    EXPECT_TRUE(log.Contains("router: unknown request nosuch from client 1"));
+    EXPECT_TRUE(log.Contains("router: request nosuch from client 1: unknown route (logged once)"));
     EXPECT_TRUE(log.Contains("router: broken from client 1 failed: bug"));
+    const std::size_t lines = log.Lines().size();
+    EXPECT_TRUE(Refused(Ask("nosuch", JSONObject::Make(), "2"), errors::UnknownRoute));
+    EXPECT_EQ(log.Lines().size(), lines) << "a name asked on a timer does not fill the log";
 }
 
 TEST_F(RouterTest, SignInIsPerConnection) {
