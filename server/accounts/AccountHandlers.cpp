@@ -254,10 +254,13 @@ NodeRef AccountHandlers::SignIn(Account account, AccountConnection& connection, 
             bonus = settings_.dailyBonus;
         }
     }
+    NodeRef reply = LoginReply::Build(account, *token, bonus, settings_.meta ? settings_.meta() : NodeRef(),
+                                      settings_.config ? settings_.config() : NodeRef());
+    // Bound only once the reply exists: a failure above answers "err" and leaves the
+    // connection signed out, never signed in behind a failure reply.
     connection.userId = account.id;
     platform::log::Debug("accounts: user " + std::to_string(account.id) + " signed in (" + std::string(route) + ")");
-    return LoginReply::Build(account, *token, bonus, settings_.meta ? settings_.meta() : NodeRef(),
-                             settings_.config ? settings_.config() : NodeRef());
+    return reply;
 }
 
 std::int64_t AccountHandlers::NowMs() const {

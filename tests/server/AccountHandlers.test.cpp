@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -343,6 +344,17 @@ TEST_F(AccountHandlersTest, DatabaseFailuresGiveTheInternalCode) {
     EXPECT_EQ(ErrOf(Handlers().UpdateNickname(Body({{"nickname", "Nick1234"}}), connection)),
               errors::Nickname::Internal);
     EXPECT_TRUE(log.Contains("accounts: login failed"));
+}
+
+// A sign-in whose reply cannot be built answers the internal code and must not leave the
+// connection signed in behind that failure.
+TEST_F(AccountHandlersTest, AFailedReplyLeavesTheConnectionSignedOut) {
+    SignedIn("half_signed", "secret-1");
+    settings.meta = []() -> NodeRef { throw std::runtime_error("no meta"); };
+    handlers.reset();
+    AccountConnection other;
+    EXPECT_EQ(ErrOf(Handlers().Login(LoginBody("half_signed", "secret-1"), other)), errors::Login::Internal);
+    EXPECT_EQ(other.userId, 0);
 }
 
 TEST_F(AccountHandlersTest, TheLogNeverHoldsPasswordsOrTokens) {

@@ -1,0 +1,158 @@
+#include "app/game_server/Options.hpp"
+
+#include "platform/rudp/Address.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace gameserver {
+
+using server::game::GameServerSettings;
+
+namespace {
+
+// Long enough for any key a deployment picks; the client's is five characters.
+constexpr std::size_t MaxKeyBytes = 64;
+constexpr std::size_t HelpColumn = 24;
+
+template <typename Number>
+[[nodiscard]] std::optional<Number> ParseNumber(std::string_view text, Number low, Number high) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+[[nodiscard]] bool IsKey(std::string_view text) {
+    return !text.empty() && text.size() <= MaxKeyBytes &&
+           std::ranges::all_of(text, [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+// One option that takes a value: applies it, or says why it cannot.
+struct ValueOption {
+    std::string_view name;
+    std::string_view value;
+    std::string_view help;
+    std::function<bool(std::string_view value, GameServerSettings& settings)> apply;
+};
+
+[[nodiscard]] bool SetPort(std::string_view value, std::uint16_t& port) {
+    const auto parsed = ParseNumber<std::uint16_t>(value, 0, 65535);
+    if (parsed) {
+        port = *parsed;
+    }
+    return parsed.has_value();
+}
+
+[[nodiscard]] bool SetCount(std::string_view value, std::size_t& count) {
+    const auto parsed = ParseNumber<std::size_t>(value, 1, 100000);
+    if (parsed) {
+        count = *parsed;
+    }
+    return parsed.has_value();
+}
+
+const ValueOption ValueOptions[] = {
+    {"--bind", "ADDR", "IPv4 address both ports listen on (127.0.0.1)",
+     [](std::string_view value, GameServerSettings& settings) {
+         const auto address = platform::rudp::Address::ParseLiteral(value, 0);
+         if (!address || address->IsV6()) {
+             return false;
+         }
+         settings.bindAddress = std::string(value);
+         return true;
+     }},
+    {"--lobby-port", "N", "lobby port, 0 for any free one (8888)",
+     [](std::string_view value, GameServerSettings& settings) { return SetPort(value, settings.lobbyPort); }},
+    {"--table-port", "N", "table port, 0 for any free one (8889)",
+     [](std::string_view value, GameServerSettings& settings) { return SetPort(value, settings.tablePort); }},
+    {"--key", "KEY", "connection key the clients present (the client's own default)",
+     [](std::string_view value, GameServerSettings& settings) {
+         if (!IsKey(value)) {
+             return false;
+         }
+         settings.connectionKey = std::string(value);
+         return true;
+     }},
+    {"--db", "PATH", "accounts database file, :memory: to keep none (game-server.db)",
+     [](std::string_view value, GameServerSettings& settings) {
+         settings.databasePath = std::string(value);
+         return !value.empty();
+     }},
+    {"--argon2", "COST", "password hashing cost: interactive or minimum (interactive)",
+     [](std::string_view value, GameServerSettings& settings) {
+         if (value == "interactive") {
+             settings.hashLimits = server::accounts::PasswordHashLimits::Interactive();
+         } else if (value == "minimum") {
+             settings.hashLimits = server::accounts::PasswordHashLimits::Minimum();
+         } else {
+             return false;
+         }
+         return true;
+     }},
+    {"--daily-bonus", "N", "coins given at the first sign-in of a day, 0 for none (0)",
+     [](std::string_view value, GameServerSettings& settings) {
+         const auto parsed = ParseNumber<std::int32_t>(value, 0, 1'000'000'000);
+         if (parsed) {
+             settings.dailyBonus = *parsed;
+         }
+         return parsed.has_value();
+     }},
+    {"--max-clients", "N", "connections per port (256)",
+     [](std::string_view value, GameServerSettings& settings) { return SetCount(value, settings.maxClients); }},
+    {"--max-per-address", "N", "connections per port from one IP address (32)",
+     [](std::string_view value, GameServerSettings& settings) {
+         return SetCount(value, settings.maxClientsPerAddress);
+     }},
+};
+
+} // namespace
+
+std::string Usage() {
+    std::string text =
+        "usage: game-server [OPTION]...\n"
+        "The local game server: the lobby port and the table port of the fish-shooting game.\n"
+        "Stops cleanly on SIGINT or SIGTERM.\n";
+    const auto line = [&text](std::string_view synopsis, std::string_view help) {
+        text += "  " + std::string(synopsis) + std::string(HelpColumn - std::min(HelpColumn, synopsis.size()), ' ') +
+                std::string(help) + "\n";
+    };
+    for (const ValueOption& option : ValueOptions) {
+        line(std::string(option.name) + " " + std::string(option.value), option.help);
+    }
+    line("--help", "this text");
+    return text;
+}
+
+std::variant<Options, std::string> ParseOptions(std::span<const std::string_view> args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            options.help = true;
+            continue;
+        }
+        const auto* option = std::ranges::find(ValueOptions, args[i], &ValueOption::name);
+        if (option == std::end(ValueOptions)) {
+            return "unknown option: " + std::string(args[i]);
+        }
+        if (i + 1 >= args.size()) {
+            return std::string(args[i]) + " needs a value";
+        }
+        ++i;
+        if (!option->apply(args[i], options.settings)) {
+            // The key's value is not echoed: it is a setting a log must not carry.
+            return "bad value for " + std::string(args[i - 1]);
+        }
+    }
+    if (options.settings.lobbyPort != 0 && options.settings.lobbyPort == options.settings.tablePort) {
+        return std::string("the lobby and table ports must differ");
+    }
+    return options;
+}
+
+} // namespace gameserver

@@ -1,0 +1,95 @@
+#include "server/game/GameServer.hpp"
+
+#include "platform/log/Log.hpp"
+#include "server/lobby/LobbyMeta.hpp"
+#include "world/Config.hpp"
+#include "world/TimeUtil.hpp"
+
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+namespace server::game {
+
+namespace {
+
+[[nodiscard]] GameServerSettings Checked(GameServerSettings settings) {
+    if (settings.lobbyPort != 0 && settings.lobbyPort == settings.tablePort) {
+        throw std::invalid_argument("the lobby and table ports must differ");
+    }
+    return settings;
+}
+
+[[nodiscard]] accounts::AccountStoreSettings StoreSettings(const GameServerSettings& settings) {
+    accounts::AccountStoreSettings store;
+    store.hashLimits = settings.hashLimits;
+    return store;
+}
+
+[[nodiscard]] net::NetworkServerOptions PortOptions(const GameServerSettings& settings, std::string name,
+                                                    std::uint16_t port) {
+    net::NetworkServerOptions options;
+    options.name = std::move(name);
+    options.bindAddress = settings.bindAddress;
+    options.port = port;
+    options.connectionKey = settings.connectionKey;
+    options.maxClients = settings.maxClients;
+    options.maxClientsPerAddress = settings.maxClientsPerAddress;
+    return options;
+}
+
+[[nodiscard]] lobby::LobbyMetaSettings MetaSettings(const GameServerSettings& settings) {
+    lobby::LobbyMetaSettings meta;
+    meta.dailyCash = settings.dailyBonus;
+    return meta;
+}
+
+[[nodiscard]] lobby::LobbySettings LobbySettingsFor(std::uint16_t tablePort) {
+    lobby::LobbySettings lobby;
+    lobby.tablePort = tablePort;
+    return lobby;
+}
+
+} // namespace
+
+GameServer::GameServer(GameServerSettings settings)
+    : settings_(Checked(std::move(settings))),
+      store_(settings_.databasePath, StoreSettings(settings_)),
+      meta_(lobby::LobbyMeta::Build(MetaSettings(settings_))),
+      config_(RozIz::Libs::Config::ToJson()),
+      accountHandlers_(store_, accounts::AccountHandlerSettings{.meta = [this] { return meta_; },
+                                                                .config = [this] { return config_; },
+                                                                .dailyBonus = settings_.dailyBonus,
+                                                                .nowMs = {}}),
+      lobbyNet_(PortOptions(settings_, "lobby", settings_.lobbyPort)),
+      tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
+      lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
+      lobbyRouter_(lobbyNet_, clients_, {lobby_}),
+      tableRouter_(tableNet_, clients_, {lobby_}) {}
+
+GameServer::~GameServer() { Stop(); }
+
+void GameServer::Poll() {
+    lobbyNet_.Update();
+    tableNet_.Update();
+    lobby_.Tick(RozIz::Libs::TimeUtil::TimeStamp());
+}
+
+void GameServer::Run(const std::atomic<bool>& stopRequested) {
+    while (!stopRequested.load()) {
+        Poll();
+        std::this_thread::sleep_for(settings_.pollInterval);
+    }
+    Stop();
+}
+
+void GameServer::Stop() {
+    if (stopped_) {
+        return;
+    }
+    stopped_ = true;
+    tableNet_.Dispose();
+    lobbyNet_.Dispose();
+}
+
+} // namespace server::game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "messaging/json/JSONNode.hpp"
+#include "server/accounts/AccountHandlers.hpp"
+#include "server/accounts/AccountStore.hpp"
+#include "server/game/GameServerSettings.hpp"
+#include "server/lobby/JackpotBook.hpp"
+#include "server/lobby/LobbyService.hpp"
+#include "server/net/LiteNetServer.hpp"
+#include "server/routing/ClientDirectory.hpp"
+#include "server/routing/Router.hpp"
+
+#include <atomic>
+#include <cstdint>
+
+namespace server::game {
+
+// The local game server: one account store, the lobby port and the table port, each with its
+// router. Both ports serve the lobby's routes; the table port is where tables will be hosted
+// (a table service joins the table router's services and the list ticked by Poll).
+//
+// Everything runs on the thread that calls Poll or Run; the reliable-UDP layer decodes frames
+// on its own threads. The game configuration (Config) is process-wide: the server reads it
+// at construction ("config" of the sign-in replies is the configuration of that moment).
+class GameServer {
+public:
+    // Opens the database and binds both ports. Throws std::runtime_error (database, ports)
+    // or std::invalid_argument (bind address, equal ports).
+    explicit GameServer(GameServerSettings settings);
+    // Stop.
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    [[nodiscard]] std::uint16_t LobbyPort() const { return lobbyNet_.Port(); }
+    [[nodiscard]] std::uint16_t TablePort() const { return tableNet_.Port(); }
+
+    // One pass: delivers what arrived on both ports, then ticks the services.
+    void Poll();
+    // Polls every pollInterval until stopRequested is set (a signal handler may set it), then
+    // stops.
+    void Run(const std::atomic<bool>& stopRequested);
+    // Ends every connection (the services are told, the peers get disconnect messages) and
+    // closes both ports. Idempotent.
+    void Stop();
+
+    [[nodiscard]] accounts::AccountStore& Accounts() { return store_; }
+    [[nodiscard]] lobby::JackpotBook& Jackpots() { return jackpots_; }
+    [[nodiscard]] const routing::ClientDirectory& Clients() const { return clients_; }
+
+private:
+    GameServerSettings settings_;
+    accounts::AccountStore store_;
+    // Built once: every sign-in reply shares them.
+    Kestrum::NodeRef meta_;
+    Kestrum::NodeRef config_;
+    accounts::AccountHandlers accountHandlers_;
+    net::LiteNetServer lobbyNet_;
+    net::LiteNetServer tableNet_;
+    routing::ClientDirectory clients_;
+    lobby::JackpotBook jackpots_;
+    lobby::LobbyService lobby_;
+    routing::Router lobbyRouter_;
+    routing::Router tableRouter_;
+    bool stopped_ = false;
+};
+
+} // namespace server::game

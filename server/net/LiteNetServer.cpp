@@ -1,0 +1,272 @@
+#include "server/net/LiteNetServer.hpp"
+
+#include "messaging/codec/JSONCodec.hpp"
+#include "platform/log/Log.hpp"
+#include "server/net/ServerEnvelope.hpp"
+
+#include <any>
+#include <atomic>
+#include <exception>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace server::net {
+
+using Kestrum::NodeRef;
+using platform::rudp::DeliveryMethod;
+using platform::rudp::DisconnectReason;
+using platform::rudp::NetPeer;
+
+namespace {
+
+// Process-wide, so ids stay unique across the ports of one server.
+std::atomic<std::uint64_t> nextClientNumber{1};
+
+// Runs on the receive thread; a frame that does not decode throws, and the library then
+// delivers the message with an empty result (and counts it).
+std::any DecodeFrame(std::span<const std::uint8_t> payload) {
+    return Kestrum::JSON::LoadFromQuickLzBytes(payload).Ptr();
+}
+
+[[nodiscard]] std::string_view ReasonName(DisconnectReason reason) {
+    switch (reason) {
+    case DisconnectReason::ConnectionFailed:
+        return "connection failed";
+    case DisconnectReason::Timeout:
+        return "timed out";
+    case DisconnectReason::HostUnreachable:
+        return "host unreachable";
+    case DisconnectReason::RemoteConnectionClose:
+        return "closed by the client";
+    case DisconnectReason::DisconnectPeerCalled:
+        return "closed by the server";
+    case DisconnectReason::ConnectionRejected:
+        return "rejected";
+    case DisconnectReason::InvalidProtocol:
+        return "invalid protocol";
+    case DisconnectReason::UnknownHost:
+        return "unknown host";
+    }
+    return "unknown reason";
+}
+
+[[nodiscard]] bool SameHost(const platform::rudp::Address& a, const platform::rudp::Address& b) {
+    return a.IsV6() == b.IsV6() && a.Octets() == b.Octets();
+}
+
+[[nodiscard]] platform::rudp::NetManagerOptions ManagerOptions(const NetworkServerOptions& options) {
+    const auto address = platform::rudp::Address::ParseLiteral(options.bindAddress, options.port);
+    if (!address || address->IsV6()) {
+        throw std::invalid_argument("not an IPv4 address: " + options.bindAddress);
+    }
+    platform::rudp::NetManagerOptions manager;
+    manager.acceptConnections = true;
+    manager.connectionKey = options.connectionKey;
+    // Closed peers linger in the library's table for a few seconds; leave them room so that
+    // reconnecting clients are not refused while the server is below its own bound.
+    manager.maxPeers = options.maxClients * 2;
+    manager.bindAddressV4 = options.bindAddress;
+    manager.ipv6 = false;
+    manager.maxReassemblies = options.maxPartialMessages;
+    manager.maxReassemblyBytes = options.maxMessageBytes;
+    return manager;
+}
+
+// Callbacks are the router's; whatever escapes one ends that event only.
+template <class Callback>
+void Guard(std::string_view context, Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& failure) {
+        platform::log::Debug(std::string(context) + " failed: " + failure.what());
+    } catch (...) {
+        platform::log::Debug(std::string(context) + " failed");
+    }
+}
+
+} // namespace
+
+LiteNetServer::LiteNetServer(NetworkServerOptions options) : options_(std::move(options)) {
+    manager_ = std::make_unique<platform::rudp::NetManager>(static_cast<platform::rudp::EventListener&>(*this),
+                                                            ManagerOptions(options_));
+    manager_->SetDecodeHook(DecodeFrame);
+    if (!manager_->Start(options_.port)) {
+        throw std::runtime_error("cannot listen on " + options_.bindAddress + ":" + std::to_string(options_.port));
+    }
+    port_ = manager_->LocalPort();
+    Log("listening on " + options_.bindAddress + ":" + std::to_string(port_));
+}
+
+LiteNetServer::~LiteNetServer() { Dispose(); }
+
+void LiteNetServer::Update() {
+    if (!disposed_) {
+        manager_->PollEvents();
+    }
+}
+
+void LiteNetServer::Dispose() {
+    if (disposed_) {
+        return;
+    }
+    disposed_ = true;
+    std::vector<ClientId> gone;
+    gone.reserve(clients_.size());
+    for (const auto& [id, client] : clients_) {
+        gone.push_back(id);
+    }
+    clients_.clear();
+    clientOfPeer_.clear();
+    for (const ClientId& id : gone) {
+        Log("client " + id + " disconnected (server stopping)");
+        if (OnRemovePeer) {
+            Guard("removing client " + id, [&] { OnRemovePeer(id); });
+        }
+    }
+    manager_->Stop(true);
+    Log("stopped");
+}
+
+void LiteNetServer::PushToClientsInWorld(std::span<const ClientId> clients, std::string_view route, const NodeRef& data,
+                                         DeliveryMethod mode) {
+    Kestrum::BufferLease frame;
+    try {
+        frame = ServerEnvelope::EncodePush(route, data);
+    } catch (const std::exception& failure) {
+        ++counters_.sendsFailed;
+        Log("push " + std::string(route) + " not sent: " + failure.what());
+        return;
+    }
+    for (const ClientId& client : clients) {
+        PushToPeer(client, frame->Content(), mode);
+    }
+}
+
+void LiteNetServer::PushToPeer(const ClientId& client, std::span<const std::uint8_t> frame, DeliveryMethod mode) {
+    const auto found = clients_.find(client);
+    if (found == clients_.end() || found->second.closing) {
+        return;
+    }
+    const auto result = found->second.peer.Send(frame, mode);
+    if (result != platform::rudp::SendResult::Queued && result != platform::rudp::SendResult::NotConnected) {
+        ++counters_.sendsFailed;
+    }
+}
+
+void LiteNetServer::PushToClient(const ClientId& client, std::string_view route, const NodeRef& data,
+                                 DeliveryMethod mode) {
+    Send(client, ServerEnvelope::Make(0, route, data), mode);
+}
+
+void LiteNetServer::ResponseToClient(const ClientId& client, std::int32_t msgId, std::string_view route,
+                                     const NodeRef& data) {
+    Send(client, ServerEnvelope::Make(msgId, route, data), DeliveryMethod::ReliableOrdered);
+}
+
+void LiteNetServer::Send(const ClientId& client, const NodeRef& envelope, DeliveryMethod mode) {
+    if (!clients_.contains(client)) {
+        return;
+    }
+    try {
+        const Kestrum::BufferLease frame = Kestrum::SaveToQuickLzBuffer(*envelope);
+        PushToPeer(client, frame->Content(), mode);
+    } catch (const std::exception& failure) {
+        ++counters_.sendsFailed;
+        Log("message to client " + client + " not sent: " + failure.what());
+    }
+}
+
+void LiteNetServer::RemoveClient(const ClientId& client) {
+    const auto found = clients_.find(client);
+    if (found == clients_.end() || found->second.closing) {
+        return;
+    }
+    found->second.closing = true;
+    found->second.peer.Disconnect(); // its disconnect event ends the client in a later Update
+}
+
+void LiteNetServer::RemoveAllPeers() {
+    std::vector<ClientId> all;
+    all.reserve(clients_.size());
+    for (const auto& [id, client] : clients_) {
+        all.push_back(id);
+    }
+    for (const ClientId& id : all) {
+        RemoveClient(id);
+    }
+}
+
+std::size_t LiteNetServer::ClientsFrom(const platform::rudp::Address& address) const {
+    std::size_t count = 0;
+    for (const auto& [id, client] : clients_) {
+        count += SameHost(client.peer.RemoteAddress(), address) ? 1 : 0;
+    }
+    return count;
+}
+
+void LiteNetServer::OnPeerConnected(const NetPeer& peer) {
+    const std::string from = peer.RemoteAddress().ToString();
+    if (clients_.size() >= options_.maxClients || ClientsFrom(peer.RemoteAddress()) >= options_.maxClientsPerAddress) {
+        ++counters_.clientsRefused;
+        peer.Disconnect();
+        Log("refused a connection from " + from + ": too many clients");
+        return;
+    }
+    ClientId id = std::to_string(nextClientNumber.fetch_add(1));
+    clientOfPeer_.emplace(peer.Id(), id);
+    clients_.emplace(id, Client{peer});
+    Log("client " + id + " connected from " + from);
+}
+
+void LiteNetServer::OnPeerDisconnected(const NetPeer& peer, const platform::rudp::DisconnectInfo& info) {
+    const auto found = clientOfPeer_.find(peer.Id());
+    if (found == clientOfPeer_.end()) {
+        return; // refused at connection: never a client
+    }
+    const ClientId id = found->second;
+    clientOfPeer_.erase(found);
+    clients_.erase(id);
+    Log("client " + id + " disconnected (" + std::string(ReasonName(info.reason)) + ")");
+    if (OnRemovePeer) {
+        Guard("removing client " + id, [&] { OnRemovePeer(id); });
+    }
+}
+
+void LiteNetServer::OnNetworkReceive(const NetPeer& peer, platform::rudp::ReceivedMessage& message) {
+    const auto found = clientOfPeer_.find(peer.Id());
+    if (found == clientOfPeer_.end()) {
+        return;
+    }
+    const ClientId id = found->second; // a copy: the callbacks may end the client
+    if (clients_.at(id).closing) {
+        return;
+    }
+    const auto* tree = std::any_cast<std::shared_ptr<Kestrum::JSONNode>>(&message.decoded);
+    if (tree == nullptr || *tree == nullptr) {
+        ++counters_.framesDropped;
+        return;
+    }
+    Deliver(id, NodeRef(*tree));
+}
+
+void LiteNetServer::Deliver(const ClientId& client, const NodeRef& frame) {
+    auto envelope = ServerEnvelope::Parse(frame);
+    if (!envelope) {
+        ++counters_.envelopesDropped;
+        return;
+    }
+    if (envelope->msgId == 0) {
+        if (OnClientNotify) {
+            Guard("notification from client " + client,
+                  [&] { OnClientNotify(client, envelope->route, envelope->data); });
+        }
+    } else if (OnClientRequest) {
+        Guard("request from client " + client,
+              [&] { OnClientRequest(client, envelope->msgId, envelope->route, envelope->data); });
+    }
+}
+
+void LiteNetServer::Log(const std::string& line) const { platform::log::Debug(options_.name + ": " + line); }
+
+} // namespace server::net
