@@ -20,13 +20,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace RozIz::Libs {
@@ -69,6 +68,8 @@ public:
     // Counts from the configuration are bounded here: a hostile value must not exhaust memory.
     static constexpr std::size_t MaxBullets = 1000;
     static constexpr std::size_t MaxNormalFish = 1000;
+    // A snapshot brings at most this many special fish into a world (a server makes two).
+    static constexpr std::size_t MaxSpecialFish = 16;
     // WorldBoundingBox: the screen grown by this on every side.
     static constexpr float WorldBoxMargin = 200;
 
@@ -155,6 +156,87 @@ public:
     // it will come back with.
     void scheduleToRevive(RozIzObject& fish, std::int64_t reviveValue, float reviveHealth);
 
+    // ---- Stepping (both modes; the server parts as marked) --------------------------------
+
+    // Every step is clamped to [0, MaxStepS] s, not-a-number to 0: a clock set back gives no
+    // negative step, the first step after attaching (timed from 0) no step of decades.
+    static constexpr float MaxStepS = 1;
+
+    // One step of delta seconds (clamped). Both modes run the due tasks first and the
+    // background results last, move the live fish (client: the specials not in the duel),
+    // move and bounce the bullets, return spent ones (no bounce left, or at no finite point)
+    // and hit the first live normal fish a bullet touches, then test the bullets left against
+    // the specials, which are healed after every hit. Client: every hit raises
+    // OnBulletHitClient and a normal fish is never killed (it stays at 1 health). Server
+    // first ticks the players (idle kick with TimeOut, golden-frog announcement, item time)
+    // and ends there in Waiting; then the state machine and the wave, kills with payouts, the
+    // golden-frog draw, OnNewState when the state changed, and revival in herds. Event
+    // handlers may read the world but must not step it.
+    void Update(float delta);
+    // Whether any normal fish's box overlaps WorldBoundingBox (parked dead fish never do).
+    [[nodiscard]] bool hasFishInScreen();
+    // Server, on entering NewWave: the revive queue starts anew with the dead specials
+    // (reverse list order), a wave is picked from waveLibrary (one draw) unless one is
+    // current, started with the normal fish, and ends the state (waveLength the largest
+    // float). With an empty library nothing is started or cleared and the world is back in
+    // Playing at once, as after a wave that ended at its start.
+    void setupFishForNewWave();
+
+    // ---- Shooting -------------------------------------------------------------------------
+
+    // One shot of a player at rad radians (counter-clockwise from +x) with a gun type, a
+    // locked target (-1 for none) and the rapid-fire and auto-shoot flags. Ignored for no
+    // player, in maintenance, or for a player at no seat position. Resets the idle time,
+    // stamps or drops the target lock (not for auto shots) and stamps rapid fire; a player
+    // who cannot pay (and has no FreeShot) gets the out-of-cash OnUpdateCash and no bullet;
+    // with every bullet in flight the shot is dropped. Otherwise the bullet leaves the gun's
+    // muzzle at BulletSpeed with the price and power of its type, the price is paid (not with
+    // FreeShot) and OnShoot is raised. Both modes.
+    void Shoot(Player* p, float rad, Config::BulletType type, std::int32_t targetId, bool rapidFire, bool isAuto);
+    // The same for the seated player of that id, or the one of that peer id; nothing for none.
+    void Shoot(std::string_view playerId, float rad, Config::BulletType type, std::int32_t targetId, bool rapidFire,
+               bool isAuto);
+    void ShootByPeerId(std::string_view peerId, float rad, Config::BulletType type, std::int32_t targetId,
+                       bool rapidFire, bool isAuto);
+
+    // ---- Snapshots and the server's events applied on the phone ----------------------------
+
+    // {"objects", "sobjects", "bullets", "players", "time", "wstate", "blind", "blindIndex"}:
+    // the fish (dead ones included) in list order, the bullets in flight, the occupied seats
+    // in order, the time stamp now. The fish elements are the fish's cached objects: finish
+    // with the snapshot (serialise it) before the world steps or writes again.
+    [[nodiscard]] Kestrum::NodeRef ToJson();
+    // The same without "bullets": the "world" of a new wave.
+    [[nodiscard]] Kestrum::NodeRef ToJsonExcludeBullets();
+    // In NewWave, result["world"] = ToJsonExcludeBullets(); otherwise result is left alone.
+    void getWorldStateOnChange(const Kestrum::NodeRef& result);
+    // Loads a snapshot into this world, adding to what it holds: the header ("time",
+    // "blind", "blindIndex", "id", "wstate" when 0..3), then, unless OnTimeDifferent refuses
+    // the age (s, by the server's clock), the fish (each fast-forwarded by the age in
+    // 0.033 s steps when "time" is positive, at most RozIzObject::MaxCatchUpS), the bullets
+    // (as many as the pool has) and the first four players. Hostile input is data: an element
+    // that is no object, does not read, names an unknown fish kind or an id the world holds
+    // is skipped; normal fish stop at MaxNormalFish, specials at MaxSpecialFish in the world;
+    // a header value that does not read counts as absent (0). Never throws a JSONError.
+    void ParseJson(const Kestrum::NodeRef& data);
+    // An update snapshot: each listed fish the world holds reads its element (no
+    // fast-forward), each listed seated player reads its own (keeping its seat). Unknown ids,
+    // unknown kinds and elements that do not read are skipped (one that fails midway keeps
+    // the fields it read). Never throws a JSONError.
+    void ParseUpdateJson(const Kestrum::NodeRef& data);
+    // The fish-death push: the fish of that id dies and is parked, if the stamp is newer than
+    // its last update (which it then becomes); its Value stays.
+    void KillObject(std::int32_t id, std::int64_t timeStamp);
+    // The remove-all push: the same for every normal fish (specials untouched), Value 0.
+    void KillAllObject(std::int64_t timeStamp);
+    // The fish-update push: a smoothed correction (RozIzObject::ForceUpdate) of the fish of
+    // that id, if the world holds it and the update names a known kind; a malformed update is
+    // dropped. Never throws a JSONError.
+    void UpdateObject(std::int32_t id, const Kestrum::NodeRef& data);
+    // The item-use push: the seated player named by "playerId" takes "item" and "duration"
+    // (when "item" is there); returns it, or null when not seated or the push does not read.
+    Player* UseItem(const Kestrum::NodeRef& data);
+
     // ---- State (the members the rules name) -------------------------------------------------
 
     // Server number; only decides IsServer.
@@ -189,7 +271,7 @@ public:
     // The next object id; bullets and fish share it.
     std::int32_t objIdCount = 0;
     // Revive queue (server).
-    std::list<RozIzObject*> deadFish;
+    std::vector<RozIzObject*> deadFish;
     // Seconds until the next revival (server).
     float ReviveRateS = 3;
     // The wave in progress (server), one of waveLibrary's.
@@ -197,7 +279,7 @@ public:
     // Server mode only: the waves to pick from, in pick order.
     std::vector<std::unique_ptr<IWave>> waveLibrary;
     // Scratch set of fish ids while a herd is formed (server).
-    std::unordered_set<std::int32_t> herdFish;
+    std::vector<std::int32_t> herdFish;
 
     // ---- Events (JSON payloads are new objects unless a fish's cached JSON) -------------------
 
@@ -216,6 +298,36 @@ public:
     TimeDiffCallback OnTimeDifferent;
 
 private:
+    // Step parts (GameRozIzStep.cpp, GameRozIzRevival.cpp).
+    void ClientStep(float delta);
+    void ServerStep(float delta);
+    void StepPlayers(float delta);
+    void StepState(float delta);
+    void EndWave();
+    void MoveFish(float delta, bool withSpecials);
+    void StepBulletsAgainstNormalFish(float delta);
+    void TestBulletsAgainstSpecialFish();
+    void HitNormalFish(RozIzObject& fish, RozIzBullet& bullet);
+    void HitSpecialFish(RozIzObject& fish, RozIzBullet& bullet);
+    void StepRevival(float delta);
+    void ReviveHerd();
+    // Rewards (GameRozIzShooting.cpp).
+    void KillFish(RozIzObject& fish, const RozIzBullet& bullet);
+    void PayGoldenFrog(RozIzObject& frog, const RozIzBullet& bullet, Player& player);
+    // OnUpdateCash's payload with the player's balance and gains, the value node typed by the
+    // caller; Raise sends it when the event is set.
+    [[nodiscard]] static Kestrum::NodeRef CashUpdateJson(const Player& player, Kestrum::NodeRef value,
+                                                         CashSource source);
+    void RaiseUpdateCash(const Player& player, Kestrum::NodeRef value, CashSource source);
+    // Snapshots (GameRozIzSnapshot.cpp).
+    [[nodiscard]] Kestrum::NodeRef WriteSnapshot(bool withBullets);
+    // One fish element of a snapshot into its list, fast-forwarded by catchUpS when set.
+    void LoadFish(const Kestrum::NodeRef& element, bool special, std::optional<float> catchUpS);
+    void LoadBullets(const Kestrum::NodeRef& bullets);
+    void LoadPlayers(const Kestrum::NodeRef& players);
+    // Drops the fish made last, which nothing refers to yet.
+    void DiscardNewestFish();
+
     // A new fish of this world, owned by it and in no list yet.
     RozIzObject& CreateFish();
     // Puts a fish into its list and the map; false (and nothing added) when its id is taken.

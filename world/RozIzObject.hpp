@@ -159,6 +159,43 @@ public:
     // only on a server world.
     void copyValue(const RozIzObject& source);
 
+    // ---- Catch-up, correction, revival ----------------------------------------------------
+
+    // Longest catch-up, s: a snapshot or correction stamped earlier than this is advanced by
+    // this much only, so a stale or bogus stamp cannot hold the thread (27,273 fish steps at
+    // most per fish and call).
+    static constexpr float MaxCatchUpS = 900;
+    // The fixed step of every catch-up, s.
+    static constexpr float CatchUpStepS = 0.033F;
+
+    // The bound check of a world step: a special fish against the OutWorld area, a normal
+    // fish against the World area except in WaitingForNewWave (then none).
+    void CheckAreaBound();
+    // Brings `fish` (of `world`) forward by `time` seconds in steps of `step`, the last one
+    // the fraction left, each step followed by the bound check. Returns the seconds advanced:
+    // 0 (and nothing moves) for a negative or non-numeric time, else time capped at
+    // MaxCatchUpS. `step` must be positive (a step that is not is refused with 0).
+    static float AdvanceTime(GameRozIz& world, RozIzObject& fish, float time, float step);
+    // The phone's correction from one server update of this fish ({fish JSON, "time"}): an
+    // update not newer than the last applied one is dropped; one that re-types the fish, or
+    // reaches it dead, is taken at once; otherwise the shadow takes the update, is advanced to
+    // one second past the server's present, and the fish glides there for that second (at
+    // most MAX_SHADOW_SPEED_2), or jumps there when it is too far off. The update's age counts
+    // from -PREDICT_TIME (a stamp from the future glides one second) to MaxCatchUpS less
+    // PREDICT_TIME. Throws Kestrum::JSONError for a value of the wrong kind: from "time" or
+    // the type with the fish untouched, from the shadow's reading with the fish untouched, from
+    // the fish's own reading with the fields read before it changed.
+    void ForceUpdate(const Kestrum::NodeRef& data);
+    // Server: back to life with the stored health (full when not above 0) and value, at a
+    // random respawn point (kept in WaitingForNewWave), heading for a random point of the
+    // middle of the screen at a random speed, for 10 ticks of its first plan; then its next
+    // plan is drawn (and sent when push is set) and onRevive runs. Draws: point, two for the
+    // aim point, speed, then the plan's.
+    void Revive(bool push);
+    // Server: stands 1.2 to 1.6 of its own size behind `leader`, against the leader's
+    // heading (each axis its own factor), turned by up to about 45 degrees. Three draws.
+    void PlaceBehind(const RozIzObject& leader);
+
     // ---- JSON form ----------------------------------------------------------------------
 
     // The fish's cached object with every key rewritten: the same node on every call, so a
