@@ -1,7 +1,6 @@
 #pragma once
 
 #include "messaging/NetworkClient.hpp"
-#include "messaging/WorldServices.hpp"
 
 #include <functional>
 #include <memory>
@@ -29,15 +28,13 @@ using PushDispatcher =
     std::function<void(RozIzClient& client, const std::optional<std::string>& route, const Kestrum::NodeRef& body)>;
 
 // What a facade is made with besides its address. The program installs the real parts once
-// at start-up (the reliable-UDP transport, the world library, the push dispatcher); tests
-// hand a facade their own. A part left empty is absent: no transport (every request is
-// dropped), no world services (pings take no clock samples, "play" applies no configuration,
-// the world is not stepped, "state" resumes no duel), no push dispatcher (pushes are ignored).
+// at start-up (the reliable-UDP transport, the push dispatcher); tests hand a facade their
+// own. A part left empty is absent: no transport (every request is dropped), no push
+// dispatcher (pushes are ignored).
 struct FacadeWiring {
     static constexpr std::string_view DefaultConnectionKey = "RozIz";
 
     TransportFactory makeTransport{};
-    std::shared_ptr<WorldServices> world{};
     PushDispatcher dispatchPush{};
     std::string connectionKey{DefaultConnectionKey};
 

@@ -5,6 +5,8 @@
 #include "messaging/upward/GM.hpp"
 #include "messaging/upward/Instance.hpp"
 #include "messaging/upward/UIController.hpp"
+#include "world/GameRozIz.hpp"
+#include "world/TimeUtil.hpp"
 
 namespace RozIz::Libs {
 
@@ -46,10 +48,10 @@ void RozIzClient::Update() {
 }
 
 void RozIzClient::StepWorld() {
-    if (world_ == nullptr || wiring_.world == nullptr) {
+    if (world_ == nullptr) {
         return;
     }
-    const std::int64_t now = wiring_.world->TimeStamp();
+    const std::int64_t now = TimeUtil::TimeStamp();
     // Milliseconds to a 32-bit float first, then seconds.
     const auto elapsedMs = static_cast<float>(now - lastUpdate_);
     world_->Update(static_cast<float>(static_cast<double>(elapsedMs) / 1000.0));
@@ -63,10 +65,10 @@ void RozIzClient::Dispose() {
     }
 }
 
-void RozIzClient::AttachWorld(std::shared_ptr<TableWorld> world) {
+void RozIzClient::AttachWorld(std::shared_ptr<GameRozIz> world) {
     world_ = std::move(world);
     // The first step covers the time since attaching, not since 1970.
-    lastUpdate_ = wiring_.world != nullptr ? wiring_.world->TimeStamp() : 0;
+    lastUpdate_ = TimeUtil::TimeStamp();
 }
 
 void RozIzClient::OnDisconnected() {

@@ -3,7 +3,6 @@
 #include "messaging/FacadeWiring.hpp"
 #include "messaging/NetworkClient.hpp"
 #include "messaging/ReplyShapes.hpp"
-#include "messaging/TableWorld.hpp"
 #include "shell/session/CPlayer.hpp"
 
 #include <cstdint>
@@ -14,6 +13,8 @@
 #include <vector>
 
 namespace RozIz::Libs {
+
+class GameRozIz;
 
 // The one object through which every screen talks to the game server. It owns its transport
 // (made at construction, connecting at once, disposed with the facade), turns each server
@@ -56,8 +57,8 @@ public:
 
     // The table client attaches a fresh world for each table connection; it is never
     // detached. The first step covers the time since attaching.
-    void AttachWorld(std::shared_ptr<TableWorld> world);
-    [[nodiscard]] const std::shared_ptr<TableWorld>& rozizClient() const { return world_; }
+    void AttachWorld(std::shared_ptr<GameRozIz> world);
+    [[nodiscard]] const std::shared_ptr<GameRozIz>& rozizClient() const { return world_; }
 
     // The transport's disconnect notice: while signed in, the "Error" confirm "Mất kết nối!".
     void OnDisconnected();
@@ -138,6 +139,8 @@ public:
     // Fish table.
     // The callback gets the reply's "best": the port of the table server to use.
     void GetBestServer(std::int32_t blindIndex, IntCallback cb);
+    // The room level the starting cash affords.
+    void GetBestServer(std::int64_t startCash, IntCallback cb);
     // Remembers playerId as MyName. A refused seat ("ok" false) shows the maintenance confirm
     // and never calls back; otherwise a "config" in the reply is applied first.
     void PlayNow(std::string_view playerId, std::string_view password, std::int32_t index, std::string_view appId,
@@ -149,6 +152,9 @@ public:
     // The notification "shoot"; rad in radians, target -1 for none. Every shot rewrites the
     // one body object of this facade in place.
     void Shoot(float rad, std::int32_t type, std::int32_t targetId, bool rapidFire, bool isAuto);
+    // A shot of the own seat ("play" named it) at a random angle near the seat's diagonal; the
+    // other fields keep the previous shot's values. Nothing before "play" or without a world.
+    void ShootRandom(std::int32_t type);
 
     // Dice game.
     void OpenTX(NodeCallback cb);
@@ -200,7 +206,7 @@ private:
     // the poll that is running.
     std::shared_ptr<NetworkClient> client_;
     std::string myName_;
-    std::shared_ptr<TableWorld> world_;
+    std::shared_ptr<GameRozIz> world_;
     std::int64_t lastUpdate_ = 0;
     Kestrum::NodeRef shootMsg_;
     // Expires with the facade: Update checks it after the poll, in which a callback may have

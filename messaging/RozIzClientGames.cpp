@@ -3,12 +3,47 @@
 #include "messaging/RouteUtils.hpp"
 #include "messaging/RozIzClient.hpp"
 #include "messaging/json/JSON.hpp"
+#include "world/Config.hpp"
+#include "world/GameRozIz.hpp"
 
 namespace RozIz::Libs {
 
 void RozIzClient::GetBestServer(std::int32_t blindIndex, IntCallback cb) {
     Send("bestServer", Body({{"blindIndex", blindIndex}, {"ws", std::int32_t{useWs_ ? 1 : 0}}}),
          IntReply("best", std::move(cb)));
+}
+
+void RozIzClient::GetBestServer(std::int64_t startCash, IntCallback cb) {
+    GetBestServer(Config::GetTableBlindIndexForPlayer(startCash), std::move(cb));
+}
+
+void RozIzClient::ShootRandom(std::int32_t type) {
+    const Player* self = world_ != nullptr && !myName_.empty() ? world_->getPlayer(myName_) : nullptr;
+    if (self == nullptr) {
+        return;
+    }
+    const double r = world_->Random().NextDouble();
+    // Within 30 degrees either side of the seat's diagonal.
+    double base = -0.785;
+    switch (self->PosIndex) {
+    case 0:
+        base = 0.785;
+        break;
+    case 1:
+        base = 2.355;
+        break;
+    case 2:
+        base = -2.355;
+        break;
+    default:
+        break;
+    }
+    const double rad = static_cast<float>(r * 60 - 30) * 3.14 / 180 + base;
+    shootMsg_->Add("rad", static_cast<float>(rad));
+    shootMsg_->Add("type", type);
+    if (client_ != nullptr) {
+        client_->Notify("shoot", shootMsg_);
+    }
 }
 
 void RozIzClient::Chat(std::string_view message, Callback cb) {

@@ -6,6 +6,9 @@
 #include "messaging/upward/Instance.hpp"
 #include "messaging/upward/UIController.hpp"
 #include "shell/session/BroadcastReceiver.hpp"
+#include "world/Config.hpp"
+#include "world/GameRozIz.hpp"
+#include "world/TimeUtil.hpp"
 
 #include <cmath>
 #include <limits>
@@ -76,22 +79,22 @@ void ResumeDuel(GamePlayController& table, float soloDuration) {
 }
 
 // The duel controls after a snapshot; only in a duel room with a live table.
-void ApplyDuelControls(WorldServices* world) {
+void ApplyDuelControls() {
     const auto table = Instance<GamePlayController>::Get();
     if (table == nullptr || CPlayer::roomType != RoomType::Solo) {
         return;
     }
     table->SetActive(TableObject::btnBomb, CPlayer::bombCount > 0);
     table->SetActive(TableObject::btnQuitGame, !table->soloplaying());
-    if (world != nullptr && table->CountPlayer() >= 2 && !table->soloplaying()) {
-        ResumeDuel(*table, world->SoloDuration());
+    if (table->CountPlayer() >= 2 && !table->soloplaying()) {
+        ResumeDuel(*table, Config::SOLO_DURATION);
     }
 }
 
 } // namespace
 
 void RozIzClient::Ping(Callback cb) {
-    const std::int64_t start = wiring_.world != nullptr ? wiring_.world->TimeStamp() : 0;
+    const std::int64_t start = TimeUtil::TimeStamp();
     Send("ping", NoBody, [this, start, cb = std::move(cb)](const NodeRef& reply) {
         OnPingReply(start, reply);
         if (cb) {
@@ -101,15 +104,11 @@ void RozIzClient::Ping(Callback cb) {
 }
 
 void RozIzClient::OnPingReply(std::int64_t start, const NodeRef& reply) {
-    WorldServices* clock = wiring_.world.get();
-    if (clock == nullptr) {
-        return;
-    }
-    const std::int64_t now = clock->TimeStamp();
+    const std::int64_t now = TimeUtil::TimeStamp();
     const std::int64_t serverTime = reply["time"]->AsLong();
     // Half the round trip is one sample of the one-way delay; the offset uses the mean.
-    clock->AddDelaySample(SaturatingSub(now, start) / 2);
-    clock->AddClockOffsetSample(SaturatingSub(SaturatingSub(serverTime, start), clock->DelayMs()));
+    TimeUtil::SetDelayMs(SaturatingSub(now, start) / 2);
+    TimeUtil::SetClientServerTimeDifferentMs(SaturatingSub(SaturatingSub(serverTime, start), TimeUtil::DelayMs()));
 }
 
 void RozIzClient::SyncState(Callback cb) {
@@ -131,11 +130,10 @@ void RozIzClient::OnStateReply(const NodeRef& reply, const Callback& cb) {
     world_->ParseJson(reply);
     // The callback builds the table's views and may replace this facade: nothing of `this`
     // is touched after it.
-    const std::shared_ptr<WorldServices> world = wiring_.world;
     if (cb) {
         cb();
     }
-    ApplyDuelControls(world.get());
+    ApplyDuelControls();
 }
 
 void RozIzClient::PlayNow(std::string_view playerId, std::string_view password, std::int32_t index,
@@ -159,8 +157,9 @@ void RozIzClient::OnPlayReply(const NodeRef& reply, const Callback& cb) {
         }
         return;
     }
-    if (reply->HasKey("config") && wiring_.world != nullptr) {
-        wiring_.world->ApplyServerConfig(reply["config"]);
+    if (reply->HasKey("config")) {
+        Config::ConfigLoaded = true;
+        Config::ParseJson(reply["config"]);
     }
     if (cb) {
         cb();

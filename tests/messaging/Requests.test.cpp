@@ -2,7 +2,11 @@
 // value, which decides its wire tag. Typed ints of 0..65535 travel as u16, typed longs of
 // 0..2^32-1 as u32; texts are typed by their content ("7" is an i8, "0912" stays a text).
 #include "messaging/RozIzClient.hpp"
+#include "messaging/json/JSON.hpp"
 #include "tests/kit/FakeNetworkClient.hpp"
+#include "world/Config.hpp"
+#include "world/GameRozIz.hpp"
+#include "world/SeededRandom.hpp"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +192,34 @@ TEST_F(RequestsTest, PlayRemembersThePlayerName) {
     EXPECT_EQ(
         transport->LastSent("play")->body,
         "{playerId=str:camap, password=str:p, index=u16:1, appId=str:app, vcode=u16:7, tableId=u16:3, solo=u16:0}");
+}
+
+TEST_F(RequestsTest, TheBestServerOfAStartingCashAsksForTheRoomItAffords) {
+    const std::int64_t cash = Config::GetTableBlind(2) * 1000;
+    client.GetBestServer(cash, IgnoreInt);
+    EXPECT_EQ(transport->LastSent("bestServer")->body,
+              "{blindIndex=u16:" + std::to_string(Config::GetTableBlindIndexForPlayer(cash)) + ", ws=u16:0}");
+}
+
+TEST_F(RequestsTest, ARandomShotAimsNearTheOwnSeatsDiagonal) {
+    auto world = std::make_shared<GameRozIz>(-1, TableRoomType::Freedom, std::make_unique<SeededRandom>(11));
+    client.AttachWorld(world);
+    client.ShootRandom(2);
+    EXPECT_FALSE(transport->LastSent("shoot")) << "nothing before play names the player";
+
+    client.PlayNow("camap", "p", 1, "app", 7, 0, false, {});
+    ASSERT_NE(world->RegisterPlayer("camap", 2, Kestrum::JSON::Parse(R"({"cash":500})")), nullptr);
+    client.Shoot(0.5F, 1, 42, true, false);
+    client.ShootRandom(3);
+
+    SeededRandom same(11);
+    const double expected = static_cast<float>(same.NextDouble() * 60 - 30) * 3.14 / 180 - 2.355;
+    const Kestrum::NodeRef body = transport->LastSent("shoot")->envelope["data"];
+    EXPECT_EQ(body["rad"]->AsFloat(), static_cast<float>(expected));
+    EXPECT_NEAR(body["rad"]->AsFloat(), -2.355F, 0.53F);
+    EXPECT_EQ(transport->LastSent("shoot")->body,
+              "{rad=f32:" + body["rad"]->Value() + ", type=u16:3, target=u16:42, rapidFire=bool:true, auto=bool:false}")
+        << "the other fields keep the previous shot's values";
 }
 
 } // namespace

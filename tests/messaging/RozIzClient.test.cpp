@@ -5,9 +5,8 @@
 #include "messaging/upward/Instance.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/kit/FakeNetworkClient.hpp"
-#include "tests/kit/FakeWorldServices.hpp"
-#include "tests/kit/RecordingTableWorld.hpp"
 #include "tests/kit/RecordingUIController.hpp"
+#include "tests/kit/WorldProbe.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +20,8 @@ using messaging::upward::Instance;
 using messaging::upward::UIController;
 using testkit::CallLog;
 using testkit::FakeNetworkClient;
-using testkit::FakeWorldServices;
-using testkit::RecordingTableWorld;
 using testkit::RecordingUIController;
+using testkit::WorldProbe;
 
 class RozIzClientTest : public ::testing::Test {
 protected:
@@ -33,7 +31,6 @@ protected:
     FacadeWiring Wiring() {
         return FacadeWiring{
             .makeTransport = FakeNetworkClient::Factory(transport),
-            .world = services,
             .dispatchPush =
                 [this](RozIzClient& to, const std::optional<std::string>& route, const NodeRef& body) {
                     log.Record("push", &to == facade.get() ? "this facade" : "another", route.value_or("<none>"),
@@ -43,7 +40,7 @@ protected:
     }
 
     CallLog log;
-    std::shared_ptr<FakeWorldServices> services = std::make_shared<FakeWorldServices>(log);
+    testkit::ManualClock clock;
     std::shared_ptr<FakeNetworkClient> transport;
     std::unique_ptr<RozIzClient> facade;
 };
@@ -101,21 +98,21 @@ TEST_F(RozIzClientTest, UpdatePollsFirstThenStepsTheWorldByTheTimeSinceItsLastSt
     facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
     facade->GetJackpot([&](const NodeRef&) { log.Record("reply"); });
     transport->ReplyTo("getJackpot", Parse("{}"));
-    services->now += 5000;
+    clock.now += 5000;
     facade->Update(); // no world: only the poll
-    auto world = std::make_shared<RecordingTableWorld>(log);
-    facade->AttachWorld(world);
-    EXPECT_EQ(facade->rozizClient(), world);
+    const WorldProbe probe;
+    facade->AttachWorld(probe.world);
+    EXPECT_EQ(facade->rozizClient(), probe.world);
 
-    facade->GetJackpot([&](const NodeRef&) { log.Record("reply"); });
+    facade->GetJackpot([&](const NodeRef&) { log.Record("reply", probe.SteppedSeconds()); });
     transport->ReplyTo("getJackpot", Parse("{}"));
-    services->now += 16;
+    clock.now += 16;
     facade->Update();
-    services->now += 2;
+    EXPECT_NEAR(probe.SteppedSeconds(), 0.016F, 1e-4F) << "the first step counts from the attachment";
+    clock.now += 2;
     facade->Update(); // the table polls again in the same frame
-
-    EXPECT_EQ(log.Calls(),
-              (std::vector<std::string>{"reply()", "reply()", "world.Update(0.016)", "world.Update(0.002)"}));
+    EXPECT_NEAR(probe.SteppedSeconds(), 0.018F, 1e-4F);
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"reply()", "reply(0)"})) << "replies run before the step";
 }
 
 TEST_F(RozIzClientTest, AFacadeDisposedOrDestroyedByItsOwnCallbackDropsTheRestOfTheFrame) {
@@ -123,7 +120,8 @@ TEST_F(RozIzClientTest, AFacadeDisposedOrDestroyedByItsOwnCallbackDropsTheRestOf
         SCOPED_TRACE(destroy ? "destroyed" : "disposed");
         log.Clear();
         facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
-        facade->AttachWorld(std::make_shared<RecordingTableWorld>(log));
+        const WorldProbe probe;
+        facade->AttachWorld(probe.world);
         facade->Login("a", "b", "d", "app", 7, [&](const NodeRef&) {
             log.Record("login reply");
             if (destroy) {
@@ -137,12 +135,12 @@ TEST_F(RozIzClientTest, AFacadeDisposedOrDestroyedByItsOwnCallbackDropsTheRestOf
         transport->ReplyTo("getEvents", Parse("{}"));
         transport->Push("OnChat", Parse("{}"));
         RozIzClient* const running = facade.get();
+        clock.now += 20;
         running->Update();
 
         EXPECT_TRUE(transport->disposed());
-        EXPECT_EQ(log.Calls().front(), "login reply()");
-        EXPECT_FALSE(log.Contains("events reply()"));
-        EXPECT_EQ(log.Calls().size(), destroy ? 1U : 2U) << "a disposed facade still steps its world";
+        EXPECT_EQ(log.Calls(), std::vector<std::string>{"login reply()"});
+        EXPECT_NEAR(probe.SteppedSeconds(), destroy ? 0.0F : 0.02F, 1e-4F) << "a disposed facade still steps its world";
     }
 }
 

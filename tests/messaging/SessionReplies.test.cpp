@@ -6,10 +6,11 @@
 #include "platform/log/Log.hpp"
 #include "shell/session/BroadcastReceiver.hpp"
 #include "tests/kit/FakeNetworkClient.hpp"
-#include "tests/kit/FakeWorldServices.hpp"
 #include "tests/kit/RecordingGamePlayController.hpp"
-#include "tests/kit/RecordingTableWorld.hpp"
 #include "tests/kit/RecordingUIController.hpp"
+#include "tests/kit/WorldProbe.hpp"
+#include "world/Config.hpp"
+#include "world/SeededRandom.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,24 @@ protected:
             BroadcastReceiver::UnRegister(action);
         }
         CPlayer::roomType = RoomType::Lobby;
+        Config::LoadDefaults();
+    }
+
+    // Fills both measures of the time base with ten equal samples, so one more shows in the mean.
+    static void FillTimeBase(std::int64_t delayMs, std::int64_t offsetMs) {
+        for (int i = 0; i < TimeUtil::BUFF_SIZE; ++i) {
+            TimeUtil::SetDelayMs(delayMs);
+            TimeUtil::SetClientServerTimeDifferentMs(offsetMs);
+        }
+    }
+
+    // A server table's snapshot with its first fish, as the "state" reply carries it.
+    [[nodiscard]] std::string Snapshot(const std::string& counters) {
+        GameRozIz server(1, TableRoomType::Freedom, std::make_unique<SeededRandom>(7));
+        server.startInit(1);
+        server.RegisterPlayer("other", 5000);
+        std::string text = server.ToJson().ToString();
+        return "{" + counters + "," + text.substr(1);
     }
 
     void AnswerState(const std::string& reply) {
@@ -61,69 +80,72 @@ protected:
         BroadcastReceiver::ACTION_UPDATE_REMAINTIME};
 
     CallLog log;
-    std::shared_ptr<testkit::FakeWorldServices> services = std::make_shared<testkit::FakeWorldServices>(log);
-    std::shared_ptr<testkit::RecordingTableWorld> world = std::make_shared<testkit::RecordingTableWorld>(log);
+    testkit::ManualClock clock;
+    std::shared_ptr<GameRozIz> world = std::make_shared<GameRozIz>(-1, TableRoomType::Solo);
     std::shared_ptr<testkit::RecordingGamePlayController> table =
         std::make_shared<testkit::RecordingGamePlayController>(log);
     std::shared_ptr<testkit::RecordingUIController> ui = std::make_shared<testkit::RecordingUIController>(log);
     std::shared_ptr<FakeNetworkClient> transport;
-    RozIzClient client{false, "127.0.0.1", 8888,
-                       FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport), .world = services}};
+    RozIzClient client{false, "127.0.0.1", 8888, FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport)}};
 };
 
 TEST_F(SessionRepliesTest, APingGivesHalfTheRoundTripAndAnOffsetFromTheMeanDelay) {
-    services->delaySamples.assign(9, 100);
-    services->now = 1000;
+    FillTimeBase(100, 0);
+    clock.now = 1000;
     bool called = false;
     client.Ping([&] {
         called = true;
-        EXPECT_EQ(services->offsetSamples.size(), 1U) << "the callback comes last";
+        EXPECT_NE(TimeUtil::ClientServerTimeDifferentMs(), 0) << "the callback comes last";
     });
-    services->now = 1301;
+    clock.now = 1301;
     transport->ReplyTo("ping", Parse(R"({"time":5000})"));
     client.Update();
 
     EXPECT_TRUE(called);
-    EXPECT_EQ(services->delaySamples.back(), 150);
-    // Mean of nine 100s and the 150: 105, not the sample itself.
-    EXPECT_EQ(services->offsetSamples, std::vector<std::int64_t>{5000 - 1000 - 105});
+    // Nine 100s and the sample 150: the mean 105 is what the offset sample uses.
+    EXPECT_EQ(TimeUtil::DelayMs(), 105);
+    EXPECT_EQ(TimeUtil::ClientServerTimeDifferentMs(), (5000 - 1000 - 105) / 10);
 }
 
 TEST_F(SessionRepliesTest, ABackwardClockTruncatesTowardZeroAndAMissingTimeCountsAsZero) {
-    services->now = 1000;
+    FillTimeBase(0, 0);
+    clock.now = 1000;
     client.Ping();
-    services->now = 699;
+    clock.now = 699;
     transport->ReplyTo("ping", Parse("{}"));
     client.Update();
-    EXPECT_EQ(services->delaySamples, std::vector<std::int64_t>{-150});
-    EXPECT_EQ(services->offsetSamples, std::vector<std::int64_t>{0 - 1000 - (-150)});
+    EXPECT_EQ(TimeUtil::DelayMs(), -150 / 10);
+    EXPECT_EQ(TimeUtil::ClientServerTimeDifferentMs(), (0 - 1000 - (-150 / 10)) / 10);
 }
 
 TEST_F(SessionRepliesTest, AHostileServerTimeSaturatesInsteadOfOverflowing) {
-    services->now = 1000;
+    FillTimeBase(0, 0);
+    clock.now = 1000;
     client.Ping();
     transport->ReplyTo("ping", Parse(R"({"time":-9223372036854775808})"));
     client.Update();
-    EXPECT_EQ(services->offsetSamples, std::vector<std::int64_t>{std::numeric_limits<std::int64_t>::min()});
+    EXPECT_EQ(TimeUtil::ClientServerTimeDifferentMs(), std::numeric_limits<std::int64_t>::min() / 10);
 }
 
 TEST_F(SessionRepliesTest, StateStoresCountersBroadcastsParsesCallsBackThenResumesTheDuel) {
     ASSERT_TRUE(Instance<GamePlayController>::Register(table));
     table->players = 2;
-    AnswerState(R"({"rf":3,"sn":4,"remainTime":45.9,"bomb":2,"time":1,"objects":[]})");
+    client.SyncState([this] { log.Record("callback", world->allObjects.size()); });
+    log.Clear();
+    transport->ReplyTo("state", Parse(Snapshot(R"("rf":3,"sn":4,"remainTime":45.9,"bomb":2)")));
+    client.Update();
 
     EXPECT_EQ(CPlayer::rfCount, 3);
     EXPECT_EQ(CPlayer::snCount, 4);
     EXPECT_EQ(CPlayer::remainTime, 45);
     EXPECT_EQ(CPlayer::bombCount, 2);
-    EXPECT_EQ(world->snapshots.at(0)["objects"]->Count(), 0);
+    const std::string fishLoaded = "callback(" + std::to_string(static_cast<int>(Config::NUMBER_OF_OBJECTS)) + ")";
     EXPECT_EQ(log.Calls(), (std::vector<std::string>{
                                "ACTION_UPDATE_SN(null)",
                                "ACTION_UPDATE_RF(null)",
                                "ACTION_UPDATE_BOMB(null)",
                                "ACTION_UPDATE_REMAINTIME(null)",
-                               "world.ParseJson()",
-                               "callback()",
+                               fishLoaded,
                                "SetActive(btnBomb,true)",
                                "SetActive(btnQuitGame,true)",
                                "SetUpRemainTimeSolo(45)",
@@ -134,7 +156,6 @@ TEST_F(SessionRepliesTest, StateStoresCountersBroadcastsParsesCallsBackThenResum
                                "SetActive(waitingText,false)",
                                "SetActive(btnQuitGame,false)",
                                "SetActive(scorePanel,true)",
-                               "world.Update(0)",
                            }));
 }
 
@@ -164,7 +185,7 @@ TEST_F(SessionRepliesTest, ADuelWithoutTimeLeftOrWithAFullDurationStartsTheCount
                                    "SetActive(btnQuitGame,false)", "SetActive(scorePanel,true)"}) {
             expected.emplace_back(common);
         }
-        const std::vector<std::string> calls(log.Calls().begin() + 6, log.Calls().end() - 1);
+        const std::vector<std::string> calls(log.Calls().begin() + 5, log.Calls().end());
         EXPECT_EQ(calls, expected);
         EXPECT_FALSE(table->solo);
     }
@@ -175,24 +196,24 @@ TEST_F(SessionRepliesTest, WithOnePlayerARunningDuelOrAnOpenTableOnlyTheButtonsC
     CPlayer::roomType = RoomType::Solo;
     table->players = 1;
     AnswerState(R"({"bomb":1,"remainTime":30})");
-    EXPECT_EQ(std::vector<std::string>(log.Calls().begin() + 6, log.Calls().end() - 1),
+    EXPECT_EQ(std::vector<std::string>(log.Calls().begin() + 5, log.Calls().end()),
               (std::vector<std::string>{"SetActive(btnBomb,true)", "SetActive(btnQuitGame,true)"}));
 
     table->players = 2;
     table->solo = true;
     AnswerState(R"({"bomb":0,"remainTime":30})");
-    EXPECT_EQ(std::vector<std::string>(log.Calls().begin() + 6, log.Calls().end() - 1),
+    EXPECT_EQ(std::vector<std::string>(log.Calls().begin() + 5, log.Calls().end()),
               (std::vector<std::string>{"SetActive(btnBomb,false)", "SetActive(btnQuitGame,false)"}));
 
     CPlayer::roomType = RoomType::Freedom;
     AnswerState(R"({"bomb":1,"remainTime":30})");
-    EXPECT_EQ(log.Calls().size(), 7U) << "an open table's controls are not touched";
+    EXPECT_EQ(log.Calls().size(), 5U) << "an open table's controls are not touched";
 }
 
 TEST_F(SessionRepliesTest, StateWithoutATableControllerOrWithoutAWorld) {
     AnswerState(R"({"rf":1})");
-    EXPECT_EQ(log.Calls().at(5), "callback()");
-    EXPECT_EQ(log.Calls().size(), 7U);
+    EXPECT_EQ(log.Calls().at(4), "callback()");
+    EXPECT_EQ(log.Calls().size(), 5U);
 
     RozIzClient worldless(false, "127.0.0.1", 8888,
                           FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport)});
@@ -213,18 +234,19 @@ TEST_F(SessionRepliesTest, PlayRefusedShowsMaintenanceAndNeverCallsBack) {
         {R"({"ok":false,"maintain":true,"config":{"A":1}})",
          {"ShowConfirm(Error,Server đang bảo trì\nVui lòng thử lại sau)"}},
         {R"({"maintain":true})", {"ShowConfirm(Error,Server đang bảo trì\nVui lòng thử lại sau)"}},
-        {R"({"ok":true})", {"callback()"}},
-        {R"({"ok":true,"config":{"SOLO_DURATION":90}})", {R"(ApplyServerConfig({"SOLO_DURATION":90}))", "callback()"}},
+        {R"({"ok":true})", {"callback(120)"}},
+        {R"({"ok":true,"config":{"SOLO_DURATION":90}})", {"callback(90)"}},
         {R"({"ok":1})", {}}, // "ok" must be a boolean: the reply is refused and logged
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         log.Clear();
         platform::log::Capture debug;
-        client.PlayNow("camap", "pw", 1, "app", 7, 0, false, [this] { log.Record("callback"); });
+        client.PlayNow("camap", "pw", 1, "app", 7, 0, false,
+                       [this] { log.Record("callback", static_cast<int>(Config::SOLO_DURATION)); });
         transport->ReplyTo("play", Parse(c.reply));
         client.Update();
-        EXPECT_EQ(std::vector<std::string>(log.Calls().begin(), log.Calls().end() - 1), c.calls);
+        EXPECT_EQ(log.Calls(), c.calls);
         EXPECT_EQ(debug.Lines().size(), c.calls.empty() ? 1U : 0U);
     }
 }

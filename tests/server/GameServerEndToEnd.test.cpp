@@ -6,7 +6,6 @@
 #include "messaging/LiteNetClient.hpp"
 #include "messaging/LobbyConfig.hpp"
 #include "messaging/RozIzClient.hpp"
-#include "messaging/WorldServices.hpp"
 #include "platform/log/Log.hpp"
 #include "server/routing/RouterErrors.hpp"
 #include "shell/session/CPlayer.hpp"
@@ -37,20 +36,6 @@ constexpr std::string_view Platform = "android";
 constexpr std::string_view AppId = "vn.roziz.client";
 constexpr std::string_view Cp = "SELKAMORN_ADR";
 
-// The world library's clock, with the ping samples kept for the test to read.
-class ClockSamples final : public RozIz::Libs::WorldServices {
-public:
-    std::vector<std::int64_t> delays;
-    std::vector<std::int64_t> offsets;
-
-    [[nodiscard]] std::int64_t TimeStamp() override { return RozIz::Libs::TimeUtil::TimeStamp(); }
-    void AddDelaySample(std::int64_t sampleMs) override { delays.push_back(sampleMs); }
-    [[nodiscard]] std::int64_t DelayMs() override { return delays.empty() ? 0 : delays.back(); }
-    void AddClockOffsetSample(std::int64_t sampleMs) override { offsets.push_back(sampleMs); }
-    [[nodiscard]] float SoloDuration() override { return 120.0F; }
-    void ApplyServerConfig(const NodeRef& config) override { RozIz::Libs::Config::ParseJson(config); }
-};
-
 [[nodiscard]] GameServerSettings TestSettings() {
     GameServerSettings settings;
     settings.lobbyPort = 0;
@@ -70,7 +55,6 @@ protected:
     RozIzClient& Connect(std::uint16_t port) {
         RozIz::Libs::FacadeWiring wiring;
         wiring.makeTransport = RozIz::Libs::LiteNetClient::Factory();
-        wiring.world = clock;
         auto& client = *clients.emplace_back(std::make_unique<RozIzClient>(false, "127.0.0.1", port, wiring));
         EXPECT_TRUE(PumpUntil([&] { return client.Connected(); }));
         return client;
@@ -119,7 +103,6 @@ protected:
     }
 
     GameServer server{TestSettings()};
-    std::shared_ptr<ClockSamples> clock = std::make_shared<ClockSamples>();
     std::vector<std::unique_ptr<RozIzClient>> clients;
 };
 
@@ -152,9 +135,9 @@ TEST_F(GameServerEndToEnd, RegisterLoginQuickLoginBestServerAndPing) {
     bool ponged = false;
     lobby.Ping([&] { ponged = true; });
     ASSERT_TRUE(PumpUntil([&] { return ponged; }));
-    ASSERT_EQ(clock->offsets.size(), 1U);
-    EXPECT_LT(std::llabs(clock->offsets[0]), 1000) << "the server's clock is Unix milliseconds";
-    EXPECT_GE(clock->delays[0], 0);
+    EXPECT_LT(std::llabs(RozIz::Libs::TimeUtil::ClientServerTimeDifferentMs()), 1000)
+        << "the server's clock is Unix milliseconds";
+    EXPECT_GE(RozIz::Libs::TimeUtil::DelayMs(), 0);
 
     const NodeRef jackpots = Await([&](auto cb) { lobby.GetJackpot(cb); });
     EXPECT_EQ(jackpots["14"]->AsLong(), lobby::JackpotBook::StartValue(1, 4));
