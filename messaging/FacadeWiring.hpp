@@ -4,13 +4,10 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace RozIz::Libs {
-
-class RozIzClient;
 
 // Where a new facade's transport goes.
 struct TransportEndpoint {
@@ -23,19 +20,13 @@ struct TransportEndpoint {
 // Makes the transport of a facade; it starts connecting at once. Null means no transport.
 using TransportFactory = std::function<std::shared_ptr<NetworkClient>(const TransportEndpoint&)>;
 
-// The handler of every push a facade receives.
-using PushDispatcher =
-    std::function<void(RozIzClient& client, const std::optional<std::string>& route, const Kestrum::NodeRef& body)>;
-
-// What a facade is made with besides its address. The program installs the real parts once
-// at start-up (the reliable-UDP transport, the push dispatcher); tests hand a facade their
-// own. A part left empty is absent: no transport (every request is dropped), no push
-// dispatcher (pushes are ignored).
+// What a facade is made with besides its address. The program installs the real transport
+// once at start-up; tests hand a facade their own. No transport factory means no transport:
+// every request is dropped.
 struct FacadeWiring {
     static constexpr std::string_view DefaultConnectionKey = "RozIz";
 
     TransportFactory makeTransport{};
-    PushDispatcher dispatchPush{};
     std::string connectionKey{DefaultConnectionKey};
 
     // The process-wide wiring the plain constructor of RozIzClient uses; main thread only.

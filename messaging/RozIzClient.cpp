@@ -1,6 +1,7 @@
 #include "messaging/RozIzClient.hpp"
 
 #include "messaging/BcWebSocketClient.hpp"
+#include "messaging/PushDispatch.hpp"
 #include "messaging/json/JSONObject.hpp"
 #include "messaging/upward/GM.hpp"
 #include "messaging/upward/Instance.hpp"
@@ -81,9 +82,12 @@ void RozIzClient::OnDisconnected() {
 }
 
 void RozIzClient::OnPush(const std::optional<std::string>& route, const NodeRef& msg) {
-    if (wiring_.dispatchPush) {
-        wiring_.dispatchPush(*this, route, msg);
+    if (!route) {
+        return;
     }
+    // Held for the push: a screen called by its handler may replace this facade.
+    const std::shared_ptr<GameRozIz> world = world_;
+    PushDispatch::Dispatch(world.get(), *route, msg);
 }
 
 void RozIzClient::Send(std::string_view route, const NodeRef& body, NetworkClient::ReplyCallback reply) {

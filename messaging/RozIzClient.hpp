@@ -62,7 +62,9 @@ public:
 
     // The transport's disconnect notice: while signed in, the "Error" confirm "Mất kết nối!".
     void OnDisconnected();
-    // Every push: handed to the wiring's push dispatcher.
+    // Every push: handed with the attached world to PushDispatch (a push without a route is
+    // ignored). Throws Kestrum::JSONError for a body whose fields do not read, before any
+    // effect; the transport's guard logs it.
     void OnPush(const std::optional<std::string>& route, const Kestrum::NodeRef& msg);
 
     // Table session: clock synchronisation and the table snapshot.

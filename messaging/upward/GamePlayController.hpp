@@ -51,6 +51,7 @@ public:
     virtual void OtherPlayerChangeGun(std::int32_t seat, std::int32_t gunType) = 0;
     virtual void CheckWhenFishDie(std::int32_t fishType, std::int64_t value, const std::string& nickname) = 0;
     virtual void JackpotBreak(const std::string& nickname, std::int64_t value) = 0;
+    // The line as its sender typed it; the bubble decides what is an emoticon or a gift.
     virtual void ShowChat(std::int32_t seat, const std::string& message) = 0;
     // Counts the jackpot label up to the current room's and gun's value of the push.
     virtual void UpdateJackpot(const Kestrum::NodeRef& jackpots) = 0;

@@ -14,6 +14,8 @@ public:
     // The confirm dialog of a type of GM's confirm types (GM::ERROR, ...).
     virtual void ShowConfirm(std::string_view type, const std::string& message) = 0;
     virtual void Alert(const std::string& text, bool center) = 0;
+    // The toast and the slot banner read colour tags; a peer's text inside them comes
+    // escaped (shell/session/RichText.hpp).
     virtual void ShowToast(const std::string& text, float seconds) = 0;
     // After 2 s, the text as a toast for 3 s.
     virtual void JackpotSlot(const std::string& text) = 0;

@@ -19,7 +19,8 @@ public:
     // listPlayerActive: seat to player id. Add keeps an existing seat's entry.
     virtual void AddPlayerActive(std::int32_t seat, const std::string& playerId) = 0;
     virtual void RemovePlayerActive(std::int32_t seat) = 0;
-    // A table toast, queued when both slots are busy.
+    // A table toast, queued when both slots are busy. Plain text (a nickname in it is shown
+    // as it is), no colour tags.
     virtual void CheckToast(const std::string& message) = 0;
     // The view of the fish with that id, or null.
     [[nodiscard]] virtual std::shared_ptr<FishView> getFishById(std::int32_t fishId) = 0;

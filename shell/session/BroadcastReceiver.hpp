@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view ACTION_UPDATE_RF = "ACTION_UPDATE_RF";
     static constexpr std::string_view ACTION_UPDATE_BOMB = "ACTION_UPDATE_BOMB";
     static constexpr std::string_view ACTION_UPDATE_REMAINTIME = "ACTION_UPDATE_REMAINTIME";
+    // A dice-game chat line with colour tags, the peer's texts in it escaped (RichText).
     static constexpr std::string_view ACTION_ON_CHAT_TX = "ACTION_ON_CHAT_TX";
     static constexpr std::string_view ACTION_UPDATE_CASH_TX = "ACTION_UPDATE_CASH_TX";
     static constexpr std::string_view ACTION_UPDATE_CASH_SLOT = "ACTION_UPDATE_CASH_SLOT";

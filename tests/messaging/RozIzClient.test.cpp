@@ -1,10 +1,11 @@
 // The facade itself: its transport from the wiring, the per-frame update, disposal (also from
-// inside one of its own callbacks), connection loss and the push seam.
+// inside one of its own callbacks), connection loss and the road of pushes to the dispatcher.
 #include "messaging/RozIzClient.hpp"
 #include "messaging/json/JSON.hpp"
 #include "messaging/upward/Instance.hpp"
 #include "platform/log/Log.hpp"
 #include "tests/kit/FakeNetworkClient.hpp"
+#include "tests/kit/RecordingTaiXiuController.hpp"
 #include "tests/kit/RecordingUIController.hpp"
 #include "tests/kit/WorldProbe.hpp"
 
@@ -17,9 +18,11 @@ using client::CPlayer;
 using Kestrum::NodeRef;
 using Kestrum::JSON::Parse;
 using messaging::upward::Instance;
+using messaging::upward::TaiXiuController;
 using messaging::upward::UIController;
 using testkit::CallLog;
 using testkit::FakeNetworkClient;
+using testkit::RecordingTaiXiuController;
 using testkit::RecordingUIController;
 using testkit::WorldProbe;
 
@@ -28,16 +31,7 @@ protected:
     void SetUp() override { CPlayer::id = 0; }
     void TearDown() override { CPlayer::id = 0; }
 
-    FacadeWiring Wiring() {
-        return FacadeWiring{
-            .makeTransport = FakeNetworkClient::Factory(transport),
-            .dispatchPush =
-                [this](RozIzClient& to, const std::optional<std::string>& route, const NodeRef& body) {
-                    log.Record("push", &to == facade.get() ? "this facade" : "another", route.value_or("<none>"),
-                               body.ToString());
-                },
-        };
-    }
+    FacadeWiring Wiring() { return FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport)}; }
 
     CallLog log;
     testkit::ManualClock clock;
@@ -116,6 +110,8 @@ TEST_F(RozIzClientTest, UpdatePollsFirstThenStepsTheWorldByTheTimeSinceItsLastSt
 }
 
 TEST_F(RozIzClientTest, AFacadeDisposedOrDestroyedByItsOwnCallbackDropsTheRestOfTheFrame) {
+    const auto taiXiu = std::make_shared<RecordingTaiXiuController>(log);
+    ASSERT_TRUE(Instance<TaiXiuController>::Register(taiXiu));
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "destroyed" : "disposed");
         log.Clear();
@@ -133,7 +129,7 @@ TEST_F(RozIzClientTest, AFacadeDisposedOrDestroyedByItsOwnCallbackDropsTheRestOf
         facade->GetEvents([&](const NodeRef&) { log.Record("events reply"); });
         transport->ReplyTo("login", Parse(R"({"ok":true})"));
         transport->ReplyTo("getEvents", Parse("{}"));
-        transport->Push("OnChat", Parse("{}"));
+        transport->Push("tx0", Parse("{}"));
         RozIzClient* const running = facade.get();
         clock.now += 20;
         running->Update();
@@ -166,21 +162,23 @@ TEST_F(RozIzClientTest, ALostConnectionShowsTheErrorConfirmOnlyWhileSignedIn) {
     EXPECT_EQ(log.Calls().size(), 1U);
 }
 
-TEST_F(RozIzClientTest, PushesReachThePushDispatcherByRouteWithTheirBody) {
+TEST_F(RozIzClientTest, PushesReachTheDispatcherWithTheAttachedWorldInArrivalOrder) {
+    const auto taiXiu = std::make_shared<RecordingTaiXiuController>(log);
+    ASSERT_TRUE(Instance<TaiXiuController>::Register(taiXiu));
     facade = std::make_unique<RozIzClient>(false, "127.0.0.1", 8888, Wiring());
-    transport->Push("OnShoot", Parse(R"({"playerId":"a","cash":"12000"})"));
-    transport->Push("reloadCash", Parse(R"({"userid":7})"));
-    transport->Deliver(Parse(R"({"data":{"x":1}})"));
+    transport->Push("tx0", Parse(R"({"currentCash":1,"gainCash":2,"refund":3})"));
+    transport->Deliver(Parse(R"({"data":{"currentCash":9}})"));   // no route
+    transport->Push("OnRemoveAllObject", Parse(R"({"time":5})")); // no world yet: ignored
+    transport->Push("tx0", Parse(R"({"currentCash":4})"));
     facade->Update();
-    EXPECT_EQ(log.Calls(), (std::vector<std::string>{R"(push(this facade,OnShoot,{"playerId":"a","cash":12000}))",
-                                                     R"(push(this facade,reloadCash,{"userid":7}))",
-                                                     R"(push(this facade,<none>,{"x":1}))"}));
+    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"TX0(1,2,3)", "TX0(4,0,0)"}));
 
-    RozIzClient undispatched(false, "127.0.0.1", 8888,
-                             FacadeWiring{.makeTransport = FakeNetworkClient::Factory(transport)});
-    transport->Push("OnShoot", Parse("{}"));
-    undispatched.Update();
-    EXPECT_EQ(log.Calls().size(), 3U) << "without a dispatcher pushes are ignored";
+    const auto world = std::make_shared<GameRozIz>(-1, TableRoomType::Freedom);
+    facade->AttachWorld(world);
+    world->WorldState = State::Playing;
+    transport->Push("OnNewState", Parse(R"({"state":3})"));
+    facade->Update();
+    EXPECT_EQ(world->WorldState, State::NewWave) << "the attached world takes the table's pushes";
 }
 
 TEST_F(RozIzClientTest, ThePlainConstructorUsesTheInstalledWiring) {
