@@ -1,11 +1,10 @@
 #include "app/game_server/Options.hpp"
 
+#include "app/common/CommandLine.hpp"
 #include "platform/rudp/Address.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace gameserver {
@@ -16,30 +15,14 @@ namespace {
 
 // Long enough for any key a deployment picks; the client's is five characters.
 constexpr std::size_t MaxKeyBytes = 64;
-constexpr std::size_t HelpColumn = 24;
-
-template <typename Number>
-[[nodiscard]] std::optional<Number> ParseNumber(std::string_view text, Number low, Number high) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 [[nodiscard]] bool IsKey(std::string_view text) {
     return !text.empty() && text.size() <= MaxKeyBytes &&
            std::ranges::all_of(text, [](char c) { return c > ' ' && c < 0x7F; });
 }
 
-// One option that takes a value: applies it, or says why it cannot.
-struct ValueOption {
-    std::string_view name;
-    std::string_view value;
-    std::string_view help;
-    std::function<bool(std::string_view value, GameServerSettings& settings)> apply;
-};
+using ValueOption = app::commandline::ValueOption<GameServerSettings>;
+using app::commandline::ParseNumber;
 
 [[nodiscard]] bool SetPort(std::string_view value, std::uint16_t& port) {
     const auto parsed = ParseNumber<std::uint16_t>(value, 0, 65535);
@@ -114,41 +97,20 @@ const ValueOption ValueOptions[] = {
 } // namespace
 
 std::string Usage() {
-    std::string text =
+    return app::commandline::Usage<GameServerSettings>(
         "usage: game-server [OPTION]...\n"
         "The local game server: the lobby port and the table port of the fish-shooting game.\n"
-        "Stops cleanly on SIGINT or SIGTERM.\n";
-    const auto line = [&text](std::string_view synopsis, std::string_view help) {
-        text += "  " + std::string(synopsis) + std::string(HelpColumn - std::min(HelpColumn, synopsis.size()), ' ') +
-                std::string(help) + "\n";
-    };
-    for (const ValueOption& option : ValueOptions) {
-        line(std::string(option.name) + " " + std::string(option.value), option.help);
-    }
-    line("--help", "this text");
-    return text;
+        "Stops cleanly on SIGINT or SIGTERM.\n",
+        ValueOptions);
 }
 
 std::variant<Options, std::string> ParseOptions(std::span<const std::string_view> args) {
     Options options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            options.help = true;
-            continue;
-        }
-        const auto* option = std::ranges::find(ValueOptions, args[i], &ValueOption::name);
-        if (option == std::end(ValueOptions)) {
-            return "unknown option: " + std::string(args[i]);
-        }
-        if (i + 1 >= args.size()) {
-            return std::string(args[i]) + " needs a value";
-        }
-        ++i;
-        if (!option->apply(args[i], options.settings)) {
-            // The key's value is not echoed: it is a setting a log must not carry.
-            return "bad value for " + std::string(args[i - 1]);
-        }
+    const auto parsed = app::commandline::Parse<GameServerSettings>(args, ValueOptions, options.settings);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        return *error;
     }
+    options.help = std::get<app::commandline::Parsed>(parsed).help;
     if (options.settings.lobbyPort != 0 && options.settings.lobbyPort == options.settings.tablePort) {
         return std::string("the lobby and table ports must differ");
     }
