@@ -204,7 +204,8 @@ public:
     // "blind", "blindIndex", "id", "wstate" when 0..3), then, unless OnTimeDifferent refuses
     // the age (s, by the server's clock), the fish (each fast-forwarded by the age in
     // 0.033 s steps when "time" is positive, at most RozIzObject::MaxCatchUpS), the bullets
-    // (as many as the pool has) and the first four players. Hostile input is data: an element
+    // (as many as the pool has; one slower than half BulletSpeed or at no finite point is
+    // not kept) and the first four players. Hostile input is data: an element
     // that is no object, does not read, names an unknown fish kind or an id the world holds
     // is skipped; normal fish stop at MaxNormalFish, specials at MaxSpecialFish in the world;
     // a header value that does not read counts as absent (0). Never throws a JSONError.
