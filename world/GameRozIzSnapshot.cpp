@@ -122,7 +122,7 @@ void GameRozIz::LoadFish(const Kestrum::NodeRef& element, bool special, std::opt
         return;
     }
     if (catchUpS.has_value()) {
-        RozIzObject::AdvanceTime(*this, fish, *catchUpS, RozIzObject::CatchUpStepS);
+        fish.AdvanceTime(*catchUpS, RozIzObject::CatchUpStepS);
     }
     AddFish(fish, special);
 }

@@ -47,16 +47,16 @@ TEST_F(FishCorrection, CatchUpTakesFixedStepsAndTheFractionLeft) {
     fish->TurnTimeS = 1e-6F;
     fish->turnTimeCount = 0;
     fish->MoveCount = 1000;
-    EXPECT_EQ(RozIzObject::AdvanceTime(*world, *fish, 0.1F, 0.033F), 0.1F);
+    EXPECT_EQ(fish->AdvanceTime(0.1F, 0.033F), 0.1F);
     EXPECT_EQ(fish->MoveCount, 1000 - 4);
     EXPECT_NEAR(fish->Pos.X, 10, 1e-3);
 }
 
 TEST_F(FishCorrection, CatchUpRefusesNegativeAndNonNumericTimesAndStopsAtItsBound) {
-    EXPECT_EQ(RozIzObject::AdvanceTime(*world, *fish, -0.5F, 0.033F), 0);
-    EXPECT_EQ(RozIzObject::AdvanceTime(*world, *fish, std::numeric_limits<float>::quiet_NaN(), 0.033F), 0);
+    EXPECT_EQ(fish->AdvanceTime(-0.5F, 0.033F), 0);
+    EXPECT_EQ(fish->AdvanceTime(std::numeric_limits<float>::quiet_NaN(), 0.033F), 0);
     EXPECT_EQ(fish->Pos.X, 0);
-    EXPECT_EQ(RozIzObject::AdvanceTime(*world, *fish, std::numeric_limits<float>::infinity(), 0.033F),
+    EXPECT_EQ(fish->AdvanceTime(std::numeric_limits<float>::infinity(), 0.033F),
               RozIzObject::MaxCatchUpS);
     EXPECT_TRUE(std::isfinite(fish->Pos.X));
 }

@@ -119,14 +119,28 @@ TEST_F(ServerStep, TheWaitEndsAsSoonAsNoFishIsNearTheScreen) {
     EXPECT_EQ(states, std::vector<std::int32_t>{1});
 }
 
-TEST_F(ServerStep, WithoutAWaveTheReviveQueueIsKept) {
+TEST_F(ServerStep, WithoutAWaveEveryDeadFishIsQueuedAtOnce) {
     auto world = PlayingTable();
     ASSERT_TRUE(world->waveLibrary.empty());
-    const std::vector<RozIzObject*> queue = world->deadFish;
-    ASSERT_FALSE(queue.empty());
+    // One killed while the sea emptied (not queued then), one queued already.
+    RozIzObject& killed = *world->allObjects[3];
+    killed.Health = -20;
+    killed.reviveHealth = 50;
+    world->deadFish = {world->allObjects[5]};
+    world->allObjects[5]->Health = -1;
+    world->allSpecialObjects[1]->Health = -1;
     world->setupFishForNewWave();
-    EXPECT_EQ(world->deadFish, queue);
+    std::vector<RozIzObject*> expected{world->allSpecialObjects[1]};
+    for (RozIzObject* fish : world->allObjects) {
+        if (fish->Health <= 0) {
+            expected.push_back(fish);
+        }
+    }
+    EXPECT_EQ(world->deadFish, expected);
+    EXPECT_EQ(killed.Health, -1);
+    EXPECT_EQ(killed.reviveHealth, -1);
     EXPECT_EQ(world->WorldState, State::Playing);
+    EXPECT_EQ(world->waveLength, Config::PLAYING_WAVE_DURATION);
 }
 
 TEST_F(ServerStep, MaintenanceHoldsTheWait) {

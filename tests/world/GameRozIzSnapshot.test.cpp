@@ -67,7 +67,7 @@ TEST_F(Snapshot, ASnapshotTwoSecondsOldIsCaughtUpAndOneFromTheFutureIsNot) {
         auto twin = SeededWorld(ClientId, 1);
         twin->ParseJson(SnapshotJson(fish));
         RozIzObject& expected = *twin->getObj(5);
-        RozIzObject::AdvanceTime(*twin, expected, static_cast<float>(ageMs) / 1000, RozIzObject::CatchUpStepS);
+        expected.AdvanceTime(static_cast<float>(ageMs) / 1000, RozIzObject::CatchUpStepS);
         const RozIzObject& loaded = *world->getObj(5);
         EXPECT_EQ(MotionFingerprint(loaded), MotionFingerprint(expected));
         EXPECT_EQ(loaded.Pos.X > 0, ageMs > 0);
@@ -311,7 +311,7 @@ TEST_F(Snapshot, AnAncientStampIsCaughtUpOnlyToTheBound) {
     auto twin = SeededWorld(ClientId, 1);
     twin->ParseJson(SnapshotJson(fish, {}, 0, State::NewWave));
     RozIzObject& expected = *twin->getObj(5);
-    EXPECT_EQ(RozIzObject::AdvanceTime(*twin, expected, 1e9F, RozIzObject::CatchUpStepS), RozIzObject::MaxCatchUpS);
+    EXPECT_EQ(expected.AdvanceTime(1e9F, RozIzObject::CatchUpStepS), RozIzObject::MaxCatchUpS);
     EXPECT_EQ(MotionFingerprint(*world->getObj(5)), MotionFingerprint(expected));
 }
 
