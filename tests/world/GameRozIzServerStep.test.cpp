@@ -105,6 +105,7 @@ TEST_F(ServerStep, PlayingLastsExactlyItsDurationThenTheWaitLastsExactlyItsOwn) 
 
 TEST_F(ServerStep, TheWaitEndsAsSoonAsNoFishIsNearTheScreen) {
     auto world = PlayingTable();
+    world->waveLibrary.clear();
     world->WorldState = State::WaitingForNewWave;
     world->waveLength = 30;
     for (RozIzObject* fish : world->allObjects) {
@@ -113,7 +114,7 @@ TEST_F(ServerStep, TheWaitEndsAsSoonAsNoFishIsNearTheScreen) {
     }
     EXPECT_FALSE(world->hasFishInScreen());
     world->Update(0.1F);
-    // No wave is built into this world: the new wave ends at its start.
+    // With no wave to run, the new wave ends at its start.
     EXPECT_EQ(world->WorldState, State::Playing);
     EXPECT_EQ(world->waveLength, Config::PLAYING_WAVE_DURATION);
     EXPECT_EQ(states, std::vector<std::int32_t>{1});
@@ -121,7 +122,7 @@ TEST_F(ServerStep, TheWaitEndsAsSoonAsNoFishIsNearTheScreen) {
 
 TEST_F(ServerStep, WithoutAWaveEveryDeadFishIsQueuedAtOnce) {
     auto world = PlayingTable();
-    ASSERT_TRUE(world->waveLibrary.empty());
+    world->waveLibrary.clear();
     // One killed while the sea emptied (not queued then), one queued already.
     RozIzObject& killed = *world->allObjects[3];
     killed.Health = -20;
