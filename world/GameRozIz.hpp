@@ -5,6 +5,7 @@
 #include "platform/collision/Polygon.hpp"
 #include "world/CashSource.hpp"
 #include "world/Config.hpp"
+#include "world/HitRange.hpp"
 #include "world/PendingTask.hpp"
 #include "world/Player.hpp"
 #include "world/RandomSource.hpp"
@@ -171,15 +172,16 @@ public:
     // first ticks the players (idle kick with TimeOut, golden-frog announcement, item time)
     // and ends there in Waiting; then the state machine and the wave, kills with payouts, the
     // golden-frog draw, OnNewState when the state changed, and revival in herds. Event
-    // handlers may read the world but must not step it.
+    // handlers may read the world but must not step it or move its fish.
     void Update(float delta);
     // Whether any normal fish's box overlaps WorldBoundingBox (parked dead fish never do).
     [[nodiscard]] bool hasFishInScreen();
     // Server, on entering NewWave: the revive queue starts anew with the dead specials
     // (reverse list order), a wave is picked from waveLibrary (one draw) unless one is
     // current, started with the normal fish, and ends the state (waveLength the largest
-    // float). With an empty library nothing is started or cleared and the world is back in
-    // Playing at once, as after a wave that ended at its start.
+    // float). With an empty library every dead normal fish is queued after the specials (at
+    // full health, value 0) and the world is back in Playing at once, as after a wave that
+    // ended at its start.
     void setupFishForNewWave();
 
     // ---- Shooting -------------------------------------------------------------------------
@@ -214,7 +216,8 @@ public:
     // "blind", "blindIndex", "id", "wstate" when 0..3), then, unless OnTimeDifferent refuses
     // the age (s, by the server's clock), the fish (each fast-forwarded by the age in
     // 0.033 s steps when "time" is positive, at most RozIzObject::MaxCatchUpS), the bullets
-    // (as many as the pool has) and the first four players. Hostile input is data: an element
+    // (as many as the pool has; one slower than half BulletSpeed or at no finite point is
+    // not kept) and the first four players. Hostile input is data: an element
     // that is no object, does not read, names an unknown fish kind or an id the world holds
     // is skipped; normal fish stop at MaxNormalFish, specials at MaxSpecialFish in the world;
     // a header value that does not read counts as absent (0). Never throws a JSONError.
@@ -307,6 +310,10 @@ private:
     void MoveFish(float delta, bool withSpecials);
     void StepBulletsAgainstNormalFish(float delta);
     void TestBulletsAgainstSpecialFish();
+    static constexpr std::size_t NoHit = static_cast<std::size_t>(-1);
+    // The index of the first fish of the list (taken into hitRange_) the bullet hits, or NoHit.
+    [[nodiscard]] std::size_t FirstHit(const RozIzBullet& bullet, const std::vector<RozIzObject*>& fish,
+                                       bool liveOnly) const;
     void HitNormalFish(RozIzObject& fish, RozIzBullet& bullet);
     void HitSpecialFish(RozIzObject& fish, RozIzBullet& bullet);
     void StepRevival(float delta);
@@ -314,11 +321,10 @@ private:
     // Rewards (GameRozIzShooting.cpp).
     void KillFish(RozIzObject& fish, const RozIzBullet& bullet);
     void PayGoldenFrog(RozIzObject& frog, const RozIzBullet& bullet, Player& player);
-    // OnUpdateCash's payload with the player's balance and gains, the value node typed by the
-    // caller; Raise sends it when the event is set.
-    [[nodiscard]] static Kestrum::NodeRef CashUpdateJson(const Player& player, Kestrum::NodeRef value,
-                                                         CashSource source);
-    void RaiseUpdateCash(const Player& player, Kestrum::NodeRef value, CashSource source);
+    // OnUpdateCash's payload with the player's balance and gains; Raise sends it, built only
+    // when the event is set.
+    [[nodiscard]] static Kestrum::NodeRef CashUpdateJson(const Player& player, std::int64_t value, CashSource source);
+    void RaiseUpdateCash(const Player& player, std::int64_t value, CashSource source);
     // Snapshots (GameRozIzSnapshot.cpp).
     [[nodiscard]] Kestrum::NodeRef WriteSnapshot(bool withBullets);
     // One fish element of a snapshot into its list, fast-forwarded by catchUpS when set.
@@ -327,6 +333,8 @@ private:
     void LoadPlayers(const Kestrum::NodeRef& players);
     // Drops the fish made last, which nothing refers to yet.
     void DiscardNewestFish();
+    // The bullet walks' pre-test, taken anew for each walk.
+    HitRange hitRange_;
 
     // A new fish of this world, owned by it and in no list yet.
     RozIzObject& CreateFish();

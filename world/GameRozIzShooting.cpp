@@ -51,7 +51,7 @@ void GameRozIz::Shoot(Player* p, float rad, Config::BulletType type, std::int32_
     }
     const bool freeShot = p->Item == Config::PowerUp::FreeShot;
     if (!freeShot && p->Cash < cost) {
-        RaiseUpdateCash(*p, std::int32_t{0}, CashSource::OutOfCash);
+        RaiseUpdateCash(*p, 0, CashSource::OutOfCash);
         return;
     }
     RozIzBullet* bullet = obtainBullet();
@@ -93,17 +93,18 @@ void GameRozIz::ShootByPeerId(std::string_view peerId, float rad, Config::Bullet
     Shoot(getPlayerByPeerId(peerId), rad, type, targetId, rapidFire, isAuto);
 }
 
-void GameRozIz::RaiseUpdateCash(const Player& player, Kestrum::NodeRef value, CashSource source) {
+void GameRozIz::RaiseUpdateCash(const Player& player, std::int64_t value, CashSource source) {
     if (OnUpdateCash) {
-        OnUpdateCash(CashUpdateJson(player, std::move(value), source));
+        OnUpdateCash(CashUpdateJson(player, value, source));
     }
 }
 
-Kestrum::NodeRef GameRozIz::CashUpdateJson(const Player& player, Kestrum::NodeRef value, CashSource source) {
+Kestrum::NodeRef GameRozIz::CashUpdateJson(const Player& player, std::int64_t value, CashSource source) {
     auto json = Kestrum::JSONObject::Make();
     json->Add("playerId", player.PlayerId);
     json->Add("cash", player.Cash);
-    json->Add("value", std::move(value));
+    // A refusal's 0 is an int on the wire, every gain a long.
+    json->Add("value", source == CashSource::OutOfCash ? Kestrum::NodeRef(std::int32_t{0}) : Kestrum::NodeRef(value));
     json->Add("time", TimeUtil::TimeStamp());
     json->Add("scr", static_cast<std::int32_t>(source));
     json->Add("cashGain", player.CashGain);

@@ -8,6 +8,8 @@
 #include "world/SnapshotReading.hpp"
 #include "world/TimeUtil.hpp"
 
+#include <cmath>
+
 namespace RozIz::Libs {
 namespace {
 
@@ -15,6 +17,14 @@ using detail::ArrayOf;
 using detail::ReadNumber;
 
 [[nodiscard]] bool IsObject(const Kestrum::NodeRef& node) { return node.As<Kestrum::JSONObject>() != nullptr; }
+
+// A bullet flies until its bounces are spent: one that stands still, crawls or is at no
+// finite point would hold its pool place for good. Every shot flies at BulletSpeed.
+[[nodiscard]] bool FliesLikeAShot(const RozIzBullet& bullet) {
+    const float slowest = Config::BulletSpeed / 2;
+    return std::isfinite(bullet.Pos.X) && std::isfinite(bullet.Pos.Y) && bullet.V.SquareLength() >= slowest * slowest &&
+           std::isfinite(bullet.V.SquareLength());
+}
 
 } // namespace
 
@@ -97,7 +107,9 @@ void GameRozIz::ParseJson(const Kestrum::NodeRef& data) {
 }
 
 void GameRozIz::LoadFish(const Kestrum::NodeRef& element, bool special, std::optional<float> catchUpS) {
-    if (!detail::NamesKnownKind(element)) {
+    // Never two fish under one id: the first one stays. Checked before any work, so a
+    // snapshot listing one fish a million times costs a million look-ups.
+    if (!detail::NamesKnownKind(element) || objectMap.contains(ReadNumber<std::int32_t>(element, "id").value_or(0))) {
         return;
     }
     RozIzObject& fish = CreateFish();
@@ -109,13 +121,8 @@ void GameRozIz::LoadFish(const Kestrum::NodeRef& element, bool special, std::opt
         DiscardNewestFish();
         return;
     }
-    // Never two fish under one id: the first one stays.
-    if (objectMap.contains(fish.ID)) {
-        DiscardNewestFish();
-        return;
-    }
     if (catchUpS.has_value()) {
-        RozIzObject::AdvanceTime(*this, fish, *catchUpS, RozIzObject::CatchUpStepS);
+        fish.AdvanceTime(*catchUpS, RozIzObject::CatchUpStepS);
     }
     AddFish(fish, special);
 }
@@ -136,9 +143,13 @@ void GameRozIz::LoadBullets(const Kestrum::NodeRef& data) {
         if (bullet == nullptr) {
             return;
         }
+        bool readable = true;
         try {
             bullet->ParseJson(element);
         } catch (const Kestrum::JSONError&) {
+            readable = false;
+        }
+        if (!readable || !FliesLikeAShot(*bullet)) {
             freeBullet(*bullet);
         }
     }

@@ -23,19 +23,6 @@ namespace {
     return bullet.BoundTime <= 0 || !std::isfinite(bullet.Pos.X) || !std::isfinite(bullet.Pos.Y);
 }
 
-// The first fish of the list the bullet hits, in list order.
-[[nodiscard]] RozIzObject* FirstHit(const RozIzBullet& bullet, const std::vector<RozIzObject*>& fish, bool liveOnly) {
-    for (RozIzObject* candidate : fish) {
-        if (liveOnly && candidate->Health <= 0) {
-            continue;
-        }
-        if (bullet.TestHit(*candidate)) {
-            return candidate;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 void GameRozIz::Update(float delta) {
@@ -166,21 +153,29 @@ bool GameRozIz::hasFishInScreen() {
 }
 
 void GameRozIz::setupFishForNewWave() {
-    if (waveLibrary.empty() && currentWave == nullptr) {
-        // No wave to run (none built into this world): as a wave that ends at its start,
-        // leaving the revive queue to bring the sea back.
-        EndWave();
-        return;
-    }
+    // The queue starts anew with the dead specials, the last of the list first.
     deadFish.clear();
-    for (RozIzObject* special : allSpecialObjects) {
-        if (special->Health <= 0) {
-            deadFish.insert(deadFish.begin(), special);
+    for (auto special = allSpecialObjects.rbegin(); special != allSpecialObjects.rend(); ++special) {
+        if ((*special)->Health <= 0) {
+            deadFish.push_back(*special);
         }
     }
-    if (currentWave == nullptr) {
+    if (currentWave == nullptr && !waveLibrary.empty()) {
         const auto pick = static_cast<std::size_t>(Random().Next());
         currentWave = waveLibrary[pick % waveLibrary.size()].get();
+    }
+    if (currentWave == nullptr) {
+        // No wave to run (none built into this world): the sea comes straight back, as after
+        // a wave that ended at its start. Every dead fish is queued, those killed while the
+        // sea emptied included, so none is lost.
+        for (RozIzObject* fish : allObjects) {
+            if (fish->Health <= 0) {
+                fish->Health = -1;
+                scheduleToRevive(*fish, 0, -1);
+            }
+        }
+        EndWave();
+        return;
     }
     currentWave->Start(*this, allObjects);
     waveLength = std::numeric_limits<float>::max();
@@ -207,6 +202,7 @@ void GameRozIz::MoveFish(float delta, bool withSpecials) {
 void GameRozIz::StepBulletsAgainstNormalFish(float delta) {
     // By index with the count taken once: a returned bullet closes the list up, so the same
     // index is examined again.
+    hitRange_.Take(allObjects);
     std::size_t count = activeBullets.size();
     std::size_t i = 0;
     while (i < count && i < activeBullets.size()) {
@@ -221,16 +217,31 @@ void GameRozIz::StepBulletsAgainstNormalFish(float delta) {
             }
         }
         if (!IsSpent(bullet)) {
-            RozIzObject* fish = FirstHit(bullet, allObjects, true);
-            if (fish == nullptr) {
+            const std::size_t hit = FirstHit(bullet, allObjects, true);
+            if (hit == NoHit) {
                 ++i;
                 continue;
             }
-            HitNormalFish(*fish, bullet);
+            HitNormalFish(*allObjects[hit], bullet);
+            hitRange_.Retake(hit, *allObjects[hit]);
         }
         freeBullet(bullet);
         --count;
     }
+}
+
+std::size_t GameRozIz::FirstHit(const RozIzBullet& bullet, const std::vector<RozIzObject*>& fish, bool liveOnly) const {
+    for (std::size_t i = 0; i < fish.size(); ++i) {
+        // The cheap test first: it reads no fish.
+        if (!hitRange_.MayTouch(bullet, i)) {
+            continue;
+        }
+        const RozIzObject& candidate = *fish[i];
+        if ((!liveOnly || candidate.Health > 0) && bullet.TestHit(candidate)) {
+            return i;
+        }
+    }
+    return NoHit;
 }
 
 void GameRozIz::HitNormalFish(RozIzObject& fish, RozIzBullet& bullet) {
@@ -252,17 +263,19 @@ void GameRozIz::HitNormalFish(RozIzObject& fish, RozIzBullet& bullet) {
 }
 
 void GameRozIz::TestBulletsAgainstSpecialFish() {
+    hitRange_.Take(allSpecialObjects);
     std::size_t count = activeBullets.size();
     std::size_t i = 0;
     while (i < count && i < activeBullets.size()) {
         RozIzBullet& bullet = *activeBullets[i];
         // The server tests every special, alive or not; the phone only live ones.
-        RozIzObject* fish = FirstHit(bullet, allSpecialObjects, !IsServer);
-        if (fish == nullptr) {
+        const std::size_t hit = FirstHit(bullet, allSpecialObjects, !IsServer);
+        if (hit == NoHit) {
             ++i;
             continue;
         }
-        HitSpecialFish(*fish, bullet);
+        HitSpecialFish(*allSpecialObjects[hit], bullet);
+        hitRange_.Retake(hit, *allSpecialObjects[hit]);
         freeBullet(bullet);
         --count;
     }

@@ -4,6 +4,7 @@
 #include "platform/collision/Polygon.hpp"
 #include "world/Config.hpp"
 #include "world/MovingObject.hpp"
+#include "world/ShooterSet.hpp"
 #include "world/Vector.hpp"
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 #include <numbers>
 #include <span>
 #include <string>
-#include <unordered_set>
 
 namespace Kestrum {
 class JSONObject;
@@ -94,7 +94,7 @@ public:
     // Scratch vector of the correction.
     Vector tempV;
     // Players whose bullets hit the fish since its last revival.
-    std::unordered_set<std::string> whoShoots;
+    ShooterSet whoShoots;
     // Herd leader whose plans the fish copies (server); a fish of the same world.
     RozIzObject* MimicTarget = nullptr;
     // The callbacks are called through a copy, so a callback may clear or replace itself.
@@ -171,11 +171,11 @@ public:
     // The bound check of a world step: a special fish against the OutWorld area, a normal
     // fish against the World area except in WaitingForNewWave (then none).
     void CheckAreaBound();
-    // Brings `fish` (of `world`) forward by `time` seconds in steps of `step`, the last one
-    // the fraction left, each step followed by the bound check. Returns the seconds advanced:
-    // 0 (and nothing moves) for a negative or non-numeric time, else time capped at
-    // MaxCatchUpS. `step` must be positive (a step that is not is refused with 0).
-    static float AdvanceTime(GameRozIz& world, RozIzObject& fish, float time, float step);
+    // Brings the fish forward by `time` seconds in steps of `step`, the last one the fraction
+    // left, each step followed by the bound check. Returns the seconds advanced: 0 (and
+    // nothing moves) for a negative or non-numeric time, else time capped at MaxCatchUpS.
+    // `step` must be positive (a step that is not is refused with 0).
+    float AdvanceTime(float time, float step);
     // The phone's correction from one server update of this fish ({fish JSON, "time"}): an
     // update not newer than the last applied one is dropped; one that re-types the fish, or
     // reaches it dead, is taken at once; otherwise the shadow takes the update, is advanced to

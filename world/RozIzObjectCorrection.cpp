@@ -28,8 +28,7 @@ void RozIzObject::CheckAreaBound() {
     }
 }
 
-float RozIzObject::AdvanceTime(GameRozIz& world, RozIzObject& fish, float time, float step) {
-    assert(&fish.world == &world);
+float RozIzObject::AdvanceTime(float time, float step) {
     assert(step > 0);
     // Also refuses not-a-number, which would otherwise spread into the fish.
     if (!(time >= 0) || !(step > 0)) {
@@ -38,13 +37,13 @@ float RozIzObject::AdvanceTime(GameRozIz& world, RozIzObject& fish, float time, 
     time = std::min(time, MaxCatchUpS);
     float rest = time - step;
     while (rest >= 0) {
-        fish.Update(step);
-        fish.CheckAreaBound();
+        Update(step);
+        CheckAreaBound();
         rest -= step;
     }
     // The fraction left: 0 <= rest + step < step.
-    fish.Update(rest + step);
-    fish.CheckAreaBound();
+    Update(rest + step);
+    CheckAreaBound();
     return time;
 }
 
@@ -76,7 +75,7 @@ void RozIzObject::ForceUpdate(const Kestrum::NodeRef& data) {
     shadow->ParseJson(data);
     followShadow = true;
     // Where the server's fish will be one second from now.
-    const float advanced = AdvanceTime(world, *shadow, age + TimeUtil::PREDICT_TIME, CatchUpStepS);
+    const float advanced = shadow->AdvanceTime(age + TimeUtil::PREDICT_TIME, CatchUpStepS);
     followTime = advanced - age;
     tempV.Set(shadow->Pos.X - Pos.X, shadow->Pos.Y - Pos.Y).Mul(1 / followTime);
     const float speed2 = tempV.SquareLength();
@@ -84,7 +83,7 @@ void RozIzObject::ForceUpdate(const Kestrum::NodeRef& data) {
         if (speed2 > Config::TELEPORT_SHADOW_SPEED_2) {
             // Too far off to glide: jump to the server's present.
             ParseJson(data);
-            AdvanceTime(world, *this, age, CatchUpStepS);
+            AdvanceTime(age, CatchUpStepS);
             followShadow = false;
             return;
         }

@@ -67,6 +67,9 @@ void RozIzObject::ParseJson(const Kestrum::NodeRef& data) {
     MaxValue = FishFactory::CalculateMaxValue(MaxHealth, world.TableBlindIndex);
     ForceSetDirection();
     UpdateBound();
+    // The box stands where the fish is now, also for a fish that is not stepped (the duel's
+    // specials on the phone).
+    SetBoxPosition();
     followShadow = false;
 }
 

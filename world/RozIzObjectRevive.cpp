@@ -61,7 +61,7 @@ void RozIzObject::PlaceBehind(const RozIzObject& leader) {
     const float factorX = static_cast<float>(random.Next(BehindMin, BehindMax)) / 1000;
     const float factorY = static_cast<float>(random.Next(BehindMin, BehindMax)) / 1000;
     Pos.Set(-size * factorX * leader.direction.X, -size * factorY * leader.direction.Y);
-    // Up to about a quarter turn of spread, centred on straight behind.
+    // Up to about 45 degrees either side of straight behind.
     Pos.Rotate(static_cast<float>((turn - 0.5) * 3.1416 * 0.5));
     Pos.Add(leader.Pos);
     UpdateBound();
