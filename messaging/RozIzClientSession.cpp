@@ -8,6 +8,7 @@
 #include "shell/session/BroadcastReceiver.hpp"
 #include "world/Config.hpp"
 #include "world/GameRozIz.hpp"
+#include "world/Numeric.hpp"
 #include "world/TimeUtil.hpp"
 
 #include <cmath>
@@ -34,22 +35,10 @@ namespace {
     return result;
 }
 
-// A whole number of seconds as an int; NaN gives 0, values past the int range its bound.
-[[nodiscard]] std::int32_t ClampToInt(double wholeSeconds) {
-    if (std::isnan(wholeSeconds)) {
-        return 0;
-    }
-    if (wholeSeconds <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    if (wholeSeconds >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    return static_cast<std::int32_t>(wholeSeconds);
+[[nodiscard]] std::int32_t RoundDown(float seconds) {
+    return numeric::TruncateSaturating<std::int32_t>(std::floor(static_cast<double>(seconds)));
 }
-
-[[nodiscard]] std::int32_t RoundDown(float seconds) { return ClampToInt(std::floor(static_cast<double>(seconds))); }
-[[nodiscard]] std::int32_t CutToInt(float seconds) { return ClampToInt(std::trunc(static_cast<double>(seconds))); }
+[[nodiscard]] std::int32_t CutToInt(float seconds) { return numeric::TruncateSaturating<std::int32_t>(seconds); }
 
 // A duel joined or re-joined: resume a running one, or (re)start the start countdown.
 void ResumeDuel(GamePlayController& table, float soloDuration) {
