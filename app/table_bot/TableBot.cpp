@@ -183,25 +183,41 @@ bool TableBot::JoinTable() {
     return true;
 }
 
-std::optional<float> TableBot::Aim() {
+const RozIz::Libs::RozIzObject* TableBot::PickTarget() {
     const GameRozIz& world = *client_->rozizClient();
-    const RozIz::Libs::Vector* gun = Config::FindPlayerPos(CPlayer::posIndex);
-    if (gun == nullptr) {
-        return std::nullopt;
+    const auto onScreen = [](const RozIz::Libs::RozIzObject& fish) {
+        return fish.Health > 0 && fish.Pos.X > Config::ScreenX && fish.Pos.X < Config::ScreenX + Config::ScreenW &&
+               fish.Pos.Y > Config::ScreenY && fish.Pos.Y < Config::ScreenY + Config::ScreenH;
+    };
+    // Stay on one fish while it lives and can be seen: the damage adds up.
+    if (const auto* current = world.getObj(targetId_); current != nullptr && onScreen(*current)) {
+        return current;
     }
     std::vector<const RozIz::Libs::RozIzObject*> targets;
     for (const RozIz::Libs::RozIzObject* fish : world.allObjects) {
-        const bool onScreen = fish->Pos.X > Config::ScreenX && fish->Pos.X < Config::ScreenX + Config::ScreenW &&
-                              fish->Pos.Y > Config::ScreenY && fish->Pos.Y < Config::ScreenY + Config::ScreenH;
-        if (fish->Health > 0 && onScreen) {
+        if (onScreen(*fish)) {
             targets.push_back(fish);
         }
     }
     if (targets.empty()) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto* target = targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random_)];
-    return std::atan2(target->Pos.Y - gun->Y, target->Pos.X - gun->X);
+    targetId_ = target->ID;
+    return target;
+}
+
+std::optional<float> TableBot::Aim() {
+    const RozIz::Libs::Vector* gun = Config::FindPlayerPos(CPlayer::posIndex);
+    const RozIz::Libs::RozIzObject* target = gun != nullptr ? PickTarget() : nullptr;
+    if (target == nullptr) {
+        return std::nullopt;
+    }
+    // Lead the fish by the bullet's flight time to where it is now.
+    const float dx = target->Pos.X - gun->X;
+    const float dy = target->Pos.Y - gun->Y;
+    const float flight = std::hypot(dx, dy) / std::max(Config::BulletSpeed, 1.0F);
+    return std::atan2(dy + target->V.Y * flight, dx + target->V.X * flight);
 }
 
 void TableBot::ShootFor(double seconds, Result& result) {

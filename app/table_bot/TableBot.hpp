@@ -4,6 +4,7 @@
 #include "app/table_bot/HeadlessTable.hpp"
 #include "messaging/RozIzClient.hpp"
 #include "messaging/json/JSONNode.hpp"
+#include "world/RozIzObject.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -50,14 +51,17 @@ private:
     [[nodiscard]] bool JoinTable();
     void AttachWorld();
     void ShootFor(double seconds, Result& result);
-    // The angle from the own gun to a live fish on the screen, chosen at random; none when
-    // the sea is empty.
+    // The fish to shoot at: the last one while it lives on the screen, else one of those on
+    // the screen at random; none when the screen is empty.
+    [[nodiscard]] const RozIz::Libs::RozIzObject* PickTarget();
+    // The angle from the own gun to the target, led by the bullet's flight time.
     [[nodiscard]] std::optional<float> Aim();
     void Say(const std::string& line);
 
     BotSettings settings_;
     std::ostream& out_;
     std::mt19937 random_;
+    std::int32_t targetId_ = -1;
     std::shared_ptr<HeadlessTable> table_;
     std::unique_ptr<RozIz::Libs::RozIzClient> client_;
 };
