@@ -11,6 +11,7 @@
 #include "server/routing/Router.hpp"
 #include "server/routing/RouterErrors.hpp"
 #include "server/tables/TableErrors.hpp"
+#include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/WorldProbe.hpp"
 #include "world/Config.hpp"
 #include "world/SeededRandom.hpp"
@@ -426,8 +427,7 @@ TEST_F(TableRoutesTest, BalancesGoBackToTheStoreOnceAndOnEveryLeave) {
 }
 
 TEST_F(TableRoutesTest, AnIdlePlayerIsSentAwayWithItsBalanceWritten) {
-    const float idle = Config::MaxIdleTimeS;
-    Config::MaxIdleTimeS = 0.5F;
+    const ::testkit::ScopedValue<float> idle(Config::MaxIdleTimeS, 0.5F);
     const Member& alice = Join("alice_player");
     ASSERT_EQ(Play("1", alice)["ok"], true);
     ASSERT_EQ(Play("2", Join("bob_player"))["ok"], true);
@@ -436,7 +436,6 @@ TEST_F(TableRoutesTest, AnIdlePlayerIsSentAwayWithItsBalanceWritten) {
         Shoot("2", ShotBody(1)); // bob keeps playing
         Tick(100);
     }
-    Config::MaxIdleTimeS = idle;
     for (const char* client : {"1", "2"}) {
         SCOPED_TRACE(client);
         const auto left = Pushes(client, "OnLeavePlayer");

@@ -9,6 +9,7 @@
 #include "server/tables/JackpotFeed.hpp"
 #include "server/tables/Shot.hpp"
 #include "server/tables/ShotPacer.hpp"
+#include "tests/kit/ScopedValue.hpp"
 #include "world/Config.hpp"
 
 #include <gtest/gtest.h>
@@ -120,8 +121,7 @@ TEST(ShotPacer, LetsABurstGoThenOneShotPerSpacing) {
 }
 
 TEST(JackpotFeed, PaidShotsAddTheRateOfTheirPriceWithFractionsCarried) {
-    const float configured = Config::JackpotRate;
-    Config::JackpotRate = 0.03F;
+    const ::testkit::ScopedValue<float> rate(Config::JackpotRate, 0.03F);
     lobby::JackpotBook book;
     JackpotFeed feed(book);
     const auto start = *book.Value(1, 1);
@@ -146,12 +146,11 @@ TEST(JackpotFeed, PaidShotsAddTheRateOfTheirPriceWithFractionsCarried) {
         << "a share past the range saturates rather than wraps";
 
     for (const float bad : {0.0F, -0.5F, std::numeric_limits<float>::quiet_NaN()}) {
-        Config::JackpotRate = bad;
+        const ::testkit::ScopedValue<float> badRate(Config::JackpotRate, bad);
         const auto before = book.Version();
         feed.OnPaidShot(1, 3, 1000);
         EXPECT_EQ(book.Version(), before) << bad;
     }
-    Config::JackpotRate = configured;
 }
 
 class BalanceWriterTest : public ::testing::Test {
