@@ -79,7 +79,10 @@ void Table::WireEvents() {
     world_.OnObjectTeleport = relay("OnUpdateObject", asIs);
     world_.OnUpdateObjectSequence = relay("OnUpdateObject", asIs);
     world_.OnNewState = [this](const NodeRef& event) {
-        world_.getWorldStateOnChange(event);
+        world_.getWorldStateOnChange(event); // a new wave carries the sea without bullets
+        if (const NodeRef* sea = event.As<Kestrum::JSONObject>()->Find("world")) {
+            TablePushes::TypePlayerTexts(*sea);
+        }
         PushToAll("OnNewState", event);
     };
     world_.OnLeavePlayer = [this](const NodeRef& event) { OnPlayerLeaving(event); };

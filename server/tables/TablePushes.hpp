@@ -28,7 +28,8 @@ public:
     [[nodiscard]] static Kestrum::NodeRef EnterPlayer(const RozIz::Libs::Player& player);
     // "OnChat" {"playerId", "msg"}.
     [[nodiscard]] static Kestrum::NodeRef Chat(std::string_view playerId, std::string_view msg);
-    // The players of a world snapshot ("players") with their texts as in PlayerJson.
+    // The players of a world snapshot ("players"; also the "world" of "OnNewState") with their
+    // texts as in PlayerJson.
     static void TypePlayerTexts(const Kestrum::NodeRef& snapshot);
 };
 

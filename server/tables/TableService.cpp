@@ -110,18 +110,18 @@ NodeRef TableService::Play(ClientSession& client, const NodeRef& data) {
     if (!account) {
         return Replies::Failure(errors::WrongSession);
     }
-    Table& table = OpenTable(static_cast<std::int32_t>(*index), client.network);
-    if (!table.Seat(client.id, *account)) {
+    const TableKey key = OpenTable(static_cast<std::int32_t>(*index), client.network);
+    if (!tables_.at(key)->Seat(client.id, *account)) {
         return Replies::Failure(routing::errors::Internal); // OpenTable gives a table with a free seat
     }
-    tableOfClient_[client.id] = table.Id();
+    tableOfClient_[client.id] = key;
     NodeRef reply = Replies::Success();
     reply->Add("config", config_);
     return reply;
 }
 
 bool TableService::TakeOverSeat(std::int64_t userId) {
-    for (auto& [id, table] : tables_) {
+    for (auto& [key, table] : tables_) {
         const TableSeat* seat = table->SeatOfUser(userId);
         if (seat == nullptr) {
             continue;
@@ -139,17 +139,16 @@ bool TableService::TakeOverSeat(std::int64_t userId) {
     return true;
 }
 
-Table& TableService::OpenTable(std::int32_t room, net::NetworkServer& network) {
-    for (auto& [id, table] : tables_) {
+TableService::TableKey TableService::OpenTable(std::int32_t room, net::NetworkServer& network) {
+    for (auto& [key, table] : tables_) {
         if (table->RoomIndex() == room && table->HasFreeSeat() && &table->Network() == &network) {
-            return *table;
+            return key;
         }
     }
-    auto table =
-        std::make_unique<Table>(room, network, balances_, jackpots_, settings_, RozIz::Libs::TimeUtil::TimeStamp());
-    Table& made = *table;
-    tables_.emplace(made.Id(), std::move(table));
-    return made;
+    const TableKey key = nextKey_++;
+    tables_.emplace(key, std::make_unique<Table>(room, network, balances_, jackpots_, settings_,
+                                                 RozIz::Libs::TimeUtil::TimeStamp()));
+    return key;
 }
 
 NodeRef TableService::State(const ClientSession& client) {
@@ -209,7 +208,7 @@ void TableService::Tick(std::int64_t nowMs) {
     StepTables(nowMs);
     if (nowMs - lastPersistMs_ >= settings_.persistIntervalMs || nowMs < lastPersistMs_) {
         lastPersistMs_ = nowMs;
-        for (auto& [id, table] : tables_) {
+        for (auto& [key, table] : tables_) {
             table->PersistAll();
         }
     }
@@ -217,24 +216,25 @@ void TableService::Tick(std::int64_t nowMs) {
 }
 
 void TableService::StepTables(std::int64_t nowMs) {
-    std::vector<std::int32_t> failed;
-    for (auto& [id, table] : tables_) {
+    std::vector<TableKey> failed;
+    for (auto& [key, table] : tables_) {
         try {
             table->Step(nowMs);
         } catch (const std::exception& failure) {
-            Log("table " + std::to_string(id) + " failed to step: " + failure.what());
-            failed.push_back(id);
+            Log("table " + std::to_string(table->Id()) + " failed to step: " + failure.what());
+            failed.push_back(key);
         }
     }
     // A world that failed once is not trusted again: its players go (their balances written
     // as far as the world still lets them) and so does the table, at once.
-    for (const std::int32_t id : failed) {
+    for (const TableKey key : failed) {
+        Table& table = *tables_.at(key);
         try {
-            tables_.at(id)->UnseatAll(Config::QuitReason::Kick);
+            table.UnseatAll(Config::QuitReason::Kick);
         } catch (const std::exception& failure) {
-            Log("table " + std::to_string(id) + " could not seat its players off: " + failure.what());
+            Log("table " + std::to_string(table.Id()) + " could not seat its players off: " + failure.what());
         }
-        tables_.erase(id);
+        tables_.erase(key);
     }
 }
 

@@ -57,8 +57,12 @@ private:
     // Sends away the account's seat on another connection, if any, once its balance is
     // written; false (the seat stays) when the store does not take it.
     [[nodiscard]] bool TakeOverSeat(std::int64_t userId);
-    // An open table of the room on that network with a free seat, or a new one.
-    [[nodiscard]] Table& OpenTable(std::int32_t room, net::NetworkServer& network);
+    // Tables are kept by a key of the service's own: a world's id comes from a counter the
+    // whole process shares. Keys grow, so the oldest table comes first.
+    using TableKey = std::uint64_t;
+
+    // The key of an open table of the room on that network with a free seat, or of a new one.
+    [[nodiscard]] TableKey OpenTable(std::int32_t room, net::NetworkServer& network);
     void StepTables(std::int64_t nowMs);
     void DropEmptyTables();
 
@@ -67,11 +71,11 @@ private:
     TableSettings settings_;
     BalanceWriter balances_;
     JackpotFeed jackpots_;
-    // By table id, which grows: the oldest open table of a room is found first.
-    std::map<std::int32_t, std::unique_ptr<Table>> tables_;
+    std::map<TableKey, std::unique_ptr<Table>> tables_;
+    TableKey nextKey_ = 0;
     // Where each seated connection sits; checked against the table's seats on use (a table
     // also seats players off by itself, for idle time).
-    std::unordered_map<net::ClientId, std::int32_t> tableOfClient_;
+    std::unordered_map<net::ClientId, TableKey> tableOfClient_;
     std::int64_t lastPersistMs_ = 0;
 };
 

@@ -18,10 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <chrono>
 #include <cmath>
 #include <map>
-#include <numbers>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace server::tables {
@@ -338,6 +341,42 @@ TEST_F(TableRoutesTest, StateIsTheSnapshotWithTheOpenTablesCounters) {
     }
 }
 
+TEST_F(TableRoutesTest, ANewWaveReachesEverySeatWithItsSea) {
+    // Short waves, set before the table's world reads them.
+    const ::testkit::ScopedValue<float> playing(Config::PLAYING_WAVE_DURATION, 0.2F);
+    const ::testkit::ScopedValue<float> waiting(Config::WAITING_WAVE_DURATION, 0.2F);
+    ASSERT_EQ(Play("1", Join("alice_player"))["ok"], true);
+    ASSERT_EQ(Play("2", Join("bob_player"))["ok"], true);
+    const auto newWave = [&](const std::string& client) {
+        for (const auto& sent : Sent(client, "OnNewState")) {
+            if (sent.wire["state"] == static_cast<std::int32_t>(RozIz::Libs::State::NewWave)) {
+                return std::optional(sent);
+            }
+        }
+        return std::optional<testkit::FakeNetworkServer::Sent>();
+    };
+    for (int i = 0; i < 50 && !newWave("2"); ++i) {
+        Tick(100);
+    }
+    for (const char* client : {"1", "2"}) {
+        SCOPED_TRACE(client);
+        const auto states = Pushes(client, "OnNewState");
+        ASSERT_GE(states.size(), 2U);
+        EXPECT_EQ(states[0]->Keys(), std::vector<std::string>{"state"});
+        EXPECT_EQ(states[0]["state"], static_cast<std::int32_t>(RozIz::Libs::State::WaitingForNewWave));
+        const auto wave = newWave(client);
+        ASSERT_TRUE(wave);
+        const NodeRef sea = wave->wire["world"];
+        EXPECT_EQ(sea["objects"]->Count(), static_cast<int>(Config::NUMBER_OF_OBJECTS));
+        EXPECT_FALSE(sea->HasKey("bullets"));
+        EXPECT_EQ(sea["players"]->Count(), 2);
+        EXPECT_EQ(KindOf(wave->data["world"]["players"][0]["playerId"]), JSONBinaryTag::String);
+        const auto moved = Pushes(client, "OnUpdateObject");
+        ASSERT_FALSE(moved.empty()) << "fish corrections reach the seats";
+        EXPECT_TRUE(moved[0]->HasKey("id") && moved[0]->HasKey("time") && moved[0]->HasKey("px"));
+    }
+}
+
 TEST_F(TableRoutesTest, ShotsArePaidPacedAndEchoedToEverySeat) {
     ASSERT_EQ(Play("1", Join("alice_player"))["ok"], true);
     ASSERT_EQ(Play("2", Join("bob_player"))["ok"], true);
@@ -489,6 +528,29 @@ TEST_F(TableRoutesTest, ChatGoesToEverySeatAsCleanBoundedText) {
         EXPECT_EQ(ErrOf(Ask("1", "chat", Kestrum::JSON::Parse(body))), errors::Invalid);
     }
     EXPECT_EQ(Pushes("2", "OnChat").size(), 2U);
+}
+
+TEST_F(TableRoutesTest, ATableWhoseWorldFailsSendsItsPlayersAwayAndGoes) {
+    platform::log::Capture log;
+    const Member& alice = Join("alice_player");
+    ASSERT_EQ(Play("1", alice)["ok"], true);
+    Shoot("1", ShotBody(1));
+    // The world's background work fails; the step that delivers its result throws.
+    tables.SeatedTable("1")->World().TaskRun.QueueAction([]() -> std::any { throw std::runtime_error("broken sea"); },
+                                                         [](const std::any&) {});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (tables.TableCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        Tick(Config::SERVER_UPDATE_LOOP_MS);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(tables.TableCount(), 0U);
+    EXPECT_TRUE(log.Contains("failed to step: broken sea"));
+    const auto left = Pushes("1", "OnLeavePlayer");
+    ASSERT_EQ(left.size(), 1U);
+    EXPECT_EQ(left[0]["reason"], static_cast<std::int32_t>(Config::QuitReason::Kick));
+    EXPECT_EQ(StoredCash(alice), 99990) << "written on the way out";
+    EXPECT_EQ(ErrOf(Ask("1", "state")), errors::NotSeated);
+    ASSERT_EQ(Play("1", alice)["ok"], true) << "a new table for the next game";
 }
 
 TEST_F(TableRoutesTest, TheWorldStepsByTheTimeThatPassed) {

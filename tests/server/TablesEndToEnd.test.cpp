@@ -117,7 +117,7 @@ protected:
     }
     NodeRef Login(std::string_view name) {
         return Await([&](auto cb) {
-            Connect(server.LobbyPort()).Login(name, Password, DeviceId, AppId, CPlayer::VERSION_CODE, cb);
+            Connect(server.LobbyPort(), Recorder()).Login(name, Password, DeviceId, AppId, CPlayer::VERSION_CODE, cb);
         });
     }
     // A table connection with a fresh client world, seated in the room.
@@ -146,8 +146,9 @@ TEST_F(TablesEndToEnd, SignInSitDownShootAFishDeadLeaveAndFindTheBalance) {
     const std::int64_t userId = login["userId"]->AsLong();
     ASSERT_EQ(login["cash"]->AsLong(), 100000);
 
+    RozIzClient& lobby = *clients.back();
     std::optional<std::int32_t> best;
-    clients.back()->GetBestServer(Room, [&](std::int32_t port) { best = port; }); // on the login's connection
+    lobby.GetBestServer(Room, [&](std::int32_t port) { best = port; });
     ASSERT_TRUE(PumpUntil([&] { return best.has_value(); }));
     ASSERT_EQ(*best, server.TablePort());
 
@@ -202,6 +203,13 @@ TEST_F(TablesEndToEnd, SignInSitDownShootAFishDeadLeaveAndFindTheBalance) {
         },
         std::chrono::seconds(20));
     ASSERT_TRUE(kill) << shots << " shots";
+
+    // The shots grew the room's jackpot of the gun: the lobby and the table hear of it.
+    const auto grown = [&](const RozIzClient& client) {
+        const auto counters = HeardBy(client, "OnUpdateJackpot");
+        return !counters.empty() && counters.back()["11"]->AsLong() > lobby::JackpotBook::StartValue(Room, 1);
+    };
+    EXPECT_TRUE(PumpUntil([&] { return grown(table) && grown(lobby); }));
 
     // Bullets still in flight may kill more: their pushes come before the quit reply.
     const NodeRef quit = Await([&](auto cb) { table.QuitGame(cb); });
