@@ -80,8 +80,10 @@ void Table::WireEvents() {
     world_.OnUpdateObjectSequence = relay("OnUpdateObject", asIs);
     world_.OnNewState = [this](const NodeRef& event) {
         world_.getWorldStateOnChange(event); // a new wave carries the sea without bullets
-        if (const NodeRef* sea = event.As<Kestrum::JSONObject>()->Find("world")) {
-            TablePushes::TypePlayerTexts(*sea);
+        if (const auto object = event.As<Kestrum::JSONObject>()) {
+            if (const NodeRef* sea = object->Find("world")) {
+                TablePushes::TypePlayerTexts(*sea);
+            }
         }
         PushToAll("OnNewState", event);
     };
