@@ -2,9 +2,11 @@
 
 #include "app/common/CommandLine.hpp"
 #include "platform/rudp/Address.hpp"
+#include "world/SeededRandom.hpp"
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace gameserver {
@@ -91,6 +93,17 @@ const ValueOption ValueOptions[] = {
     {"--max-per-address", "N", "connections per port from one IP address (32)",
      [](std::string_view value, GameServerSettings& settings) {
          return SetCount(value, settings.maxClientsPerAddress);
+     }},
+    {"--seed", "N", "fish of the k-th table drawn from seed N + k, to replay a run (clock)",
+     [](std::string_view value, GameServerSettings& settings) {
+         const auto parsed = ParseNumber<std::uint32_t>(value, 0, UINT32_MAX);
+         if (parsed) {
+             settings.tables.makeRandom = [seed = *parsed, made = std::make_shared<std::uint32_t>(0)] {
+                 // Wraps past the largest seed, as the engine's seed does.
+                 return std::make_unique<RozIz::Libs::SeededRandom>(seed + (*made)++);
+             };
+         }
+         return parsed.has_value();
      }},
 };
 

@@ -4,6 +4,8 @@
 #include "messaging/json/JSONObject.hpp"
 #include "messaging/json/NumberText.hpp"
 
+#include <cmath>
+
 namespace server::accounts {
 namespace {
 
@@ -51,6 +53,44 @@ std::optional<std::int64_t> RequestFields::Long(const Kestrum::NodeRef& body, st
         if (parsed.status == Kestrum::NumberText::ParseStatus::Ok) {
             return parsed.value;
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> RequestFields::Real(const Kestrum::NodeRef& body, std::string_view key) {
+    const auto data = Scalar(body, key);
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    double value = 0;
+    if (data->IsInteger()) {
+        value = static_cast<double>(data->IntegerData());
+    } else if (data->JsonDataType() == JSONBinaryTag::FloatValue) {
+        value = static_cast<double>(data->FloatData());
+    } else if (data->JsonDataType() == JSONBinaryTag::DoubleValue) {
+        value = data->DoubleData();
+    } else if (data->JsonDataType() == JSONBinaryTag::String) {
+        const auto parsed = Kestrum::NumberText::ParseDouble(data->Value());
+        if (parsed.status != Kestrum::NumberText::ParseStatus::Ok) {
+            return std::nullopt;
+        }
+        value = parsed.value;
+    } else {
+        return std::nullopt;
+    }
+    return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<bool> RequestFields::Flag(const Kestrum::NodeRef& body, std::string_view key) {
+    const auto data = Scalar(body, key);
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    if (data->JsonDataType() == JSONBinaryTag::BoolValue) {
+        return data->BoolData();
+    }
+    if (data->IsInteger() && (data->IntegerData() == 0 || data->IntegerData() == 1)) {
+        return data->IntegerData() == 1;
     }
     return std::nullopt;
 }

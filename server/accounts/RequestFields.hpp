@@ -25,6 +25,11 @@ public:
     [[nodiscard]] static std::optional<std::string> Text(const Kestrum::NodeRef& body, std::string_view key);
     // The member as a whole number: an integer node, or a text of one.
     [[nodiscard]] static std::optional<std::int64_t> Long(const Kestrum::NodeRef& body, std::string_view key);
+    // The member as a finite number: an integer or real node, or a text of one. Not-a-number
+    // and the infinities read as nullopt.
+    [[nodiscard]] static std::optional<double> Real(const Kestrum::NodeRef& body, std::string_view key);
+    // The member as a truth value: a boolean node, or the integer 0 or 1.
+    [[nodiscard]] static std::optional<bool> Flag(const Kestrum::NodeRef& body, std::string_view key);
 };
 
 } // namespace server::accounts

@@ -64,15 +64,19 @@ GameServer::GameServer(GameServerSettings settings)
       lobbyNet_(PortOptions(settings_, "lobby", settings_.lobbyPort)),
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
+      tables_(store_, jackpots_, config_, settings_.tables),
       lobbyRouter_(lobbyNet_, clients_, {lobby_}),
-      tableRouter_(tableNet_, clients_, {lobby_}) {}
+      tableRouter_(tableNet_, clients_, {lobby_, tables_}) {}
 
 GameServer::~GameServer() { Stop(); }
 
 void GameServer::Poll() {
     lobbyNet_.Update();
     tableNet_.Update();
-    lobby_.Tick(RozIz::Libs::TimeUtil::TimeStamp());
+    const std::int64_t now = RozIz::Libs::TimeUtil::TimeStamp();
+    // The tables first: the jackpots their shots grew go out with the lobby's push.
+    tables_.Tick(now);
+    lobby_.Tick(now);
 }
 
 void GameServer::Run(const std::atomic<bool>& stopRequested) {

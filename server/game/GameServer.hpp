@@ -9,6 +9,7 @@
 #include "server/net/LiteNetServer.hpp"
 #include "server/routing/ClientDirectory.hpp"
 #include "server/routing/Router.hpp"
+#include "server/tables/TableService.hpp"
 
 #include <atomic>
 #include <cstdint>
@@ -16,8 +17,8 @@
 namespace server::game {
 
 // The local game server: one account store, the lobby port and the table port, each with its
-// router. Both ports serve the lobby's routes; the table port is where tables will be hosted
-// (a table service joins the table router's services and the list ticked by Poll).
+// router. Both ports serve the lobby's routes; the table port also serves the open tables
+// (TableService), whose worlds Poll steps.
 //
 // Everything runs on the thread that calls Poll or Run; the reliable-UDP layer decodes frames
 // on its own threads. The game configuration (Config) is process-wide: the server reads it
@@ -47,6 +48,7 @@ public:
     [[nodiscard]] accounts::AccountStore& Accounts() { return store_; }
     [[nodiscard]] lobby::JackpotBook& Jackpots() { return jackpots_; }
     [[nodiscard]] const routing::ClientDirectory& Clients() const { return clients_; }
+    [[nodiscard]] tables::TableService& Tables() { return tables_; }
 
 private:
     GameServerSettings settings_;
@@ -60,6 +62,7 @@ private:
     routing::ClientDirectory clients_;
     lobby::JackpotBook jackpots_;
     lobby::LobbyService lobby_;
+    tables::TableService tables_;
     routing::Router lobbyRouter_;
     routing::Router tableRouter_;
     bool stopped_ = false;

@@ -2,6 +2,7 @@
 
 #include "messaging/FacadeWiring.hpp"
 #include "server/accounts/PasswordHasher.hpp"
+#include "server/tables/TableSettings.hpp"
 
 #include <chrono>
 #include <cstddef>
@@ -27,6 +28,8 @@ struct GameServerSettings {
     // Per port.
     std::size_t maxClients = 256;
     std::size_t maxClientsPerAddress = 32;
+    // The open tables: balance writes, chat and shot bounds, the worlds' random source.
+    tables::TableSettings tables;
     // How long the main loop sleeps between passes.
     std::chrono::milliseconds pollInterval{2};
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messaging/codec/JSONCodec.hpp"
 #include "server/net/NetworkServer.hpp"
 
 #include <algorithm>
@@ -10,7 +11,8 @@
 namespace server::testkit {
 
 // A NetworkServer without sockets: records what the server sends and lets a test play the
-// network's callbacks.
+// network's callbacks. Each body is also kept as the client decodes it from the binary form,
+// frozen when it was sent (a world's fish JSON is reused by its next write).
 class FakeNetworkServer final : public net::NetworkServer {
 public:
     struct Sent {
@@ -18,6 +20,7 @@ public:
         std::int32_t msgId = 0; // 0 for a push
         std::string route;
         Kestrum::NodeRef data;
+        Kestrum::NodeRef wire;
     };
 
     std::vector<Sent> sent;
@@ -39,23 +42,28 @@ public:
     void PushToClientsInWorld(std::span<const net::ClientId> clients, std::string_view route,
                               const Kestrum::NodeRef& data, platform::rudp::DeliveryMethod) override {
         for (const net::ClientId& client : clients) {
-            sent.push_back({client, 0, std::string(route), data});
+            sent.push_back({client, 0, std::string(route), data, Wire(data)});
         }
     }
     void PushToPeer(const net::ClientId& client, std::span<const std::uint8_t>,
                     platform::rudp::DeliveryMethod) override {
-        sent.push_back({client, 0, "(frame)", {}});
+        sent.push_back({client, 0, "(frame)", {}, {}});
     }
     void PushToClient(const net::ClientId& client, std::string_view route, const Kestrum::NodeRef& data,
                       platform::rudp::DeliveryMethod) override {
-        sent.push_back({client, 0, std::string(route), data});
+        sent.push_back({client, 0, std::string(route), data, Wire(data)});
     }
     void ResponseToClient(const net::ClientId& client, std::int32_t msgId, std::string_view route,
                           const Kestrum::NodeRef& data) override {
-        sent.push_back({client, msgId, std::string(route), data});
+        sent.push_back({client, msgId, std::string(route), data, Wire(data)});
     }
     void RemoveClient(const net::ClientId& client) override { removed.push_back(client); }
     void RemoveAllPeers() override {}
+
+private:
+    [[nodiscard]] static Kestrum::NodeRef Wire(const Kestrum::NodeRef& data) {
+        return data.IsAbsent() ? Kestrum::NodeRef() : Kestrum::JSON::LoadFromBuffer(*Kestrum::SaveToBuffer(*data));
+    }
 };
 
 } // namespace server::testkit

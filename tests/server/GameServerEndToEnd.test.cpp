@@ -2,8 +2,7 @@
 // facade and transport. The client reconnects for every sign-in, as its lobby does.
 #include "server/game/GameServer.hpp"
 
-#include "messaging/FacadeWiring.hpp"
-#include "messaging/LiteNetClient.hpp"
+#include "LoopbackTest.hpp"
 #include "messaging/LobbyConfig.hpp"
 #include "messaging/RozIzClient.hpp"
 #include "platform/log/Log.hpp"
@@ -17,11 +16,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <thread>
-#include <vector>
 
 namespace server::game {
 namespace {
@@ -36,54 +32,12 @@ constexpr std::string_view Platform = "android";
 constexpr std::string_view AppId = "vn.roziz.client";
 constexpr std::string_view Cp = "SELKAMORN_ADR";
 
-[[nodiscard]] GameServerSettings TestSettings() {
-    GameServerSettings settings;
-    settings.lobbyPort = 0;
-    settings.tablePort = 0;
-    settings.databasePath = ":memory:";
-    settings.hashLimits = accounts::PasswordHashLimits::Minimum();
-    return settings;
-}
-
 [[nodiscard]] JSONBinaryTag KindOf(const NodeRef& node) {
     return node.Ptr() ? node->GetJsonType() : JSONBinaryTag::NullValue;
 }
 
-class GameServerEndToEnd : public ::testing::Test {
+class GameServerEndToEnd : public testkit::LoopbackTest {
 protected:
-    // A facade on the port, polled until connected.
-    RozIzClient& Connect(std::uint16_t port) {
-        RozIz::Libs::FacadeWiring wiring;
-        wiring.makeTransport = RozIz::Libs::LiteNetClient::Factory();
-        auto& client = *clients.emplace_back(std::make_unique<RozIzClient>(false, "127.0.0.1", port, wiring));
-        EXPECT_TRUE(PumpUntil([&] { return client.Connected(); }));
-        return client;
-    }
-
-    // Polls the server and every client until done or three seconds pass.
-    [[nodiscard]] bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            server.Poll();
-            for (auto& client : clients) {
-                client->Update();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    // Sends with `send` and waits for the reply it hands to its callback.
-    NodeRef Await(const std::function<void(RozIz::Libs::NodeCallback)>& send) {
-        std::optional<NodeRef> reply;
-        send([&](const NodeRef& node) { reply = node; });
-        EXPECT_TRUE(PumpUntil([&] { return reply.has_value(); }));
-        return reply.value_or(NodeRef());
-    }
-
     // What the lobby does with a sign-in reply: the switches, the configuration, the gate.
     static void ExpectTheLobbyTakesIt(const NodeRef& reply) {
         ASSERT_EQ(KindOf(reply["ok"]), JSONBinaryTag::BoolValue);
@@ -101,9 +55,6 @@ protected:
             EXPECT_TRUE(reply->HasKey(key)) << key;
         }
     }
-
-    GameServer server{TestSettings()};
-    std::vector<std::unique_ptr<RozIzClient>> clients;
 };
 
 TEST_F(GameServerEndToEnd, RegisterLoginQuickLoginBestServerAndPing) {
@@ -205,11 +156,11 @@ TEST_F(GameServerEndToEnd, RunStopsWhenAskedAndTheClientsAreDisconnected) {
 }
 
 TEST(GameServerSettingsCheck, EqualPortsAndBadAddressesDoNotStart) {
-    GameServerSettings settings = TestSettings();
+    GameServerSettings settings = testkit::LoopbackTest::TestSettings();
     settings.lobbyPort = 45001;
     settings.tablePort = 45001;
     EXPECT_THROW(GameServer{settings}, std::invalid_argument);
-    settings = TestSettings();
+    settings = testkit::LoopbackTest::TestSettings();
     settings.bindAddress = "not-an-address";
     EXPECT_THROW(GameServer{settings}, std::invalid_argument);
 }

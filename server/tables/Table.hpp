@@ -1,0 +1,107 @@
+#pragma once
+
+#include "messaging/json/JSONNode.hpp"
+#include "server/accounts/Account.hpp"
+#include "server/net/NetworkServer.hpp"
+#include "server/tables/BalanceWriter.hpp"
+#include "server/tables/JackpotFeed.hpp"
+#include "server/tables/Shot.hpp"
+#include "server/tables/ShotPacer.hpp"
+#include "server/tables/TableSettings.hpp"
+#include "world/GameRozIz.hpp"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server::tables {
+
+// A seated player as the table knows them besides the world's record.
+struct TableSeat {
+    net::ClientId client;
+    std::int64_t userId = 0;
+    // The user name: the world's key for the seat and "playerId" in every push.
+    std::string playerId;
+    StoredProgress stored;
+    ShotPacer pacer;
+};
+
+// One open table: a server-mode world of a room, its seats' connections, and the world's
+// events sent to them as pushes. Every way a player leaves (quit, disconnect, idle time-out,
+// a sign-in elsewhere) goes through the world's leave event, where the player's balance,
+// level and experience are written to the store before the seat is emptied and the table is
+// told ("OnLeavePlayer"; the leaver hears it too when the server made them leave).
+//
+// All seats belong to connections of one port, whose network the table pushes through. Main
+// loop thread only; nothing here throws but what the world throws from a step.
+class Table {
+public:
+    // A world of the room (a configured room index) that starts empty, stepped from nowMs on.
+    Table(std::int32_t roomIndex, net::NetworkServer& network, BalanceWriter& balances, JackpotFeed& jackpots,
+          const TableSettings& settings, std::int64_t nowMs);
+    ~Table();
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    [[nodiscard]] std::int32_t Id() const { return world_.Id(); }
+    [[nodiscard]] std::int32_t RoomIndex() const { return roomIndex_; }
+    [[nodiscard]] const net::NetworkServer& Network() const { return network_; }
+    [[nodiscard]] bool HasFreeSeat() const { return !world_.IsFull(); }
+    [[nodiscard]] bool IsEmpty() const { return world_.IsEmpty(); }
+    [[nodiscard]] const TableSeat* SeatOf(const net::ClientId& client) const;
+    [[nodiscard]] const TableSeat* SeatOfUser(std::int64_t userId) const;
+    [[nodiscard]] RozIz::Libs::GameRozIz& World() { return world_; }
+
+    // Seats the account at the lowest free seat with its stored balance, level and
+    // experience; the joiner hears "OnEnterPlayer" for everyone seated already, then the whole
+    // table (the joiner included) for the joiner. The seat, or nothing when the table is full
+    // or the account sits here already.
+    std::optional<int> Seat(const net::ClientId& client, const accounts::Account& account);
+    // Takes the client's player off with the reason. Whether the store then holds the
+    // player's balance; nothing when the client holds no seat here.
+    std::optional<bool> Unseat(const net::ClientId& client, RozIz::Libs::Config::QuitReason reason);
+    // Every player off with the reason, seat by seat.
+    void UnseatAll(RozIz::Libs::Config::QuitReason reason);
+    // Writes the client's player's balance, level and experience now; false when the store
+    // refused or failed, or the client holds no seat here.
+    [[nodiscard]] bool Persist(const net::ClientId& client);
+    // The same for every seat.
+    void PersistAll();
+
+    // The client's shot into the world, when the client is seated and within its pace (else
+    // dropped). A paid shot grows the room's jackpot of its gun.
+    void Shoot(const net::ClientId& client, const Shot& shot);
+    // "OnChat" from the client's seat to every seat; the line is checked by the caller.
+    void Chat(const net::ClientId& client, std::string_view msg);
+    // The "state" reply: the world snapshot with "id" and the open table's counters.
+    [[nodiscard]] Kestrum::NodeRef State();
+
+    // Steps the world by the time since the last step, in steps of Config::SERVER_UPDATE_LOOP_MS
+    // (at most MaxCatchUpSteps at once: after a longer stall the world skips the rest). A
+    // clock set back waits for the new time.
+    void Step(std::int64_t nowMs);
+    static constexpr int MaxCatchUpSteps = 30;
+
+private:
+    void WireEvents();
+    void OnPlayerLeaving(const Kestrum::NodeRef& event);
+    void PushToAll(std::string_view route, const Kestrum::NodeRef& body);
+    [[nodiscard]] std::optional<int> SeatIndexOf(const net::ClientId& client) const;
+    [[nodiscard]] std::optional<int> SeatIndexOfPlayer(std::string_view playerId) const;
+
+    std::int32_t roomIndex_;
+    net::NetworkServer& network_;
+    BalanceWriter& balances_;
+    JackpotFeed& jackpots_;
+    std::int32_t shotBurst_;
+    // Before the world, which the seats outlive: the world's events read them.
+    std::array<std::optional<TableSeat>, RozIz::Libs::GameRozIz::Seats> seats_;
+    RozIz::Libs::GameRozIz world_;
+    std::int64_t lastStepMs_;
+    // Whether the last leave's balance reached the store, for Unseat.
+    std::optional<bool> lastLeaveWritten_;
+};
+
+} // namespace server::tables

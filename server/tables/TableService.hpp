@@ -1,0 +1,82 @@
+#pragma once
+
+#include "server/accounts/AccountStore.hpp"
+#include "server/lobby/JackpotBook.hpp"
+#include "server/routing/Service.hpp"
+#include "server/tables/BalanceWriter.hpp"
+#include "server/tables/JackpotFeed.hpp"
+#include "server/tables/Table.hpp"
+#include "server/tables/TableSettings.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+namespace server::tables {
+
+// The open fish tables of one server: the table routes, the tables' worlds stepped from the
+// main loop, and the balances of the players at them.
+//
+// Routes: "play" (anyone: it signs the connection in with the session token, then seats the
+// player at an open table of the room with a free seat, or a new one), "state", "quit",
+// "chat", "useBombItem" (signed-in requests) and the "shoot" notification. A connection holds
+// at most one seat, and an account one seat in the whole server: a "play" of an account
+// seated elsewhere sends the older seat away first, its balance written. Handlers act on the
+// connection's own seat only, never on a player a body names. Empty tables are dropped at the
+// next tick. See server/README.md for the replies, pushes and rules.
+//
+// The store, the book and the configuration node must outlive the service. Main loop thread.
+class TableService final : public routing::Service {
+public:
+    // `config` is the "play" reply's "config" (Config::ToJson() of the server's start).
+    // Throws std::invalid_argument for a server number that is not above 0.
+    TableService(accounts::AccountStore& store, lobby::JackpotBook& jackpots, Kestrum::NodeRef config,
+                 TableSettings settings);
+
+    void AddRoutes(routing::RouteTable& routes) override;
+    // The connection's player leaves its table (reason Disconnect), its balance written.
+    void OnClientRemoved(const routing::ClientSession& client) override;
+    // Steps every table, writes the seated players' balances every persistIntervalMs, drops
+    // empty tables. A table whose step fails sends its players away and goes.
+    void Tick(std::int64_t nowMs) override;
+
+    [[nodiscard]] std::size_t TableCount() const { return tables_.size(); }
+    // The table the client is seated at, or null.
+    [[nodiscard]] Table* SeatedTable(const net::ClientId& client);
+
+private:
+    [[nodiscard]] Kestrum::NodeRef Play(routing::ClientSession& client, const Kestrum::NodeRef& data);
+    [[nodiscard]] Kestrum::NodeRef State(const routing::ClientSession& client);
+    [[nodiscard]] Kestrum::NodeRef Quit(const routing::ClientSession& client);
+    [[nodiscard]] Kestrum::NodeRef Chat(const routing::ClientSession& client, const Kestrum::NodeRef& data);
+    [[nodiscard]] Kestrum::NodeRef UseBomb(const routing::ClientSession& client);
+    void Shoot(const routing::ClientSession& client, const Kestrum::NodeRef& data);
+
+    // Sends away the account's seat on another connection, if any, once its balance is
+    // written; false (the seat stays) when the store does not take it.
+    [[nodiscard]] bool TakeOverSeat(std::int64_t userId);
+    // Tables are kept by a key of the service's own: a world's id comes from a counter the
+    // whole process shares. Keys grow, so the oldest table comes first.
+    using TableKey = std::uint64_t;
+
+    // The key of an open table of the room on that network with a free seat, or of a new one.
+    [[nodiscard]] TableKey OpenTable(std::int32_t room, net::NetworkServer& network);
+    void StepTables(std::int64_t nowMs);
+    void DropEmptyTables();
+
+    accounts::AccountStore& store_;
+    Kestrum::NodeRef config_;
+    TableSettings settings_;
+    BalanceWriter balances_;
+    JackpotFeed jackpots_;
+    std::map<TableKey, std::unique_ptr<Table>> tables_;
+    TableKey nextKey_ = 0;
+    // Where each seated connection sits; checked against the table's seats on use (a table
+    // also seats players off by itself, for idle time).
+    std::unordered_map<net::ClientId, TableKey> tableOfClient_;
+    std::int64_t lastPersistMs_ = 0;
+};
+
+} // namespace server::tables

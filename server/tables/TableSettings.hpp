@@ -1,0 +1,31 @@
+#pragma once
+
+#include "world/RandomSource.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace server::tables {
+
+// Makes the random source of one new table's world; an empty factory, or a null result, lets
+// the world seed itself from the clock.
+using RandomFactory = std::function<std::unique_ptr<RozIz::Libs::RandomSource>()>;
+
+// How the table service runs its tables. The world's own rules (step length, prices, idle
+// time, shot spacing) come from the game configuration (Config) at the time of use.
+struct TableSettings {
+    // The worlds' server number; above 0 makes them server worlds.
+    std::int32_t serverId = 1;
+    // Seated players' balances, levels and experience are written to the store this often
+    // (and whenever a player leaves), so a crash loses at most this much play.
+    std::int64_t persistIntervalMs = 5000;
+    // The longest chat line relayed, in UTF-8 bytes.
+    std::size_t chatMaxBytes = 200;
+    // Shots a player may fire back to back before Config::MinTimeBetweenShooting spaces them.
+    std::int32_t shotBurst = 4;
+    RandomFactory makeRandom;
+};
+
+} // namespace server::tables

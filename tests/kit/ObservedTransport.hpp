@@ -1,0 +1,57 @@
+#pragma once
+
+#include "messaging/FacadeWiring.hpp"
+#include "messaging/NetworkClient.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace testkit {
+
+// A transport that lets a test see every push before the facade handles it, around a real
+// one it forwards everything to.
+class ObservedTransport final : public RozIz::Libs::NetworkClient {
+public:
+    using Observer = std::function<void(const std::optional<std::string>& route, const Kestrum::NodeRef& data)>;
+
+    ObservedTransport(std::shared_ptr<NetworkClient> inner, Observer observe)
+        : inner_(std::move(inner)), observe_(std::move(observe)) {
+        inner_->OnPush = [this](const std::optional<std::string>& route, const Kestrum::NodeRef& data) {
+            observe_(route, data);
+            if (OnPush) {
+                OnPush(route, data);
+            }
+        };
+        inner_->OnDisconnect = [this] {
+            if (OnDisconnect) {
+                OnDisconnect();
+            }
+        };
+    }
+
+    // The factory's transports, observed; a factory that makes none still makes none.
+    [[nodiscard]] static RozIz::Libs::TransportFactory Wrap(RozIz::Libs::TransportFactory inner, Observer observe) {
+        return [inner = std::move(inner), observe = std::move(observe)](
+                   const RozIz::Libs::TransportEndpoint& endpoint) -> std::shared_ptr<NetworkClient> {
+            auto made = inner(endpoint);
+            return made == nullptr ? nullptr : std::make_shared<ObservedTransport>(std::move(made), observe);
+        };
+    }
+
+    [[nodiscard]] bool Connected() const override { return inner_->Connected(); }
+    void Dispose() override { inner_->Dispose(); }
+    void Update() override { inner_->Update(); }
+    void Request(std::string_view route, const Kestrum::NodeRef& body, ReplyCallback callback) override {
+        inner_->Request(route, body, std::move(callback));
+    }
+    void Notify(std::string_view route, const Kestrum::NodeRef& body) override { inner_->Notify(route, body); }
+
+private:
+    std::shared_ptr<NetworkClient> inner_;
+    Observer observe_;
+};
+
+} // namespace testkit
