@@ -29,6 +29,8 @@ void HeadlessTable::ActivePlayer(std::int32_t seat, std::int64_t balance, std::i
     if (active && seat == CPlayer::posIndex && !seated_) {
         seated_ = true;
         report_("seat " + std::to_string(seat) + ", balance " + std::to_string(balance));
+    } else if (active && seat != CPlayer::posIndex) {
+        report_("seat " + std::to_string(seat) + " taken (" + nickname + ")");
     } else if (!active) {
         report_("seat " + std::to_string(seat) + " left (" + nickname + ")");
     }

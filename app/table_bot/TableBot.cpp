@@ -193,16 +193,23 @@ const RozIz::Libs::RozIzObject* TableBot::PickTarget() {
     if (const auto* current = world.getObj(targetId_); current != nullptr && onScreen(*current)) {
         return current;
     }
-    std::vector<const RozIz::Libs::RozIzObject*> targets;
+    // The weakest fish on the screen dies soonest; ties go to a random one of them.
+    std::vector<const RozIz::Libs::RozIzObject*> weakest;
     for (const RozIz::Libs::RozIzObject* fish : world.allObjects) {
-        if (onScreen(*fish)) {
-            targets.push_back(fish);
+        if (!onScreen(*fish)) {
+            continue;
+        }
+        if (!weakest.empty() && fish->Health < weakest.front()->Health) {
+            weakest.clear();
+        }
+        if (weakest.empty() || fish->Health == weakest.front()->Health) {
+            weakest.push_back(fish);
         }
     }
-    if (targets.empty()) {
+    if (weakest.empty()) {
         return nullptr;
     }
-    const auto* target = targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random_)];
+    const auto* target = weakest[std::uniform_int_distribution<std::size_t>(0, weakest.size() - 1)(random_)];
     targetId_ = target->ID;
     return target;
 }

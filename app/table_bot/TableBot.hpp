@@ -51,8 +51,8 @@ private:
     [[nodiscard]] bool JoinTable();
     void AttachWorld();
     void ShootFor(double seconds, Result& result);
-    // The fish to shoot at: the last one while it lives on the screen, else one of those on
-    // the screen at random; none when the screen is empty.
+    // The fish to shoot at: the last one while it lives on the screen, else the weakest one
+    // on the screen; none when the screen is empty.
     [[nodiscard]] const RozIz::Libs::RozIzObject* PickTarget();
     // The angle from the own gun to the target, led by the bullet's flight time.
     [[nodiscard]] std::optional<float> Aim();
