@@ -1,48 +1,20 @@
 #pragma once
 
 #include "DefaultConfigTest.hpp"
+#include "ScriptedRandom.hpp"
 #include "messaging/json/JSONArray.hpp"
 #include "messaging/json/JSONObject.hpp"
 #include "world/GameRozIz.hpp"
-#include "world/RandomSource.hpp"
 #include "world/SeededRandom.hpp"
 #include "world/TimeUtil.hpp"
 
 #include <bit>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace RozIz::Libs {
-
-// A random source whose draws a test lines up: queued values first, then a fallback.
-class QueuedRandom final : public RandomSource {
-public:
-    std::deque<double> doubles;
-    std::deque<std::int32_t> ints;
-    double fallbackDouble = 0.5;
-
-    [[nodiscard]] double NextDouble() override { return Take(doubles, fallbackDouble); }
-    [[nodiscard]] std::int32_t Next() override { return Take(ints, 0); }
-    // The queued int when it lies in the range, else minValue.
-    [[nodiscard]] std::int32_t Next(std::int32_t minValue, std::int32_t maxValue) override {
-        const std::int32_t value = Take(ints, minValue);
-        return value >= minValue && value < maxValue ? value : minValue;
-    }
-
-private:
-    template <class T>
-    static T Take(std::deque<T>& queue, T fallback) {
-        if (queue.empty()) {
-            return fallback;
-        }
-        const T value = queue.front();
-        queue.pop_front();
-        return value;
-    }
-};
 
 // The defaults in force, a clock the test sets (the server's clock offset 0), and worlds.
 class PlayTest : public DefaultConfigTest {
@@ -76,13 +48,14 @@ protected:
     // A world whose draws `queued` lines up; the pointer lives as long as the world.
     [[nodiscard]] std::unique_ptr<GameRozIz> QueuedWorld(std::int32_t serverId,
                                                          TableRoomType room = TableRoomType::Freedom) {
-        auto source = std::make_unique<QueuedRandom>();
+        auto source = std::make_unique<ScriptedRandom>();
+        source->fallbackDouble = 0.5;
         queued = source.get();
         return std::make_unique<GameRozIz>(serverId, room, std::move(source));
     }
 
     std::int64_t now = Start;
-    QueuedRandom* queued = nullptr;
+    ScriptedRandom* queued = nullptr;
 
 private:
     TimeUtil::Clock previousClock_;
