@@ -2,11 +2,11 @@
 
 #include "messaging/Guarded.hpp"
 #include "messaging/codec/JSONCodec.hpp"
-#include "messaging/json/JSONErrors.hpp"
 #include "platform/log/Log.hpp"
 
 #include <any>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 namespace RozIz::Libs {
@@ -19,14 +19,24 @@ namespace {
 constexpr auto UpdatePeriod = std::chrono::milliseconds(15);
 constexpr auto PingInterval = std::chrono::milliseconds(2000);
 
-// Runs on the receive thread: decompress and decode, or nothing when the frame is bad.
-// It touches only the bytes given, the locked buffer pool and the codec's per-thread tables.
-std::any DecodeFrame(std::span<const std::uint8_t> payload) {
+// The tree in one frame, or absent when the frame is bad. Nothing escapes: on the receive
+// thread a failure must not stop the library, on the main thread it must not cut short the
+// delivery of the frames queued behind this one.
+[[nodiscard]] NodeRef TryDecode(std::span<const std::uint8_t> payload) noexcept {
     try {
-        return Kestrum::JSON::LoadFromQuickLzBytes(payload).Ptr();
-    } catch (const Kestrum::JSONError&) {
+        return Kestrum::JSON::LoadFromQuickLzBytes(payload);
+    } catch (...) { // a malformed frame, or no memory for its tree
         return {};
     }
+}
+
+// Runs on the receive thread. It touches only the bytes given, the locked buffer pool and
+// the codec's per-thread tables.
+std::any DecodeFrame(std::span<const std::uint8_t> payload) {
+    if (NodeRef tree = TryDecode(payload); !tree.IsAbsent()) {
+        return tree.Ptr();
+    }
+    return {};
 }
 
 [[nodiscard]] NodeRef DecodedTree(const platform::rudp::ReceivedMessage& message) {
@@ -36,11 +46,7 @@ std::any DecodeFrame(std::span<const std::uint8_t> payload) {
         }
     }
     // The receive thread gave nothing: try once more here before dropping the frame.
-    try {
-        return Kestrum::JSON::LoadFromQuickLzBytes(message.Payload());
-    } catch (const Kestrum::JSONError&) {
-        return {};
-    }
+    return TryDecode(message.Payload());
 }
 
 } // namespace
@@ -75,12 +81,17 @@ TransportFactory LiteNetClient::Factory() {
     };
 }
 
-bool LiteNetClient::Connected() const {
+bool LiteNetClient::Connected() const { return ConnectedPeer().has_value(); }
+
+std::optional<platform::rudp::NetPeer> LiteNetClient::ConnectedPeer() const {
     if (_netClient == nullptr) {
-        return false;
+        return std::nullopt;
     }
-    const auto peer = _netClient->FirstPeer();
-    return peer && peer->State() == platform::rudp::ConnectionState::Connected;
+    auto peer = _netClient->FirstPeer();
+    if (!peer || peer->State() != platform::rudp::ConnectionState::Connected) {
+        return std::nullopt;
+    }
+    return peer;
 }
 
 void LiteNetClient::Dispose() {
@@ -97,25 +108,28 @@ void LiteNetClient::Update() {
     retired_.clear();
 }
 
-void LiteNetClient::Send(const NodeRef& envelope, DeliveryMethod method) const {
-    const auto peer = _netClient->FirstPeer();
+void LiteNetClient::Send(const platform::rudp::NetPeer& peer, const NodeRef& envelope, DeliveryMethod method) {
     const Kestrum::BufferLease frame = Kestrum::SaveToQuickLzBuffer(*envelope);
-    (void)peer->Send(frame->Content(), method);
+    // A peer lost since it was looked up sends nothing; the handle stays safe to use.
+    (void)peer.Send(frame->Content(), method);
 }
 
 void LiteNetClient::Request(std::string_view route, const NodeRef& body, ReplyCallback callback) {
-    if (!Connected()) {
+    // One look-up: the logic thread may drop the peer at any moment, so it is not asked twice.
+    const auto peer = ConnectedPeer();
+    if (!peer) {
         return; // dropped: the callback is not kept and never runs
     }
     const auto request = router_.MakeRequest(route, body, std::move(callback));
-    Send(request.envelope, DeliveryMethod::ReliableOrdered);
+    Send(*peer, request.envelope, DeliveryMethod::ReliableOrdered);
 }
 
 void LiteNetClient::Notify(std::string_view route, const NodeRef& body) {
-    if (!Connected()) {
+    const auto peer = ConnectedPeer();
+    if (!peer) {
         return;
     }
-    Send(router_.MakeNotify(route, body), DeliveryMethod::ReliableUnordered);
+    Send(*peer, router_.MakeNotify(route, body), DeliveryMethod::ReliableUnordered);
 }
 
 void LiteNetClient::OnPeerDisconnected(const platform::rudp::NetPeer&, const platform::rudp::DisconnectInfo&) {

@@ -7,6 +7,7 @@
 #include "platform/rudp/NetManager.hpp"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +37,10 @@ public:
     void Notify(std::string_view route, const Kestrum::NodeRef& body) override;
 
 private:
-    void Send(const Kestrum::NodeRef& envelope, platform::rudp::DeliveryMethod method) const;
+    // The first peer when it is connected.
+    [[nodiscard]] std::optional<platform::rudp::NetPeer> ConnectedPeer() const;
+    static void Send(const platform::rudp::NetPeer& peer, const Kestrum::NodeRef& envelope,
+                     platform::rudp::DeliveryMethod method);
 
     void OnPeerDisconnected(const platform::rudp::NetPeer& peer, const platform::rudp::DisconnectInfo& info) override;
     void OnNetworkReceive(const platform::rudp::NetPeer& peer, platform::rudp::ReceivedMessage& message) override;
