@@ -19,13 +19,56 @@ platform::web::WebClient& CurrentClient() {
     return *Client();
 }
 
+// A JSON string as any web server reads it. The node library's text form does not serve:
+// it writes \' \0 \a and \v, which standard readers refuse.
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    out += '"';
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (code < 0x20) {
+                out += "\\u00";
+                out += Hex[code >> 4];
+                out += Hex[code & 0x0F];
+            } else {
+                out += c;
+            }
+            break;
+        }
+    }
+    out += '"';
+}
+
 // Written by hand: typed by content, a password of digits would be written as a number.
 std::string LoginBody(std::string_view userName, std::string_view password) {
-    std::string body = "{\"username\":\"";
-    Kestrum::JSON::AppendEscaped(body, userName);
-    body += "\",\"password\":\"";
-    Kestrum::JSON::AppendEscaped(body, password);
-    body += "\"}";
+    std::string body = "{\"username\":";
+    AppendJsonString(body, userName);
+    body += ",\"password\":";
+    AppendJsonString(body, password);
+    body += "}";
     return body;
 }
 

@@ -44,6 +44,14 @@ TEST_F(QuorApiTest, TheCredentialsTravelInTheBodyOfAnHttpsPost) {
     EXPECT_EQ(request.url.find("123456"), std::string::npos);
 }
 
+TEST_F(QuorApiTest, TheBodyIsStandardJsonForAnyPassword) {
+    // The node library's text form writes \' \0 \a \v, which a web server's JSON reader refuses.
+    const std::string password = std::string("it's\\ \"q\"\t") + '\0' + "\a\v\x1f";
+    (void)QuorApi::Login("camap", password);
+    ASSERT_EQ(web->requests.size(), 1U);
+    EXPECT_EQ(web->requests[0].body, R"({"username":"camap","password":"it's\\ \"q\"\t\u0000\u0007\u000B\u001F"})");
+}
+
 TEST_F(QuorApiTest, AnyFailureGivesNothing) {
     for (const std::optional<std::string>& reply :
          {std::optional<std::string>{}, std::optional<std::string>{"<html>"}, std::optional<std::string>{"42"}}) {
