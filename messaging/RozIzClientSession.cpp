@@ -105,7 +105,10 @@ void RozIzClient::SyncState(Callback cb) {
 }
 
 void RozIzClient::OnStateReply(const NodeRef& reply, const Callback& cb) {
-    if (world_ == nullptr) {
+    // Held for the reply: a listener of the bus or the callback may replace this facade, and
+    // nothing of `this` is touched after the first of them.
+    const std::shared_ptr<GameRozIz> world = world_;
+    if (world == nullptr) {
         return; // a snapshot needs the table's world
     }
     CPlayer::rfCount = reply["rf"]->AsInt();
@@ -116,9 +119,8 @@ void RozIzClient::OnStateReply(const NodeRef& reply, const Callback& cb) {
     BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_RF);
     BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_BOMB);
     BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_REMAINTIME);
-    world_->ParseJson(reply);
-    // The callback builds the table's views and may replace this facade: nothing of `this`
-    // is touched after it.
+    world->ParseJson(reply);
+    // The callback builds the table's views.
     if (cb) {
         cb();
     }

@@ -210,6 +210,24 @@ TEST_F(SessionRepliesTest, WithOnePlayerARunningDuelOrAnOpenTableOnlyTheButtonsC
     EXPECT_EQ(log.Calls().size(), 5U) << "an open table's controls are not touched";
 }
 
+TEST_F(SessionRepliesTest, AListenerThatDropsTheFacadeStillLeavesTheSnapshotAndTheCallback) {
+    std::shared_ptr<FakeNetworkClient> ownTransport;
+    auto facade = std::make_unique<RozIzClient>(
+        false, "127.0.0.1", 8888, FacadeWiring{.makeTransport = FakeNetworkClient::Factory(ownTransport)});
+    facade->AttachWorld(world);
+    // A screen that reconnects when the bomb count changes: the facade goes inside its reply.
+    BroadcastReceiver::UnRegister(BroadcastReceiver::ACTION_UPDATE_BOMB);
+    BroadcastReceiver::Register(BroadcastReceiver::ACTION_UPDATE_BOMB, [&](const std::any&) { facade.reset(); });
+    bool called = false;
+    facade->SyncState([&] { called = true; });
+    ownTransport->ReplyTo("state", Parse(Snapshot(R"("bomb":1)")));
+    facade->Update();
+
+    EXPECT_EQ(facade, nullptr);
+    EXPECT_EQ(world->allObjects.size(), static_cast<std::size_t>(Config::NUMBER_OF_OBJECTS));
+    EXPECT_TRUE(called);
+}
+
 TEST_F(SessionRepliesTest, StateWithoutATableControllerOrWithoutAWorld) {
     AnswerState(R"({"rf":1})");
     EXPECT_EQ(log.Calls().at(4), "callback()");
