@@ -43,7 +43,6 @@ public:
 
     [[nodiscard]] bool Failed() const { return failed_; }
     [[nodiscard]] std::size_t Position() const { return position_; }
-    [[nodiscard]] std::size_t Remaining() const { return bytes_.size() - position_; }
 
 private:
     [[nodiscard]] std::span<const std::uint8_t> Take(std::size_t count);
