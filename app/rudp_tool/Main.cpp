@@ -1,16 +1,18 @@
 // rudp-tool: checks a reliable-UDP link. "server" echoes, "client" sends and verifies.
 
-#include <charconv>
+#include <chrono>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/common/CommandLine.hpp"
 #include "app/rudp_tool/EchoClient.hpp"
 #include "app/rudp_tool/EchoServer.hpp"
 
 namespace {
+
+using app::commandline::ParseNumber;
 
 constexpr int UsageError = 2;
 
@@ -18,14 +20,6 @@ void PrintUsage() {
     std::fprintf(stderr,
                  "usage: rudp-tool server PORT KEY [--seconds S]\n"
                  "       rudp-tool client HOST PORT KEY N SIZE [--seconds S]\n");
-}
-
-template <typename Number>
-std::optional<Number> ParseNumber(std::string_view text, Number low, Number high) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-    return value;
 }
 
 // Takes "--seconds S" off the end of args; false when it is malformed.

@@ -1,5 +1,7 @@
 #include "platform/rudp/NetManager.hpp"
 
+#include <algorithm>
+
 #include "platform/rudp/detail/Host.hpp"
 
 namespace platform::rudp {
@@ -7,10 +9,15 @@ namespace platform::rudp {
 namespace {
 // How long the receive thread sleeps between checks of the stop flag when nothing arrives.
 constexpr int ReceiveWaitMs = 10;
+
+// At least 1 ms: a period of 0 would spin the logic thread.
+std::chrono::milliseconds::rep TickPeriodMs(std::chrono::milliseconds period) {
+    return std::max<std::chrono::milliseconds::rep>(1, period.count());
+}
 } // namespace
 
 NetManager::NetManager(EventListener& eventListener, NetManagerOptions options)
-    : listener(eventListener), manualUpdate(options.manualUpdate), updateTimeMs(options.updateTime.count()) {
+    : listener(eventListener), manualUpdate(options.manualUpdate), updateTimeMs(TickPeriodMs(options.updateTime)) {
     host = std::make_shared<detail::Host>(std::move(options));
 }
 
@@ -75,9 +82,7 @@ void NetManager::ManualUpdate() {
     if (running) host->Tick();
 }
 
-void NetManager::SetUpdateTime(std::chrono::milliseconds period) {
-    updateTimeMs = std::max<std::chrono::milliseconds::rep>(1, period.count());
-}
+void NetManager::SetUpdateTime(std::chrono::milliseconds period) { updateTimeMs = TickPeriodMs(period); }
 
 void NetManager::SetPingInterval(std::chrono::milliseconds interval) { host->SetPingInterval(interval); }
 

@@ -28,7 +28,7 @@ struct NetManagerOptions {
     std::string bindAddressV6 = "::";
     bool ipv6 = true;
 
-    std::chrono::milliseconds updateTime{15};
+    std::chrono::milliseconds updateTime{15}; // the logic tick; below 1 ms reads as 1 ms
     std::chrono::milliseconds pingInterval{1000};
     std::chrono::milliseconds disconnectTimeout{5000};
     std::chrono::milliseconds reconnectDelay{500};

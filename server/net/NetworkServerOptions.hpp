@@ -20,7 +20,9 @@ struct NetworkServerOptions {
     // bound is closed as soon as it is made.
     std::size_t maxClients = 256;
     std::size_t maxClientsPerAddress = 32;
-    // The largest message a client may send, and how many it may have half-received at once.
+    // What a client's half-received messages may hold together (their pieces and a slot per
+    // piece, so a single message must stay a few percent under it), and how many it may have
+    // half-received at once.
     std::size_t maxMessageBytes = 64 * 1024;
     std::size_t maxPartialMessages = 16;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <atomic>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -110,17 +112,23 @@ TEST_F(LoopbackPair, NoCallbackRunsAfterStopInsideACallback) {
     } stopper;
     NetManager stopping(stopper);
     stopper.manager = &stopping;
+    // The hook runs on the receive thread just before each message is queued.
+    std::atomic<int> decoded{0};
+    stopping.SetDecodeHook([&decoded](std::span<const std::uint8_t>) -> std::any {
+        ++decoded;
+        return {};
+    });
     ASSERT_TRUE(stopping.Start());
     const ConnectResult result = stopping.Connect(ServerAddress(), Key);
     ASSERT_TRUE(result);
     ASSERT_TRUE(PollUntil(
         {server.get()}, [&] { return !serverEvents.connected.empty(); }, 3s));
-    for (std::uint32_t i = 0; i < 20; ++i)
+    constexpr int Count = 20;
+    for (std::uint32_t i = 0; i < Count; ++i)
         (void)serverEvents.connected[0].Send(Message(i, 50), DeliveryMethod::ReliableOrdered);
-    // Wait until all 20 are queued on the stopping side, then deliver them in one poll.
+    // Wait until all of them have arrived on the stopping side, then deliver them by polling.
     ASSERT_TRUE(PollUntil(
-        {server.get()}, [&] { return stopping.GetStatistics().datagramsReceived >= 2; }, 3s));
-    std::this_thread::sleep_for(100ms);
+        {server.get()}, [&] { return decoded.load() == Count; }, 3s));
     stopping.PollEvents();
     stopping.PollEvents();
     EXPECT_EQ(stopper.calls, 1);
