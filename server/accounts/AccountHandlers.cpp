@@ -8,7 +8,6 @@
 #include "server/accounts/Replies.hpp"
 #include "server/accounts/RequestFields.hpp"
 
-#include <array>
 #include <chrono>
 #include <exception>
 #include <stdexcept>
@@ -21,30 +20,6 @@ using Kestrum::NodeRef;
 
 constexpr std::int64_t MsPerDay = 86'400'000;
 
-using Handler = NodeRef (AccountHandlers::*)(const NodeRef&, AccountConnection&);
-struct Route {
-    std::string_view name;
-    Handler handler;
-};
-constexpr std::array<Route, 7> Routes = {{
-    {"login", &AccountHandlers::Login},
-    {"register", &AccountHandlers::Register},
-    {"quickLogin", &AccountHandlers::QuickLogin},
-    {"updateNickname", &AccountHandlers::UpdateNickname},
-    {"updateProfile", &AccountHandlers::UpdateProfile},
-    {"changePassword", &AccountHandlers::ChangePassword},
-    {"getProfile", &AccountHandlers::GetProfile},
-}};
-
-[[nodiscard]] const Route* FindRoute(std::string_view route) {
-    for (const Route& candidate : Routes) {
-        if (candidate.name == route) {
-            return &candidate;
-        }
-    }
-    return nullptr;
-}
-
 // Logs the route and the code only: account bodies carry passwords and tokens.
 [[nodiscard]] NodeRef Refuse(std::string_view route, std::int32_t code) {
     platform::log::Debug("accounts: " + std::string(route) + " refused, err " + std::to_string(code));
@@ -55,17 +30,6 @@ constexpr std::array<Route, 7> Routes = {{
 
 AccountHandlers::AccountHandlers(AccountStore& store, AccountHandlerSettings settings)
     : store_(store), settings_(std::move(settings)) {}
-
-std::optional<NodeRef> AccountHandlers::Handle(std::string_view route, const NodeRef& body,
-                                               AccountConnection& connection) {
-    const Route* found = FindRoute(route);
-    if (found == nullptr) {
-        return std::nullopt;
-    }
-    return (this->*(found->handler))(body, connection);
-}
-
-bool AccountHandlers::Handles(std::string_view route) { return FindRoute(route) != nullptr; }
 
 template <class Work>
 NodeRef AccountHandlers::Guarded(std::string_view route, std::int32_t internalError, Work&& work) {

@@ -33,11 +33,6 @@ class AccountHandlers {
 public:
     explicit AccountHandlers(AccountStore& store, AccountHandlerSettings settings = {});
 
-    // The reply for one of the routes below, or nullopt when the route is not an account route.
-    [[nodiscard]] std::optional<Kestrum::NodeRef> Handle(std::string_view route, const Kestrum::NodeRef& body,
-                                                         AccountConnection& connection);
-    [[nodiscard]] static bool Handles(std::string_view route);
-
     // Sign-in routes: on success the connection is bound to the account and the reply is the
     // login reply with a fresh session token as "password".
     [[nodiscard]] Kestrum::NodeRef Login(const Kestrum::NodeRef& body, AccountConnection& connection);

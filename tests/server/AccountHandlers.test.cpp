@@ -316,20 +316,25 @@ TEST_F(AccountHandlersTest, HostileBodiesGetErrorRepliesOnRoute) {
                              {"newPass", huge},
                              {"userId", huge}})},
     };
-    for (const char* route :
-         {"login", "register", "quickLogin", "updateNickname", "updateProfile", "changePassword", "getProfile"}) {
+    using Route = NodeRef (AccountHandlers::*)(const NodeRef&, AccountConnection&);
+    const std::pair<const char*, Route> routes[] = {
+        {"login", &AccountHandlers::Login},
+        {"register", &AccountHandlers::Register},
+        {"quickLogin", &AccountHandlers::QuickLogin},
+        {"updateNickname", &AccountHandlers::UpdateNickname},
+        {"updateProfile", &AccountHandlers::UpdateProfile},
+        {"changePassword", &AccountHandlers::ChangePassword},
+        {"getProfile", &AccountHandlers::GetProfile},
+    };
+    for (const auto& [route, handle] : routes) {
         for (const auto& [why, body] : bodies) {
             SCOPED_TRACE(std::string(route) + ": " + why);
-            std::optional<NodeRef> reply;
-            EXPECT_NO_THROW(reply = Handlers().Handle(route, body, connection));
-            ASSERT_TRUE(reply.has_value());
-            EXPECT_FALSE((*reply)["ok"].To<bool>());
-            EXPECT_NE(ErrOf(*reply), 0);
+            NodeRef reply;
+            EXPECT_NO_THROW(reply = (Handlers().*handle)(body, connection));
+            EXPECT_FALSE(reply["ok"].To<bool>());
+            EXPECT_NE(ErrOf(reply), 0);
         }
     }
-    EXPECT_FALSE(Handlers().Handle("play", JSONObject::Make(), connection).has_value());
-    EXPECT_FALSE(AccountHandlers::Handles("Login"));
-    EXPECT_TRUE(AccountHandlers::Handles("changePassword"));
 }
 
 TEST_F(AccountHandlersTest, DatabaseFailuresGiveTheInternalCode) {
