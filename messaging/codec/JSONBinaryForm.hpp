@@ -18,13 +18,18 @@ namespace Kestrum {
 // JSON::MaxNestingDepth (or contains itself), which no reader would accept.
 void Serialize(const JSONNode& node, BinaryWriter& writer);
 
+// The most nodes one tree read from bytes may hold: a 4 MiB frame could otherwise spell out
+// millions of one-byte nodes and hundreds of megabytes of tree. The biggest real message, a
+// full table snapshot, has a few tens of thousands.
+inline constexpr std::size_t MaxDeserializedNodes = 1U << 18;
+
 // Reads one node; bytes after it are left unread. The input is untrusted: no count is
-// trusted for an allocation, nesting is capped at JSON::MaxNestingDepth, and every read is
-// checked. Strings are typed by guessing from their text and integers narrowed by value,
-// as the node model makes them (a String "12" arrives as a number, an IntValue 7 as a
-// UShortValue). Throws EndOfDataError when the bytes end inside the tree, JSONError
-// "Error deserializing JSON. Unknown tag: <n>" for a tag outside 1..18, and JSONError
-// for a negative binary length, a malformed string length or too deep nesting.
+// trusted for an allocation, nesting is capped at JSON::MaxNestingDepth, the tree at
+// MaxDeserializedNodes, and every read is checked. Strings are typed by guessing from their text and integers narrowed
+// by value, as the node model makes them (a String "12" arrives as a number, an IntValue 7 as a UShortValue). Throws
+// EndOfDataError when the bytes end inside the tree, JSONError "Error deserializing JSON. Unknown tag: <n>" for a tag
+// outside 1..18, and JSONError for a negative binary length, a malformed string length, too deep nesting or too many
+// nodes.
 [[nodiscard]] NodeRef Deserialize(BinaryReader& reader);
 
 } // namespace Kestrum

@@ -19,6 +19,9 @@ public:
     explicit NodeReader(BinaryReader& reader) : reader_(reader) {}
 
     NodeRef Read(int depth) {
+        if (++nodes_ > MaxDeserializedNodes) {
+            throw JSONError("Error deserializing JSON. Too many nodes");
+        }
         const std::uint8_t tag = reader_.ReadByte();
         switch (static_cast<Tag>(tag)) {
         case Tag::Array:
@@ -114,6 +117,7 @@ private:
     }
 
     BinaryReader& reader_;
+    std::size_t nodes_ = 0;
 };
 
 } // namespace

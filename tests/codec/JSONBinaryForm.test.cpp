@@ -256,6 +256,25 @@ TEST(JSONBinaryForm, NestingIsCappedOnBothSides) {
     loop->Clear();
 }
 
+TEST(JSONBinaryForm, AFrameOfMillionsOfTinyNodesIsRefused) {
+    // A big array of nulls: one byte per node on the wire.
+    const auto nulls = [](std::size_t count) {
+        std::vector<std::uint8_t> bytes = {0x10};
+        for (int shift = 0; shift < 32; shift += 8) {
+            bytes.push_back(static_cast<std::uint8_t>(count >> shift));
+        }
+        bytes.insert(bytes.end(), count, 0x0B);
+        return bytes;
+    };
+    EXPECT_EQ(Read(nulls(MaxDeserializedNodes - 1))->Count(), static_cast<int>(MaxDeserializedNodes - 1));
+    try {
+        (void)Read(nulls(MaxDeserializedNodes));
+        ADD_FAILURE() << "no failure";
+    } catch (const JSONError& e) {
+        EXPECT_STREQ(e.what(), "Error deserializing JSON. Too many nodes");
+    }
+}
+
 TEST(JSONBinaryForm, WriterStopsAtTheEndOfItsSpan) {
     std::vector<std::uint8_t> bytes(5);
     BinaryWriter writer(bytes);
