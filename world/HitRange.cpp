@@ -14,13 +14,16 @@ constexpr double Slack = 1;
 } // namespace
 
 HitRange::Reach HitRange::Of(const RozIzObject& fish) {
+    // The world corners are what the exact test reads: they keep the box's old size after a
+    // rewrite until its next move, so the local corners could reach less far.
     const auto& box = fish.BoundingBox;
-    double corner = 0;
-    for (const platform::collision::Point& vertex : box.Vertices()) {
-        corner = std::max(corner, std::abs(vertex.x) + std::abs(vertex.y));
+    double farthest2 = 0;
+    for (const platform::collision::Point& vertex : box.TransformedVertices()) {
+        const double dx = vertex.x - box.X();
+        const double dy = vertex.y - box.Y();
+        farthest2 = std::max(farthest2, dx * dx + dy * dy);
     }
-    const double scale = std::max(std::abs(box.ScaleX()), std::abs(box.ScaleY()));
-    return {box.X(), box.Y(), scale * corner + Slack};
+    return {box.X(), box.Y(), std::sqrt(farthest2) + Slack};
 }
 
 void HitRange::Take(const std::vector<RozIzObject*>& fish) {

@@ -39,7 +39,7 @@ private:
     struct Reach {
         double x = 0;
         double y = 0;
-        // Farthest corner from the centre, bounded by |x| + |y| (no root), plus slack.
+        // Distance of the farthest world corner from the centre, plus slack.
         double reach = 0;
     };
     [[nodiscard]] static Reach Of(const RozIzObject& fish);

@@ -65,10 +65,7 @@ void RozIzObject::CheckBound(float x, float y, float w, float h) {
     }
 
     // On every call: the box and the picture follow the heading.
-    if (V.SquareLength() >= Config::MIN_SPEED_2) {
-        BoundingBox.set_rotation_rad(static_cast<double>(V.GetAngle() - pi_over_2));
-        direction.Set(V).Normalize();
-    }
+    ForceSetDirection();
     if (!touched) {
         return;
     }

@@ -10,17 +10,23 @@ namespace RozIz::Libs {
 
 // The player ids whose bullets hit one fish: a handful at most (the seats' occupants), so a
 // flat list. Emptying keeps the texts' storage, so a fish that is hit, revived and hit again
-// by the same players allocates nothing after its first life. Main thread of the world only.
+// by the same players allocates nothing after its first life. Holds at most MaxShooters ids:
+// a phone's fish is never revived by its own world, so there the set is never emptied and
+// would otherwise grow with every player a server seats. Main thread of the world only.
 class ShooterSet {
 public:
-    // Adds the id unless it is there.
+    static constexpr std::size_t MaxShooters = 64;
+
+    // Adds the id unless it is there or the set is full.
     void insert(std::string_view playerId) {
-        if (count(playerId) != 0) {
+        if (size_ == MaxShooters || count(playerId) != 0) {
             return;
         }
         if (size_ == ids_.size()) {
-            // Room for a table's players at the first hit: one allocation per fish.
-            ids_.reserve(std::max<std::size_t>(ids_.size() + 1, FirstRoom));
+            if (ids_.empty()) {
+                // Room for a table's players at the first hit: one allocation per fish.
+                ids_.reserve(FirstRoom);
+            }
             ids_.emplace_back(playerId);
         } else {
             ids_[size_].assign(playerId);

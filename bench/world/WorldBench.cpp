@@ -64,8 +64,8 @@ void PhoneStep(benchmark::State& state) {
 BENCHMARK(PhoneStep);
 
 // The server at a full table: four players firing at the real rate, kills and payouts,
-// revival in herds, the state machine; with the host's events set (the payloads are built)
-// or not. No wave class is in this build: a new wave ends at its start.
+// revival in herds, the state machine and its waves; with the host's events set (the
+// payloads are built) or not.
 void ServerStep(benchmark::State& state) {
     UseBenchClock();
     auto world = FullServerTable(7);

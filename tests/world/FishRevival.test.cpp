@@ -32,7 +32,7 @@ TEST_F(FishRevival, ComesBackAtARespawnPointHeadingForTheScreen) {
     fish->reviveValue = 40;
     fish->reviveHealth = 250;
     // The point (last of 16), the aim (0, 0), the speed (MIN_SPEED + 0.5 x MAX_VARY_SPEED).
-    queued->doubles = {0.999, 0.5, 0.5, 0.5};
+    random->doubles = {0.999, 0.5, 0.5, 0.5};
     fish->Revive(true);
     EXPECT_EQ(fish->Health, 250);
     EXPECT_EQ(fish->reviveHealth, -1);
@@ -74,14 +74,14 @@ TEST_F(FishRevival, AFollowerStandsBehindItsLeaderByItsOwnSize) {
     const RozIzObject& leader = *world->getObj(6);
     ASSERT_FLOAT_EQ(leader.direction.X, 0.6F);
     // No turn, factors 1.2 and 1.6 of the follower's larger side (90).
-    queued->doubles = {0.5};
-    queued->ints = {1200, 1599};
+    random->doubles = {0.5};
+    random->ints = {1200, 1599};
     fish->PlaceBehind(leader);
     EXPECT_FLOAT_EQ(fish->Pos.X, 100 - 90 * 1.2F * 0.6F);
     EXPECT_FLOAT_EQ(fish->Pos.Y, 50 - 90 * 1.599F * 0.8F);
     // A quarter of the draw range off straight behind turns by about 22.5 degrees.
-    queued->doubles = {0.75};
-    queued->ints = {1500, 1500};
+    random->doubles = {0.75};
+    random->ints = {1500, 1500};
     fish->PlaceBehind(leader);
     const Vector offset(fish->Pos.X - 100, fish->Pos.Y - 50);
     EXPECT_NEAR(std::sqrt(offset.SquareLength()), 90 * 1.5, 1e-3);

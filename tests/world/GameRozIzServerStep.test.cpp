@@ -235,7 +235,7 @@ TEST_F(Herds, ALeaderComesBackWithFollowersOfItsKindBehindIt) {
     world->ReviveRateS = 0.01F;
     // Draws: the next interval, the leader's place, aim and speed, its plan (two ints), the
     // herd size, then the follower's revival and its place behind.
-    queued->ints = {0, 0, 2};
+    random->ints = {0, 0, 2};
     world->Update(0.02F);
 
     const RozIzObject& leader = Fish(1);

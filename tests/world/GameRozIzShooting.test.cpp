@@ -215,7 +215,7 @@ TEST_F(Shooting, GoldenFrogDrawTable) {
         const FishSpec frog{.id = 9, .x = -150, .y = -320, .type = Config::FishType::GoldenFrog};
         auto world = TableWith(ServerNumber, {}, {frog});
         world->Shoot("p", 0, Config::BulletType::Bullet4, -1, false, false);
-        queued->doubles = {c.draw};
+        random->doubles = {c.draw};
         world->Update(0.01F);
         const RozIzObject& hit = *world->getObj(9);
         EXPECT_EQ(hit.Health, hit.MaxHealth);
@@ -235,7 +235,7 @@ TEST_F(Shooting, GoldenFrogDrawStopsAtTheFirstSumReached) {
         const FishSpec frog{.id = 9, .x = -150, .y = -320, .type = Config::FishType::GoldenFrog};
         auto world = TableWith(ServerNumber, {}, {frog});
         world->Shoot("p", 0, Config::BulletType::Bullet4, -1, false, false);
-        queued->doubles = {draw};
+        random->doubles = {draw};
         world->Update(0.01F);
         // 25 is reached at the first rate; 50 at the second, which has no multiple.
         EXPECT_EQ(player->PendingPushCash, draw == 0.25 ? 100 : 0);
@@ -248,7 +248,7 @@ TEST_F(Shooting, GoldenFrogWinsWithinThreeSecondsAreAnnouncedTogether) {
     const auto hitFrog = [&] {
         world->getObj(9)->Pos.Set(-150, -320);
         world->Shoot("p", 0, Config::BulletType::Bullet4, -1, false, false);
-        queued->doubles = {0.05};
+        random->doubles = {0.05};
         world->Update(0.01F);
     };
     hitFrog();

@@ -50,5 +50,25 @@ TEST_F(HitRangeTest, NeverRulesOutAPairThatTouches) {
     EXPECT_GT(ruledOut, 2000);
 }
 
+// A box rewritten smaller counts for the exact test only from its next move (a hit that
+// shrinks a fish does so in the middle of a walk); until then the pre-test must reach as far
+// as the corners the exact test still sees.
+TEST_F(HitRangeTest, ReachesTheCornersTheExactTestSeesBeforeTheBoxMoves) {
+    auto world = SeededWorld(ClientId, 1);
+    world->ParseJson(SnapshotJson({{.id = 1, .width = 200, .height = 200}}));
+    RozIzObject& fish = *world->getObj(1);
+    RozIzBullet& bullet = *world->obtainBullet();
+    bullet.Pos.Set(fish.Pos.X + 110, fish.Pos.Y);
+    bullet.Update(0);
+    ASSERT_TRUE(bullet.TestHit(fish));
+    fish.Width = 20;
+    fish.Height = 20;
+    fish.UpdateBound();
+    ASSERT_TRUE(bullet.TestHit(fish)) << "the old corners until the box moves";
+    HitRange range;
+    range.Take({&fish});
+    EXPECT_TRUE(range.MayTouch(bullet, 0));
+}
+
 } // namespace
 } // namespace RozIz::Libs

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "DefaultConfigTest.hpp"
-#include "ScriptedRandom.hpp"
+#include "WorldTestKit.hpp"
 #include "messaging/json/JSONArray.hpp"
 #include "messaging/json/JSONObject.hpp"
 #include "world/GameRozIz.hpp"
@@ -16,22 +15,16 @@
 
 namespace RozIz::Libs {
 
-// The defaults in force, a clock the test sets (the server's clock offset 0), and worlds.
-class PlayTest : public DefaultConfigTest {
+// WorldTest with the server's clock offset at 0, and seeded worlds.
+class PlayTest : public WorldTest {
 protected:
-    static constexpr std::int64_t Start = 1'700'000'000'000;
-    static constexpr std::int32_t ClientId = -1;
-    static constexpr std::int32_t ServerNumber = 1;
-
     void SetUp() override {
-        DefaultConfigTest::SetUp();
-        previousClock_ = TimeUtil::SetClock([this] { return now; });
+        WorldTest::SetUp();
         SetServerClockOffset(0);
     }
     void TearDown() override {
         SetServerClockOffset(0);
-        TimeUtil::SetClock(previousClock_);
-        DefaultConfigTest::TearDown();
+        WorldTest::TearDown();
     }
 
     // Fills every sample slot, so the mean is exactly `ms`.
@@ -45,20 +38,13 @@ protected:
                                                                 TableRoomType room = TableRoomType::Freedom) {
         return std::make_unique<GameRozIz>(serverId, room, std::make_unique<SeededRandom>(seed));
     }
-    // A world whose draws `queued` lines up; the pointer lives as long as the world.
+    // A MakeWorld whose doubles not lined up in `random` are 0.5.
     [[nodiscard]] std::unique_ptr<GameRozIz> QueuedWorld(std::int32_t serverId,
                                                          TableRoomType room = TableRoomType::Freedom) {
-        auto source = std::make_unique<ScriptedRandom>();
-        source->fallbackDouble = 0.5;
-        queued = source.get();
-        return std::make_unique<GameRozIz>(serverId, room, std::move(source));
+        auto world = MakeWorld(serverId, room);
+        random->fallbackDouble = 0.5;
+        return world;
     }
-
-    std::int64_t now = Start;
-    ScriptedRandom* queued = nullptr;
-
-private:
-    TimeUtil::Clock previousClock_;
 };
 
 // A fish of a hand-made snapshot: straight on at its velocity, no tick for 100 s.
