@@ -33,7 +33,7 @@ namespace {
     // digits[0] stands for 10^exponent; keep those down to 10^-decimals.
     const int keep = exponent + 1 + decimals;
     if (keep < 0) {
-        digits = "0";
+        digits.assign(1, '0');
         exponent = 0;
     } else if (keep < static_cast<int>(digits.size())) {
         const bool roundUp = digits[static_cast<std::size_t>(keep)] >= '5';
@@ -44,14 +44,14 @@ namespace {
                 digits[static_cast<std::size_t>(i--)] = '0';
             }
             if (i < 0) {
-                digits.insert(digits.begin(), '1');
+                digits.insert(0, 1, '1');
                 ++exponent;
             } else {
                 ++digits[static_cast<std::size_t>(i)];
             }
         }
         if (digits.empty()) {
-            digits = "0";
+            digits.assign(1, '0');
             exponent = 0;
         }
     }

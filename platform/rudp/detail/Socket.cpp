@@ -125,7 +125,11 @@ std::optional<Address> Address::Resolve(std::string_view host, std::uint16_t por
 std::string Address::ToString() const {
     char text[INET6_ADDRSTRLEN] = {};
     ::inet_ntop(v6 ? AF_INET6 : AF_INET, octets.data(), text, sizeof text);
-    return v6 ? "[" + std::string(text) + "]:" + std::to_string(port) : std::string(text) + ":" + std::to_string(port);
+    std::string out = v6 ? "[" : "";
+    out += text;
+    out += v6 ? "]:" : ":";
+    out += std::to_string(port);
+    return out;
 }
 
 std::size_t AddressHash::operator()(const Address& address) const {

@@ -2,6 +2,7 @@
 // Protocol 9 wire basics: packet kinds, header sizes, sequence arithmetic and little-endian
 // field access. Every read helper here assumes the caller has checked the length first.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -171,8 +172,8 @@ inline void WriteI32(MutableBytes data, std::size_t offset, std::int32_t value) 
 // A packet of a zeroed fixed-size header followed by a copy of payload.
 template <std::size_t HeaderSize>
 [[nodiscard]] std::vector<std::uint8_t> PacketWithHeader(Bytes payload = {}) {
-    std::vector<std::uint8_t> packet(HeaderSize, 0);
-    packet.insert(packet.end(), payload.begin(), payload.end());
+    std::vector<std::uint8_t> packet(HeaderSize + payload.size(), 0);
+    std::copy(payload.begin(), payload.end(), packet.begin() + HeaderSize);
     return packet;
 }
 
