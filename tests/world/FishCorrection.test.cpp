@@ -56,8 +56,7 @@ TEST_F(FishCorrection, CatchUpRefusesNegativeAndNonNumericTimesAndStopsAtItsBoun
     EXPECT_EQ(fish->AdvanceTime(-0.5F, 0.033F), 0);
     EXPECT_EQ(fish->AdvanceTime(std::numeric_limits<float>::quiet_NaN(), 0.033F), 0);
     EXPECT_EQ(fish->Pos.X, 0);
-    EXPECT_EQ(fish->AdvanceTime(std::numeric_limits<float>::infinity(), 0.033F),
-              RozIzObject::MaxCatchUpS);
+    EXPECT_EQ(fish->AdvanceTime(std::numeric_limits<float>::infinity(), 0.033F), RozIzObject::MaxCatchUpS);
     EXPECT_TRUE(std::isfinite(fish->Pos.X));
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 class ClientStep : public PlayTest {
 protected:
-    std::unique_ptr<GameRozIz> Sea(const std::vector<FishSpec>& normal, const std::vector<FishSpec>& special = {},
+    std::unique_ptr<GameRozIz> Sea(const std::vector<FishRecord>& normal, const std::vector<FishRecord>& special = {},
                                    TableRoomType room = TableRoomType::Freedom) {
         auto world = SeededWorld(ClientId, 3, room);
         world->ParseJson(SnapshotJson(normal, special));
@@ -95,7 +95,7 @@ TEST_F(ClientStep, ABulletAtNoFinitePointIsReturned) {
 }
 
 TEST_F(ClientStep, SpecialsAreHealedAfterAHitAndStandStillInTheDuel) {
-    const FishSpec frog{.id = 9, .x = 0, .y = 0, .vx = 50, .type = Config::FishType::GoldenFrog};
+    const FishRecord frog{.id = 9, .x = 0, .y = 0, .vx = 50, .type = Config::FishType::GoldenFrog};
     for (const TableRoomType room : {TableRoomType::Freedom, TableRoomType::Solo}) {
         SCOPED_TRACE(static_cast<int>(room));
         hits.clear();

@@ -14,8 +14,8 @@ class Shooting : public PlayTest {
 protected:
     // A world of the given mode at blind index 1 (bullet values as the type values) with
     // "p" seated at seat 0.
-    std::unique_ptr<GameRozIz> TableWith(std::int32_t serverId, const std::vector<FishSpec>& normal = {},
-                                         const std::vector<FishSpec>& special = {}) {
+    std::unique_ptr<GameRozIz> TableWith(std::int32_t serverId, const std::vector<FishRecord>& normal = {},
+                                         const std::vector<FishRecord>& special = {}) {
         auto world = QueuedWorld(serverId);
         world->ParseJson(SnapshotJson(normal, special));
         player = world->RegisterPlayer("p", 1'000'000);
@@ -141,7 +141,7 @@ TEST_F(Shooting, TargetLockAndRapidFireStamps) {
 }
 
 // A fish just in front of seat 0's gun: a shot at rad 0 hits it in the next step.
-constexpr FishSpec InFrontOfTheGun{.id = 5, .x = -150, .y = -320};
+constexpr FishRecord InFrontOfTheGun{.id = 5, .x = -150, .y = -320};
 
 TEST_F(Shooting, KillPaysFromFullHealthAndTheKillingBullet) {
     auto world = TableWith(ServerNumber, {InFrontOfTheGun});
@@ -212,7 +212,7 @@ TEST_F(Shooting, GoldenFrogDrawTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.draw);
         cashEvents.clear();
-        const FishSpec frog{.id = 9, .x = -150, .y = -320, .type = Config::FishType::GoldenFrog};
+        const FishRecord frog{.id = 9, .x = -150, .y = -320, .type = Config::FishType::GoldenFrog};
         auto world = TableWith(ServerNumber, {}, {frog});
         world->Shoot("p", 0, Config::BulletType::Bullet4, -1, false, false);
         random->doubles = {c.draw};
@@ -232,7 +232,7 @@ TEST_F(Shooting, GoldenFrogDrawStopsAtTheFirstSumReached) {
     Config::GOLDEN_FROG_WIN_MULTIPLE = {1};
     for (const double draw : {0.25, 0.5}) {
         SCOPED_TRACE(draw);
-        const FishSpec frog{.id = 9, .x = -150, .y = -320, .type = Config::FishType::GoldenFrog};
+        const FishRecord frog{.id = 9, .x = -150, .y = -320, .type = Config::FishType::GoldenFrog};
         auto world = TableWith(ServerNumber, {}, {frog});
         world->Shoot("p", 0, Config::BulletType::Bullet4, -1, false, false);
         random->doubles = {draw};
@@ -243,7 +243,7 @@ TEST_F(Shooting, GoldenFrogDrawStopsAtTheFirstSumReached) {
 }
 
 TEST_F(Shooting, GoldenFrogWinsWithinThreeSecondsAreAnnouncedTogether) {
-    const FishSpec frog{.id = 9, .x = -150, .y = -320, .type = Config::FishType::GoldenFrog};
+    const FishRecord frog{.id = 9, .x = -150, .y = -320, .type = Config::FishType::GoldenFrog};
     auto world = TableWith(ServerNumber, {}, {frog});
     const auto hitFrog = [&] {
         world->getObj(9)->Pos.Set(-150, -320);

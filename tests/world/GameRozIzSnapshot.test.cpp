@@ -59,7 +59,7 @@ TEST_F(Snapshot, FullAndUpdateFormsInKeyOrder) {
 }
 
 TEST_F(Snapshot, ASnapshotTwoSecondsOldIsCaughtUpAndOneFromTheFutureIsNot) {
-    const std::vector<FishSpec> fish{{.id = 5, .x = 0, .y = 0, .vx = 40, .vy = 30}};
+    const std::vector<FishRecord> fish{{.id = 5, .x = 0, .y = 0, .vx = 40, .vy = 30}};
     for (const std::int64_t ageMs : {2000, -1000}) {
         SCOPED_TRACE(ageMs);
         auto world = SeededWorld(ClientId, 1);
@@ -303,7 +303,7 @@ TEST_F(Snapshot, HugeListsAreBounded) {
 }
 
 TEST_F(Snapshot, AnAncientStampIsCaughtUpOnlyToTheBound) {
-    const std::vector<FishSpec> fish{{.id = 5, .x = 0, .y = 0, .vx = 40, .vy = 30}};
+    const std::vector<FishRecord> fish{{.id = 5, .x = 0, .y = 0, .vx = 40, .vy = 30}};
     auto world = SeededWorld(ClientId, 1);
     world->WorldState = State::NewWave;
     auto snapshot = SnapshotJson(fish, {}, 1, State::NewWave);

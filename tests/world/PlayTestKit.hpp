@@ -48,7 +48,7 @@ protected:
 };
 
 // A fish of a hand-made snapshot: straight on at its velocity, no tick for 100 s.
-struct FishSpec {
+struct FishRecord {
     std::int32_t id = 0;
     float x = 0;
     float y = 0;
@@ -62,8 +62,8 @@ struct FishSpec {
     std::int32_t moveCount = 100;
 };
 
-// The fish JSON of a spec, every key written.
-[[nodiscard]] inline Kestrum::NodeRef FishJson(const FishSpec& fish) {
+// The fish JSON of a record, every key written.
+[[nodiscard]] inline Kestrum::NodeRef FishJson(const FishRecord& fish) {
     auto json = Kestrum::JSONObject::Make();
     json->Add("id", fish.id);
     json->Add("px", fish.x);
@@ -94,13 +94,13 @@ struct FishSpec {
 }
 
 // A snapshot of those fish with no bullets and no players, stamped `time` (0: no catch-up).
-[[nodiscard]] inline Kestrum::NodeRef SnapshotJson(const std::vector<FishSpec>& normal,
-                                                   const std::vector<FishSpec>& special = {}, std::int64_t time = 0,
+[[nodiscard]] inline Kestrum::NodeRef SnapshotJson(const std::vector<FishRecord>& normal,
+                                                   const std::vector<FishRecord>& special = {}, std::int64_t time = 0,
                                                    State state = State::Playing) {
-    const auto list = [](const std::vector<FishSpec>& specs) {
+    const auto list = [](const std::vector<FishRecord>& records) {
         auto array = Kestrum::JSONArray::Make();
-        for (const FishSpec& spec : specs) {
-            array->Add(FishJson(spec));
+        for (const FishRecord& record : records) {
+            array->Add(FishJson(record));
         }
         return array;
     };
