@@ -30,10 +30,43 @@ void Log(const std::string& line) { platform::log::Debug("tables: " + line); }
 } // namespace
 
 bool BalanceWriter::Write(std::int64_t userId, StoredProgress& stored, const RozIz::Libs::Player& player) {
+    return WriteValues(userId, stored, {player.Cash, player.Level, player.Exp});
+}
+
+bool BalanceWriter::WriteValues(std::int64_t userId, StoredProgress& stored, const StoredProgress& owed) {
     // Both parts are tried: a refused balance must not hold back the level.
-    const bool cash = WriteCash(userId, stored, player.Cash);
-    const bool progress = WriteProgress(userId, stored, player.Level, player.Exp);
+    const bool cash = WriteCash(userId, stored, owed.cash);
+    const bool progress = WriteProgress(userId, stored, owed.level, owed.exp);
     return cash && progress;
+}
+
+bool BalanceWriter::WriteOnLeave(std::int64_t userId, StoredProgress stored, const RozIz::Libs::Player& player) {
+    const StoredProgress owed{player.Cash, player.Level, player.Exp};
+    if (WriteValues(userId, stored, owed)) {
+        return true;
+    }
+    Log("user " + std::to_string(userId) + " left with a write owed: kept and tried again");
+    unwritten_.insert_or_assign(userId, Unwritten{stored, owed});
+    return false;
+}
+
+void BalanceWriter::RetryUnwritten() {
+    for (auto entry = unwritten_.begin(); entry != unwritten_.end();) {
+        entry = WriteValues(entry->first, entry->second.stored, entry->second.owed) ? unwritten_.erase(entry)
+                                                                                    : std::next(entry);
+    }
+}
+
+bool BalanceWriter::Settle(std::int64_t userId) {
+    const auto found = unwritten_.find(userId);
+    if (found == unwritten_.end()) {
+        return true;
+    }
+    if (!WriteValues(userId, found->second.stored, found->second.owed)) {
+        return false;
+    }
+    unwritten_.erase(found);
+    return true;
 }
 
 bool BalanceWriter::WriteCash(std::int64_t userId, StoredProgress& stored, std::int64_t cash) {

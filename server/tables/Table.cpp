@@ -188,7 +188,7 @@ void Table::OnPlayerLeaving(const NodeRef& event) {
     TableSeat& leaving = *seats_[static_cast<std::size_t>(*seat)];
     // Still in its seat while the event runs: the record is read before it goes.
     const Player* player = world_.PlayerAt(*seat);
-    const bool written = player != nullptr && balances_.Write(leaving.userId, leaving.stored, *player);
+    const bool written = player != nullptr && balances_.WriteOnLeave(leaving.userId, leaving.stored, *player);
     const std::int64_t cash = player != nullptr ? player->Cash : leaving.stored.cash;
     Log("user " + std::to_string(leaving.userId) + " left seat " + std::to_string(*seat) + " of table " +
         std::to_string(Id()) + " (" + ReasonText(reason) + ") with " + std::to_string(cash) +

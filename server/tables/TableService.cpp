@@ -102,7 +102,8 @@ NodeRef TableService::Play(ClientSession& client, const NodeRef& data) {
     case SessionSignInStatus::SignedIn:
         break;
     }
-    if (!TakeOverSeat(client.account.userId)) {
+    // The balance read below must hold what an earlier seat of the account still owes.
+    if (!TakeOverSeat(client.account.userId) || !balances_.Settle(client.account.userId)) {
         return Replies::Failure(routing::errors::Internal);
     }
     // Read after the take-over, which wrote the older seat's balance.
@@ -211,6 +212,7 @@ void TableService::Tick(std::int64_t nowMs) {
         for (auto& [key, table] : tables_) {
             table->PersistAll();
         }
+        balances_.RetryUnwritten();
     }
     DropEmptyTables();
 }

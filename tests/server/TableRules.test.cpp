@@ -217,5 +217,23 @@ TEST_F(BalanceWriterTest, NeverWritesANegativeBalanceAndRetriesARefusal) {
     }
 }
 
+TEST_F(BalanceWriterTest, AWriteOwedWhenThePlayerLeftIsKeptUntilItGoesThrough) {
+    platform::log::Capture log;
+    ASSERT_TRUE(store.SetBalance(userId, 10).Ok()); // the store cannot cover the loss just now
+    player.Cash = 99'000;
+    player.SetLevel(2);
+    EXPECT_FALSE(writer.WriteOnLeave(userId, stored, player));
+    EXPECT_EQ(Stored().level, 2) << "what can be written is";
+    EXPECT_FALSE(writer.Settle(userId)) << "the account may not sit down on a stale balance";
+
+    ASSERT_TRUE(store.Credit(userId, 5'000).Ok());
+    writer.RetryUnwritten();
+    EXPECT_EQ(Stored().cash, 5'010 - 1'000) << "the owed loss of 1000 is written once";
+    EXPECT_TRUE(writer.Settle(userId));
+    writer.RetryUnwritten();
+    EXPECT_EQ(Stored().cash, 4'010) << "and only once";
+    EXPECT_TRUE(log.Contains("left with a write owed"));
+}
+
 } // namespace
 } // namespace server::tables
