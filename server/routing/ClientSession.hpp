@@ -15,6 +15,9 @@ struct ClientSession {
     net::ClientId id;
     net::NetworkServer& network;
     accounts::AccountConnection account; // account.userId 0: nobody signed in
+    // A notification dropped because nobody signed in was logged: the next ones are not, so a
+    // client cannot flood the log with them.
+    bool droppedUnsignedLogged = false;
 
     [[nodiscard]] bool SignedIn() const { return account.userId != 0; }
     // A push to this client on its own port, reliable and in order.

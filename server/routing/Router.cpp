@@ -6,6 +6,7 @@
 #include "server/routing/RouterErrors.hpp"
 
 #include <exception>
+#include <utility>
 
 namespace server::routing {
 
@@ -86,7 +87,9 @@ void Router::OnNotification(const net::ClientId& client, const std::string& rout
     }
     ClientSession& session = clients_.Open(client, network_);
     if (notification->access == Access::SignedIn && !session.SignedIn()) {
-        Log("dropped notification " + route + " from client " + client + ": not signed in");
+        if (!std::exchange(session.droppedUnsignedLogged, true)) {
+            Log("dropped notification " + route + " from client " + client + ": not signed in (logged once)");
+        }
         return;
     }
     try {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,12 +106,17 @@ TEST_F(RouterTest, SignInIsPerConnection) {
 
 TEST_F(RouterTest, NotificationsWithoutAUsableHandlerAreDroppedAndLogged) {
     platform::log::Capture log;
-    network.OnClientNotify("1", "tap", JSONObject::Make());  // not signed in
+    network.OnClientNotify("1", "tap", JSONObject::Make()); // not signed in
+    network.OnClientNotify("1", "tap", JSONObject::Make());
     network.OnClientNotify("1", "echo", JSONObject::Make()); // a request route
     network.OnClientNotify("1", "", JSONObject::Make());
     EXPECT_TRUE(probe.taps.empty());
     EXPECT_TRUE(network.sent.empty()) << "a notification is never answered";
-    EXPECT_TRUE(log.Contains("dropped notification tap from client 1: not signed in"));
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("not signed in") != std::string::npos; }),
+              1)
+        << "a flood of them is logged once";
     EXPECT_TRUE(log.Contains("dropped notification echo from client 1: unknown route"));
     EXPECT_TRUE(log.Contains("dropped notification (no usable route) from client 1: unknown route"));
 
