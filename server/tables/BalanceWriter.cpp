@@ -1,6 +1,6 @@
 #include "server/tables/BalanceWriter.hpp"
 
-#include "platform/log/Log.hpp"
+#include "server/tables/TablesLog.hpp"
 
 #include <exception>
 #include <string>
@@ -11,8 +11,6 @@ using accounts::BalanceResult;
 using accounts::BalanceStatus;
 
 namespace {
-
-void Log(const std::string& line) { platform::log::Debug("tables: " + line); }
 
 [[nodiscard]] std::string Why(BalanceStatus status) {
     switch (status) {

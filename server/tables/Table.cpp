@@ -1,8 +1,8 @@
 #include "server/tables/Table.hpp"
 
 #include "messaging/json/JSONObject.hpp"
-#include "platform/log/Log.hpp"
 #include "server/tables/TablePushes.hpp"
+#include "server/tables/TablesLog.hpp"
 #include "world/TimeUtil.hpp"
 
 #include <algorithm>
@@ -18,8 +18,6 @@ using RozIz::Libs::Player;
 using QuitReason = Config::QuitReason;
 
 namespace {
-
-void Log(const std::string& line) { platform::log::Debug("tables: " + line); }
 
 [[nodiscard]] std::string ReasonText(std::int32_t reason) {
     switch (static_cast<QuitReason>(reason)) {

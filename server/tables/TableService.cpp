@@ -1,6 +1,5 @@
 #include "server/tables/TableService.hpp"
 
-#include "platform/log/Log.hpp"
 #include "server/accounts/Replies.hpp"
 #include "server/accounts/RequestFields.hpp"
 #include "server/lobby/SessionSignIn.hpp"
@@ -8,6 +7,7 @@
 #include "server/tables/ChatLine.hpp"
 #include "server/tables/Shot.hpp"
 #include "server/tables/TableErrors.hpp"
+#include "server/tables/TablesLog.hpp"
 #include "world/Config.hpp"
 #include "world/TimeUtil.hpp"
 
@@ -29,8 +29,6 @@ using routing::ClientSession;
 using RozIz::Libs::Config;
 
 namespace {
-
-void Log(const std::string& line) { platform::log::Debug("tables: " + line); }
 
 [[nodiscard]] TableSettings Checked(TableSettings settings) {
     if (settings.serverId <= 0) {
