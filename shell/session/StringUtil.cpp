@@ -9,6 +9,18 @@
 namespace RozIz::client {
 namespace {
 
+// Digits with "," between the thousands: "1234567" gives "1,234,567".
+[[nodiscard]] std::string GroupThousands(std::string_view digits) {
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            out += ',';
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
 // The decimal digits of a value at the precision the runtime formats it with (15 digits for
 // a double, 7 for a float), then rounded half away from zero to `decimals` places; written
 // with "," between thousands and trailing zeros of the fraction dropped.
@@ -70,13 +82,7 @@ namespace {
     const std::size_t firstNonZero = whole.find_first_not_of('0');
     whole = firstNonZero == std::string::npos ? "0" : whole.substr(firstNonZero);
 
-    std::string out;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) {
-            out += ',';
-        }
-        out += whole[i];
-    }
+    std::string out = GroupThousands(whole);
     if (!fraction.empty()) {
         out += '.' + fraction;
     }
@@ -89,14 +95,7 @@ namespace {
 std::string StringUtil::FormatNumber(std::int64_t balance) {
     const std::string digits = std::to_string(balance);
     const std::size_t sign = balance < 0 ? 1 : 0;
-    std::string out = digits.substr(0, sign);
-    for (std::size_t i = sign; i < digits.size(); ++i) {
-        if (i > sign && (digits.size() - i) % 3 == 0) {
-            out += ',';
-        }
-        out += digits[i];
-    }
-    return out;
+    return digits.substr(0, sign) + GroupThousands(std::string_view(digits).substr(sign));
 }
 
 std::string StringUtil::FormatNumber(float balance) { return FormatGrouped(balance, 7, 0); }
