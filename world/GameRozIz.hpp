@@ -96,7 +96,6 @@ public:
     [[nodiscard]] std::int32_t Id() const { return id_; }
     // Seated players; 4 once a registration found no place.
     [[nodiscard]] std::int32_t NumberOfPlayer() const { return numberOfPlayer_; }
-    [[nodiscard]] TableRoomType RoomType() const { return roomType_; }
     // Every random draw of the world and of its fish.
     [[nodiscard]] RandomSource& Random() { return *random_; }
 
