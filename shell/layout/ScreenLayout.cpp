@@ -6,7 +6,7 @@ namespace {
 constexpr float CanvasWidth = 1920.0F;
 // The design canvas 1920 x 1080.
 constexpr float DesignAspect = 1920.0F / 1080.0F;
-// Covers the last row of pixels that rounding could leave open.
+// The panel reaches this far past the bottom of the screen, so no edge of it shows.
 constexpr float PanelBleed = 4.0F;
 
 } // namespace
