@@ -11,7 +11,7 @@ CurlDownloads::~CurlDownloads() {
     }
 }
 
-engine::AsyncHandle<std::string> CurlDownloads::Get(const std::string& url, std::size_t maxBytes) {
+engine::AsyncHandle<std::string> CurlDownloads::Start(const std::string& url, std::size_t maxBytes) {
     auto op = engine::MakeAsync<std::string>();
     const web::WebLimits limits{.maxBytes = maxBytes,
                                 .connectTimeout = options_.connectTimeout,

@@ -26,11 +26,11 @@ public:
     // Fails every download still under way with "stopped", so nobody waits for ever.
     ~CurlDownloads() override;
 
-    [[nodiscard]] engine::AsyncHandle<std::string> Get(const std::string& url, std::size_t maxBytes) override;
-    using Downloads::Get;
     void Update() override;
 
 private:
+    [[nodiscard]] engine::AsyncHandle<std::string> Start(const std::string& url, std::size_t maxBytes) override;
+
     Options options_;
     web::WebTransfers transfers_;
     std::vector<engine::AsyncHandle<std::string>> underWay_;

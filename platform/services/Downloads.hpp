@@ -21,11 +21,16 @@ public:
 
     // Starts a GET of an http or https address; any other address fails (on the next Update).
     // An answer larger than maxBytes fails as "too large"; a status outside 2xx as "HTTP <n>".
-    [[nodiscard]] virtual engine::AsyncHandle<std::string> Get(const std::string& url,
-                                                              std::size_t maxBytes = DefaultMaxBytes) = 0;
+    [[nodiscard]] engine::AsyncHandle<std::string> Get(const std::string& url,
+                                                      std::size_t maxBytes = DefaultMaxBytes) {
+        return Start(url, maxBytes);
+    }
 
     // Moves every download on without blocking; the frame loop calls it once per frame.
     virtual void Update() = 0;
+
+private:
+    [[nodiscard]] virtual engine::AsyncHandle<std::string> Start(const std::string& url, std::size_t maxBytes) = 0;
 };
 
 } // namespace platform::services
