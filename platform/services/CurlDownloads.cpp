@@ -1,6 +1,5 @@
 #include "platform/services/CurlDownloads.hpp"
 
-
 namespace platform::services {
 
 CurlDownloads::CurlDownloads(const Options& options) : options_(options), transfers_(options.maxRunning) {}

@@ -8,6 +8,8 @@ bool IsPlainName(std::string_view name) {
            name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-bool IsValid(const DataPath& path) { return (path.folder.empty() || IsPlainName(path.folder)) && IsPlainName(path.name); }
+bool IsValid(const DataPath& path) {
+    return (path.folder.empty() || IsPlainName(path.folder)) && IsPlainName(path.name);
+}
 
 } // namespace platform::services

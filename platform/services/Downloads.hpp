@@ -21,8 +21,7 @@ public:
 
     // Starts a GET of an http or https address; any other address fails (on the next Update).
     // An answer larger than maxBytes fails as "too large"; a status outside 2xx as "HTTP <n>".
-    [[nodiscard]] engine::AsyncHandle<std::string> Get(const std::string& url,
-                                                      std::size_t maxBytes = DefaultMaxBytes) {
+    [[nodiscard]] engine::AsyncHandle<std::string> Get(const std::string& url, std::size_t maxBytes = DefaultMaxBytes) {
         return Start(url, maxBytes);
     }
 

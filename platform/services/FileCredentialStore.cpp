@@ -19,7 +19,7 @@ std::string Encode(std::string_view secret) {
     std::string text(sodium_base64_ENCODED_LEN(secret.size(), Base64Variant), '\0');
     sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(secret.data()), secret.size(),
                       Base64Variant);
-    text.resize(text.size() - 1);  // the encoder's closing NUL
+    text.resize(text.size() - 1); // the encoder's closing NUL
     return text;
 }
 

@@ -24,7 +24,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 
 bool ValidPort(std::string_view port) {
-    if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (port.empty() || port.size() > 5 ||
+        !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return false;
     }
     return std::stoul(std::string(port)) <= 65535;

@@ -43,7 +43,8 @@ bool SessionBusConfigured() {
     }
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::error_code error;
-    return runtime != nullptr && runtime[0] == '/' && std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
+    return runtime != nullptr && runtime[0] == '/' &&
+           std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
 }
 
 } // namespace
@@ -87,9 +88,9 @@ std::optional<std::string> SecretServiceStore::Put(std::string_view key, std::st
     const std::string label = schemaName_ + " " + keyText;
     const std::string secretText(secret);
     ErrorSlot error;
-    const gboolean stored = secret_password_store_sync(&schema_->schema, SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                                       secretText.c_str(), nullptr, error.Out(), KeyAttribute,
-                                                       keyText.c_str(), nullptr);
+    const gboolean stored =
+        secret_password_store_sync(&schema_->schema, SECRET_COLLECTION_DEFAULT, label.c_str(), secretText.c_str(),
+                                   nullptr, error.Out(), KeyAttribute, keyText.c_str(), nullptr);
     if (stored == FALSE || error.Set()) {
         return error.Text("store");
     }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace platform::web {
 
@@ -56,51 +55,69 @@ void WebTransfers::StartWaiting() {
     }
 }
 
-void WebTransfers::Poll() {
-    std::vector<std::pair<std::unique_ptr<Entry>, WebResponse>> ended;
+struct WebTransfers::Ended {
+    std::unique_ptr<Entry> entry;
+    WebResponse response;
+};
+
+struct WebTransfers::ProgressReport {
+    Listener* listener;
+    std::uint64_t received;
+    std::optional<std::uint64_t> expected;
+};
+
+std::vector<WebTransfers::Ended> WebTransfers::TakeEnded() {
+    std::vector<Ended> ended;
     for (auto& entry : std::exchange(failedAtStart_, {})) {
         WebResponse response;
         response.error = entry->transfer.StartError().empty() ? "transfer not accepted" : entry->transfer.StartError();
-        ended.emplace_back(std::move(entry), std::move(response));
+        ended.push_back({std::move(entry), std::move(response)});
     }
-    if (multi_ != nullptr && !running_.empty()) {
-        int stillRunning = 0;
-        curl_multi_perform(multi_, &stillRunning);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
-            if (message->msg != CURLMSG_DONE) {
-                continue;
-            }
-            const auto found = std::find_if(running_.begin(), running_.end(), [&](const auto& entry) {
-                return entry->transfer.Easy() == message->easy_handle;
-            });
-            if (found == running_.end()) {
-                continue;
-            }
-            const CURLcode code = message->data.result;
-            curl_multi_remove_handle(multi_, (*found)->transfer.Easy());
-            WebResponse response = (*found)->transfer.Finish(code);
-            ended.emplace_back(std::move(*found), std::move(response));
-            running_.erase(found);
+    if (multi_ == nullptr || running_.empty()) {
+        return ended;
+    }
+    int stillRunning = 0;
+    curl_multi_perform(multi_, &stillRunning);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+        const auto found = std::find_if(running_.begin(), running_.end(), [&](const auto& entry) {
+            return entry->transfer.Easy() == message->easy_handle;
+        });
+        if (message->msg != CURLMSG_DONE || found == running_.end()) {
+            continue;
         }
+        curl_multi_remove_handle(multi_, (*found)->transfer.Easy());
+        WebResponse response = (*found)->transfer.Finish(message->data.result);
+        ended.push_back({std::move(*found), std::move(response)});
+        running_.erase(found);
     }
-    // Listeners run last, on a settled state: they may start new transfers.
-    std::vector<std::pair<Listener*, std::pair<std::uint64_t, std::optional<std::uint64_t>>>> progress;
+    return ended;
+}
+
+std::vector<WebTransfers::ProgressReport> WebTransfers::ProgressDue() {
+    std::vector<ProgressReport> due;
     for (const auto& entry : running_) {
         const std::uint64_t received = entry->transfer.Received();
         if (entry->listener.onProgress && (!entry->reported || received != entry->reportedBytes)) {
             entry->reported = true;
             entry->reportedBytes = received;
-            progress.push_back({&entry->listener, {received, entry->transfer.Expected()}});
+            due.push_back({&entry->listener, received, entry->transfer.Expected()});
         }
     }
+    return due;
+}
+
+void WebTransfers::Poll() {
+    std::vector<Ended> ended = TakeEnded();
+    const std::vector<ProgressReport> progress = ProgressDue();
     StartWaiting();
-    for (auto& [listener, bytes] : progress) {
-        listener->onProgress(bytes.first, bytes.second);
+    // Listeners run last, on a settled state, so they may start new transfers.
+    for (const ProgressReport& report : progress) {
+        report.listener->onProgress(report.received, report.expected);
     }
-    for (auto& [entry, response] : ended) {
-        if (entry->listener.onDone) {
-            entry->listener.onDone(std::move(response));
+    for (Ended& done : ended) {
+        if (done.entry->listener.onDone) {
+            done.entry->listener.onDone(std::move(done.response));
         }
     }
 }

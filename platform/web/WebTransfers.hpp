@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform::web {
 
@@ -21,7 +22,7 @@ class CurlTransfer;
 // Web transfers over libcurl's multi interface: nothing blocks and no thread is started.
 // The owner calls Poll once per frame; Poll moves every transfer on and calls the listeners.
 // At most maxActive transfers run at once; later ones wait in start order. Main thread only
-// (the thread that owns it); listeners must not destroy the WebTransfers.
+// (the thread that owns it); listeners may start transfers but must not poll or destroy it.
 class WebTransfers {
 public:
     static constexpr std::size_t DefaultMaxActive = 4;
@@ -52,9 +53,15 @@ public:
 
 private:
     struct Entry;
+    struct Ended;
+    struct ProgressReport;
+    // curl's CURLM, which curl declares as void; curl.h stays out of this header.
     using CurlMulti = void;
 
     void StartWaiting();
+    // Transfers that ended since the last Poll, no longer running.
+    [[nodiscard]] std::vector<Ended> TakeEnded();
+    [[nodiscard]] std::vector<ProgressReport> ProgressDue();
 
     CurlMulti* multi_ = nullptr;
     std::size_t maxActive_;

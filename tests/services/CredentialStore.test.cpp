@@ -46,8 +46,8 @@ TEST_F(FileCredentialStoreTest, PutGetAndDeleteByKeyInAFileOnlyTheUserCanRead) {
 
 TEST_F(FileCredentialStoreTest, AFileOthersCouldReadIsReplacedByAPrivateOne) {
     ASSERT_EQ(store_.Put("password", Password), std::nullopt);
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                                fs::perms::others_read);
+    fs::permissions(File(),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     ASSERT_EQ(store_.Put("password", Password), std::nullopt);
     EXPECT_EQ(Mode(File()), fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -65,13 +65,14 @@ TEST_F(FileCredentialStoreTest, BadKeysAndSecretsAreRefused) {
 }
 
 TEST_F(FileCredentialStoreTest, DamagedLinesAreSkippedAndTheRestStillRead) {
-    ASSERT_EQ(engine::files::WriteAtomically(File(), "garbage\n"
-                                                     "=AAAA\n"
-                                                     "bad key=cw==\n"
-                                                     "notbase64=%%%\n"
-                                                     "nul=YQBi\n"  // "a\0b"
-                                                     "good=cGFzcw==\n"
-                                                     "\n\n"),
+    ASSERT_EQ(engine::files::WriteAtomically(File(),
+                                             "garbage\n"
+                                             "=AAAA\n"
+                                             "bad key=cw==\n"
+                                             "notbase64=%%%\n"
+                                             "nul=YQBi\n" // "a\0b"
+                                             "good=cGFzcw==\n"
+                                             "\n\n"),
               std::nullopt);
     EXPECT_EQ(store_.Get("good"), "pass");
     for (const char* key : {"garbage", "notbase64", "nul"}) {
@@ -104,7 +105,7 @@ TEST_F(FileCredentialStoreTest, NoSecretEverReachesTheLog) {
     ASSERT_EQ(store_.Put("password", Password), std::nullopt);
     EXPECT_EQ(store_.Get("password"), Password);
     ASSERT_EQ(engine::files::WriteAtomically(File(), std::string(1024 * 1024, 'a')), std::nullopt);
-    EXPECT_EQ(store_.Get("password"), std::nullopt);  // logged: the file is unreadable
+    EXPECT_EQ(store_.Get("password"), std::nullopt); // logged: the file is unreadable
     EXPECT_FALSE(capture.Lines().empty());
     EXPECT_FALSE(capture.Contains(Password));
 }
@@ -113,8 +114,7 @@ TEST_F(FileCredentialStoreTest, NoSecretEverReachesTheLog) {
 // serves, and the log says so once.
 TEST(OpenCredentialStoreTest, WithoutASecretServiceTheFileServesAndTheLogSaysSoOnce) {
     TemporaryFolder temporary;
-    const std::optional<std::string> buses[] = {std::nullopt,
-                                                "unix:path=" + (temporary.Path() / "no-bus").string()};
+    const std::optional<std::string> buses[] = {std::nullopt, "unix:path=" + (temporary.Path() / "no-bus").string()};
     for (const auto& bus : buses) {
         SCOPED_TRACE(bus.value_or("no bus"));
         const ScopedEnvironment address("DBUS_SESSION_BUS_ADDRESS", bus);
@@ -126,9 +126,10 @@ TEST(OpenCredentialStoreTest, WithoutASecretServiceTheFileServesAndTheLogSaysSoO
         EXPECT_TRUE(files.Exists(FileCredentialStore::File));
         EXPECT_EQ(store->Get("password"), Password);
         const auto lines = capture.Lines();
-        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                [](const std::string& line) { return line.find("no Secret Service") != std::string::npos; }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("no Secret Service") != std::string::npos; }),
+            1);
         EXPECT_FALSE(capture.Contains(Password));
     }
 }

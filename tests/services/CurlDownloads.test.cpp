@@ -71,8 +71,7 @@ protected:
         });
         // A byte every few milliseconds, for ever.
         routes.Get("/endless", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_chunked_content_provider("application/octet-stream",
-                                             Stream(std::size_t(-1), 1, 5ms, &server_));
+            res.set_chunked_content_provider("application/octet-stream", Stream(std::size_t(-1), 1, 5ms, &server_));
         });
         routes.Get(R"(/redirect/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
             const int left = std::stoi(req.matches[1]);
@@ -140,7 +139,7 @@ TEST_F(CurlDownloadsTest, EveryFailureEndsInAnErrorTextAndNoBody) {
     const struct {
         std::string url;
         std::size_t maxBytes;
-        std::string error;  // a part of the error text
+        std::string error; // a part of the error text
     } cases[] = {
         {server_.Url("/missing"), Downloads::DefaultMaxBytes, "HTTP 404"},
         {server_.Url("/huge"), Downloads::DefaultMaxBytes, "too large"},

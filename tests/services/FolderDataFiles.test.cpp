@@ -28,14 +28,14 @@ protected:
 };
 
 TEST_F(FolderDataFilesTest, NamesThatCouldLeaveTheFolderAreRefusedWithoutTouchingTheDisk) {
-    const std::string refused[] = {"", ".", "..", "a/b", "../x", "/etc", "a\\b", std::string("a\0b", 3),
-                                   std::string(256, 'n')};
+    const std::string refused[] = {
+        "", ".", "..", "a/b", "../x", "/etc", "a\\b", std::string("a\0b", 3), std::string(256, 'n')};
     for (const std::string& name : refused) {
         SCOPED_TRACE(testing::PrintToString(name));
         EXPECT_EQ(files_.Write({.folder = {}, .name = name}, "x"), "bad file name");
         EXPECT_EQ(files_.Read({.folder = {}, .name = name}, 10).error, "bad file name");
         EXPECT_EQ(files_.MakeFolder(name), "bad file name");
-        if (!name.empty()) {  // an empty folder is the data folder itself
+        if (!name.empty()) { // an empty folder is the data folder itself
             EXPECT_EQ(files_.Write({.folder = name, .name = "ok"}, "x"), "bad file name");
             EXPECT_FALSE(files_.Exists({.folder = name, .name = "ok"}));
         }

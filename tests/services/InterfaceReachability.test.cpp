@@ -39,7 +39,8 @@ TEST(InterfaceReachabilityTest, ASettingForcesTheAnswer) {
     EXPECT_FALSE(InterfaceReachability(false).IsReachable());
     // This machine's loopback is always listed, and is never enough on its own.
     const auto interfaces = InterfaceReachability::ListInterfaces();
-    EXPECT_TRUE(std::any_of(interfaces.begin(), interfaces.end(), [](const Interface& entry) { return entry.loopback; }));
+    EXPECT_TRUE(
+        std::any_of(interfaces.begin(), interfaces.end(), [](const Interface& entry) { return entry.loopback; }));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST(LinkOpenerTest, OnlyWellFormedHttpAndHttpsAddressesMayBeOpened) {
         "https://user@example.com/",
         "https://[::1]:8080/x",
         "http://127.0.0.1/",
-        "https://a.example/p?q=$(touch+x);b='c'&d",  // shell characters are plain data here
+        "https://a.example/p?q=$(touch+x);b='c'&d", // shell characters are plain data here
     };
     for (const char* url : accepted) {
         EXPECT_EQ(LinkOpener::Refusal(url), std::nullopt) << url;

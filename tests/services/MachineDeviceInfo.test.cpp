@@ -15,7 +15,9 @@ constexpr std::string_view RawMachineId = "3d1219c7c4c5404aaa1f6d2a48adfda4";
 
 class MachineDeviceInfoTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_EQ(engine::files::WriteAtomically(machineId_, std::string(RawMachineId) + "\n"), std::nullopt); }
+    void SetUp() override {
+        ASSERT_EQ(engine::files::WriteAtomically(machineId_, std::string(RawMachineId) + "\n"), std::nullopt);
+    }
 
     [[nodiscard]] MachineDeviceInfo::Options Options(std::string key = "roziz device") const {
         return {.appId = "vn.roziz.client",
@@ -26,8 +28,8 @@ protected:
     }
 
     static bool IsId(const std::string& id) {
-        return id.size() == 32 &&
-               std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+        return id.size() == 32 && std::all_of(id.begin(), id.end(),
+                                              [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
     }
 
     TemporaryFolder temporary_;

@@ -64,7 +64,7 @@ std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
         png[20 + static_cast<std::size_t>(i)] = static_cast<char>(height >> (24 - 8 * i));
     }
     const auto crc = static_cast<std::uint32_t>(
-        crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17));  // type and 13 data bytes
+        crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17)); // type and 13 data bytes
     for (int i = 0; i < 4; ++i) {
         png[29 + static_cast<std::size_t>(i)] = static_cast<char>(crc >> (24 - 8 * i));
     }
@@ -109,7 +109,13 @@ TEST(PngJpegCodecTest, HostileBytesGiveThePlaceholderAndAReason) {
         {"a PNG one pixel too tall", PngClaiming(1, 65), "too large"},
         {"a PNG claiming no pixels", PngClaiming(0, 0), "bad PNG"},
         {"a truncated PNG", png.substr(0, png.size() / 2), "bad PNG"},
-        {"a PNG with a damaged byte", [&] { std::string bad = png; bad[40] ^= 0x55; return bad; }(), "bad PNG"},
+        {"a PNG with a damaged byte",
+         [&] {
+             std::string bad = png;
+             bad[40] ^= 0x55;
+             return bad;
+         }(),
+         "bad PNG"},
         {"a truncated JPEG", jpeg.substr(0, jpeg.size() * 3 / 5), "bad JPEG"},
         {"a JPEG too wide", FlatJpeg(65, 8, 1, 2, 3), "too large"},
         {"a JPEG marker alone", std::string("\xFF\xD8\xFF", 3), "bad JPEG"},

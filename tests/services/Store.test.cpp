@@ -43,7 +43,7 @@ TEST(UnavailableStoreTest, AListenerThatIsGoneHearsNothing) {
     const std::weak_ptr<RecordingListener> watch = listener;
     store.Initialize({}, listener);
     listener.reset();
-    store.InitiatePurchase("coins_1");  // must not reach the destroyed listener
+    store.InitiatePurchase("coins_1"); // must not reach the destroyed listener
     EXPECT_TRUE(watch.expired());
 }
 

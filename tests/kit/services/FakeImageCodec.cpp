@@ -27,7 +27,8 @@ DecodedPicture FakeImageCodec::Decode(std::string_view bytes) const {
         std::string_view rest = bytes.substr(Magic.size() + 1);
         const auto width = TakeNumber(rest);
         const auto height = TakeNumber(rest);
-        if (width && height && rest.size() == static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height) * 4) {
+        if (width && height &&
+            rest.size() == static_cast<std::size_t>(*width) * static_cast<std::size_t>(*height) * 4) {
             return {{*width, *height, std::vector<std::uint8_t>(rest.begin(), rest.end())}, {}};
         }
     }

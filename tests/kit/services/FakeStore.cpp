@@ -22,10 +22,9 @@ void FakeStore::ConfirmPendingPurchase(std::string_view productId) { confirmed_.
 
 void FakeStore::SucceedInitialize() {
     for (const std::string& id : registeredIds_) {
-        products_.try_emplace(id, StoreProduct{.definitionId = id,
-                                               .storeSpecificId = "store." + id,
-                                               .availableToPurchase = true,
-                                               .receipt = {}});
+        products_.try_emplace(
+            id, StoreProduct{
+                    .definitionId = id, .storeSpecificId = "store." + id, .availableToPurchase = true, .receipt = {}});
     }
     if (const auto listener = listener_.lock()) {
         listener->OnInitialized();
@@ -53,8 +52,7 @@ StoreProduct FakeStore::ProductOrBare(const std::string& productId) const {
                                   .receipt = {}};
 }
 
-std::optional<PurchaseProcessingResult> FakeStore::CompletePurchase(const std::string& productId,
-                                                                    std::string receipt) {
+std::optional<PurchaseProcessingResult> FakeStore::CompletePurchase(const std::string& productId, std::string receipt) {
     StoreProduct product = ProductOrBare(productId);
     product.receipt = std::move(receipt);
     if (const auto listener = listener_.lock()) {

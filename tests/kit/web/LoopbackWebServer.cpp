@@ -8,11 +8,6 @@ namespace tests::kit {
 LoopbackWebServer::LoopbackWebServer() {
     // One request per connection: no kept-alive connection holds a server thread at the end.
     server_.set_keep_alive_max_count(1);
-    const int port = server_.bind_to_any_port("127.0.0.1");
-    if (port <= 0) {
-        throw std::runtime_error("loopback web server: no port");
-    }
-    port_ = static_cast<std::uint16_t>(port);
 }
 
 LoopbackWebServer::~LoopbackWebServer() {
@@ -28,6 +23,12 @@ LoopbackWebServer::~LoopbackWebServer() {
 }
 
 void LoopbackWebServer::Start() {
+    // Bound only here: the server closes its socket on stop only once it has listened.
+    const int port = server_.bind_to_any_port("127.0.0.1");
+    if (port <= 0) {
+        throw std::runtime_error("loopback web server: no port");
+    }
+    port_ = static_cast<std::uint16_t>(port);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) {

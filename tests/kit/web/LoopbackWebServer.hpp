@@ -15,6 +15,7 @@ namespace tests::kit {
 // An HTTP server on 127.0.0.1 at a free port, for tests of web clients. Add handlers through
 // Routes() before Start(); they run on the server's threads. A handler that holds its answer
 // back waits in WaitForRelease, which the test ends with Release() or the destructor does.
+// The port and addresses exist from Start() on.
 class LoopbackWebServer {
 public:
     LoopbackWebServer();
