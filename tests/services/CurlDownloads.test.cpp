@@ -61,6 +61,10 @@ protected:
                                          return sink.write(block.data(), block.size());
                                      });
         });
+        // Compressible text: on the wire (gzip, since curl accepts it) it is a few kilobytes.
+        routes.Get("/zeros", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(4 * 1024 * 1024, '0'), "text/plain");
+        });
         routes.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
             res.set_chunked_content_provider("application/octet-stream", Stream(5000, 1000));
         });
@@ -145,6 +149,7 @@ TEST_F(CurlDownloadsTest, EveryFailureEndsInAnErrorTextAndNoBody) {
         {server_.Url("/huge"), Downloads::DefaultMaxBytes, "too large"},
         {server_.Url("/chunked"), 4000, "too large"},
         {server_.Url("/text"), 3, "too large"},
+        {server_.Url("/zeros"), 1024 * 1024, "too large"},  // the cap counts decoded bytes
         {server_.Url("/silent"), Downloads::DefaultMaxBytes, "timed out"},
         {server_.Url("/endless"), Downloads::DefaultMaxBytes, "timed out"},
         {server_.Url("/redirect/6"), Downloads::DefaultMaxBytes, "redirects"},
