@@ -12,7 +12,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import effects  # noqa: E402
 import fish  # noqa: E402
+import sea  # noqa: E402
+import weapons  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "sprites")
@@ -20,7 +23,7 @@ CONFIG = os.path.join(ROOT, "world", "ConfigDefaultText.cpp")
 
 
 def main(argv):
-    groups = argv[1:] or ["fish"]
+    groups = argv[1:] or ["fish", "table"]
     with open(CONFIG, encoding="utf-8") as f:
         config_text = f.read()
     for group in groups:
@@ -28,6 +31,8 @@ def main(argv):
         os.makedirs(out, exist_ok=True)
         if group == "fish":
             written = fish.generate(out, config_text)
+        elif group == "table":
+            written = weapons.generate(out) + effects.generate(out) + sea.generate(out)
         else:
             raise SystemExit(f"unknown group {group}")
         print(f"{group}: {len(written)} files")
