@@ -14,7 +14,10 @@ sys.path.insert(0, HERE)
 
 import effects  # noqa: E402
 import fish  # noqa: E402
+import icons  # noqa: E402
+import screens  # noqa: E402
 import sea  # noqa: E402
+import ui_kit  # noqa: E402
 import weapons  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -23,7 +26,7 @@ CONFIG = os.path.join(ROOT, "world", "ConfigDefaultText.cpp")
 
 
 def main(argv):
-    groups = argv[1:] or ["fish", "table"]
+    groups = argv[1:] or ["fish", "table", "ui"]
     with open(CONFIG, encoding="utf-8") as f:
         config_text = f.read()
     for group in groups:
@@ -33,6 +36,8 @@ def main(argv):
             written = fish.generate(out, config_text)
         elif group == "table":
             written = weapons.generate(out) + effects.generate(out) + sea.generate(out)
+        elif group == "ui":
+            written = ui_kit.generate(out) + icons.generate(out) + screens.generate(out)
         else:
             raise SystemExit(f"unknown group {group}")
         print(f"{group}: {len(written)} files")
