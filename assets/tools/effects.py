@@ -206,8 +206,55 @@ def water_light(frame):
     return d.text()
 
 
+def focus_arrow():
+    """The pointer that draws the eye to a button; the engine bobs it."""
+    d = svg.Doc(96, 96)
+    arrow = [(48, 90), (14, 52), (34, 52), (34, 8), (62, 8), (62, 52), (82, 52)]
+    d.add(svg.path(svg.polygon([(x + 3, y + 4) for x, y in arrow]), fill="#04102a", opacity=0.35))
+    d.add(svg.path(svg.polygon(arrow), fill=d.linear([(0, GOLD_LIGHT), (0.6, GOLD), (1, GOLD_DEEP)]), stroke=INK,
+                   width=4))
+    d.add(svg.path(svg.polyline([(40, 14), (40, 50)]), stroke=WHITE, width=4, opacity=0.6))
+    return d.text()
+
+
+def vs_badge():
+    """The versus mark of a duel's intro: V and S lettered in strokes over a burst."""
+    d = svg.Doc(300, 220)
+    d.add(svg.path(svg.polygon(svg.star_points(150, 110, 120, 70, 12, 0)), fill=d.radial([(0, SUN), (1, "#ff5a1a")]),
+                   stroke=INK, width=5))
+    v = svg.polyline([(58, 60), (100, 160), (142, 60)])
+    s = svg.smooth_open([(246, 72), (222, 58), (184, 66), (182, 96), (222, 116), (240, 140), (222, 162), (178, 158)])
+    for colour, width in ((INK, 40), (WHITE, 26), ("#e0283a", 14)):
+        d.add(svg.path(v + s, stroke=colour, width=width))
+    return d.text()
+
+
+def banner_new_wave():
+    """A curling wave with leaping fish: the new-wave banner of a duel table."""
+    w, h = 900, 260
+    d = svg.Doc(w, h)
+    d.add(svg.ellipse(w / 2, h / 2, w / 2, h / 2, fill=d.radial([(0, AQUA, 0.55), (1, AQUA, 0)])))
+    crest = [(20, 240), (80, 190), (170, 120), (280, 70), (380, 58), (455, 80), (485, 122), (458, 144), (424, 120),
+             (392, 130), (402, 168), (470, 188), (600, 178), (730, 152), (840, 176), (880, 240)]
+    d.add(svg.path(svg.smooth_closed(crest, 0.8), fill=d.linear([(0, "#aef6ff"), (0.4, "#2fb8d8"), (1, "#0f4a88")]),
+                   stroke=INK, width=6))
+    d.add(svg.path(svg.smooth_open([(90, 200), (170, 138), (270, 90), (370, 76), (440, 92)]), stroke=WHITE, width=6,
+                   opacity=0.8))
+    for x in range(60, 860, 70):
+        d.add(svg.circle(x, 236 - (x % 3) * 6, 12, fill=WHITE, stroke=INK, width=3))
+    for x, y, a in ((620, 80, -30), (720, 60, -10), (300, 40, 20)):
+        fish = [(-30, 0), (-10, -14), (14, -10), (24, 0), (14, 10), (-10, 14)]
+        tail = [(20, 0), (38, -14), (34, 0), (38, 14)]
+        d.add(svg.group([svg.path(svg.smooth_closed(fish, 0.9), fill=d.linear([(0, GOLD_LIGHT), (1, "#ff9326")]),
+                                  stroke=INK, width=3),
+                         svg.path(svg.polygon(tail), fill="#ff9326", stroke=INK, width=3),
+                         svg.circle(-16, -3, 3.5, fill=INK)],
+                        transform=f"translate({x} {y}) rotate({a})"))
+    return d.text()
+
+
 def generate(out_dir):
-    items = {}
+    items = {"focus_arrow": focus_arrow(), "vs_badge": vs_badge(), "banner_new_wave": banner_new_wave()}
     for metal in COIN_METALS:
         for f in range(COIN_FRAMES):
             items[f"coin_{metal}_{f}"] = coin(metal, f)

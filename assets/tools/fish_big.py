@@ -7,8 +7,8 @@ import math
 
 import svg
 from fish_small import tentacle
-from painter import chain, spindle, swim, travelling
-from palette import (AQUA, CORAL, FOAM, GOLD, GOLD_DEEP, GOLD_LIGHT, INK, ORANGE, SKIN, SKIN_DEEP, SUN, VIOLET,
+from painter import spindle, swim
+from palette import (AQUA, FOAM, GOLD, GOLD_DEEP, GOLD_LIGHT, INK, ORANGE, SKIN, SKIN_DEEP, SUN, VIOLET,
                      WHITE)
 
 

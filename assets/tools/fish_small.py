@@ -6,9 +6,8 @@ the kind's hit box, so the picture at scale 1 covers exactly what a bullet can h
 import math
 
 import svg
-from painter import chain, spindle, swim
-from palette import (AQUA, CORAL, CORAL_DEEP, FOAM, GOLD, GOLD_LIGHT, INK, KELP, KELP_DEEP, ORANGE, ROSE,
-                     SAND, SKIN, SKIN_DEEP, SUN, VIOLET, WHITE)
+from painter import spindle, swim
+from palette import AQUA, GOLD, GOLD_LIGHT, INK, ORANGE, SKIN, SKIN_DEEP, WHITE
 
 
 def cuttle(p, d, W, H, t):

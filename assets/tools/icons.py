@@ -5,7 +5,6 @@ import os
 
 import svg
 from palette import GOLD, GOLD_DEEP, GOLD_LIGHT, INK, WHITE
-from ui_kit import SCHEMES
 
 INK_W = 3.5
 

@@ -84,25 +84,6 @@ def swim(axis, pivot, end, amp, phase, waves=0.8, power=1.6, head=0.0):
     return f
 
 
-def travelling(amp, wavelength, phase, start=0.0, ramp=60.0):
-    """A wave running down a long body (serpents, eels): constant amplitude after a ramp."""
-
-    def f(x, y):
-        k = min(max((y - start) / ramp, 0.0), 1.0)
-        return (x + amp * k * math.sin(2 * math.pi * y / wavelength - phase), y)
-
-    return f
-
-
-def chain(*fs):
-    def f(x, y):
-        for g in fs:
-            x, y = g(x, y)
-        return (x, y)
-
-    return f
-
-
 def spindle(axis, top, bottom, profile):
     """The right half of a body outline: `profile` lists (v, half width) with v from 0 (top)
     to 1 (bottom); the result is mirrored about x = axis."""

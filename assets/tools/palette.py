@@ -1,35 +1,20 @@
-"""The one palette every sprite draws from: a deep-sea base, aqua light, gold for value."""
+"""The shared colours of every sprite: one ink for outlines, aqua light, gold for value and the
+deep glass of the UI. Creature and scene colours are chosen in their drawings to sit with these."""
 
 INK = "#10213f"          # outlines
-INK_SOFT = "#1c3560"
-ABYSS = "#071630"        # deepest water
-DEEP = "#0d2a52"
-SEA = "#15508a"
-LAGOON = "#1f8fc4"
 AQUA = "#4fd3ea"
 FOAM = "#c8f6ff"
-PEARL = "#f4f9fc"
 WHITE = "#ffffff"
 
 GOLD = "#ffc83d"
 GOLD_LIGHT = "#ffeaa1"
 GOLD_DEEP = "#d48a06"
-BRONZE = "#c7773a"
-BRONZE_DEEP = "#7e4317"
 SILVER = "#d5e2ee"
 SILVER_DEEP = "#7d93aa"
 
-CORAL = "#ff6b5b"
-CORAL_DEEP = "#c53a3f"
-ROSE = "#ff8fb1"
 ORANGE = "#ff9326"
 SUN = "#ffe066"
-KELP = "#3fbf7f"
-KELP_DEEP = "#1b7a4e"
 VIOLET = "#8a5cf6"
-VIOLET_DEEP = "#4d2aa8"
-SAND = "#e9d3a0"
-SAND_DEEP = "#b89a62"
 SKIN = "#ffd3b4"
 SKIN_DEEP = "#e3a27f"
 
@@ -37,4 +22,3 @@ SKIN_DEEP = "#e3a27f"
 PANEL = "#0f2d57"
 PANEL_DEEP = "#081a38"
 PANEL_RIM = "#49c7e6"
-GLASS = "#1a4a80"

@@ -11,7 +11,7 @@ import fish_big
 import fish_small
 import svg
 from painter import Painter
-from palette import GOLD, GOLD_DEEP, GOLD_LIGHT, INK, PANEL, PANEL_DEEP, PANEL_RIM, WHITE
+from palette import GOLD, GOLD_DEEP, GOLD_LIGHT, INK, PANEL_DEEP, PANEL_RIM, WHITE
 
 CANVAS_W, CANVAS_H = 1920, 1080
 

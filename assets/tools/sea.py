@@ -9,7 +9,7 @@ import os
 import random
 
 import svg
-from palette import AQUA, FOAM, GOLD, GOLD_LIGHT, INK, PANEL, PANEL_DEEP, PANEL_RIM, WHITE
+from palette import GOLD, GOLD_LIGHT, INK, PANEL_DEEP, PANEL_RIM, WHITE
 
 W, H = 1280, 720
 # Places kept clear for the seats (gun plates) at the bottom and the top.
@@ -198,13 +198,13 @@ def volcano():
     # Lava cracks glow through the basalt.
     cracks = []
     for _ in range(9):
-        x, y = edge_points(rng, 1, 260)[0]
+        x, y = edge_points(rng, 1, 200)[0]
         pts = [(x, y)]
         a = rng.uniform(0, 2 * math.pi)
         for _ in range(5):
             a += rng.uniform(-0.7, 0.7)
-            x += 40 * math.cos(a)
-            y += 40 * math.sin(a)
+            x += 30 * math.cos(a)
+            y += 30 * math.sin(a)
             pts.append((x, y))
         cracks.append(svg.polyline(pts))
     body = "".join(cracks)
@@ -302,8 +302,19 @@ def floors():
         svg.DECIMALS = saved
 
 
+def balance_box():
+    """The backdrop of a seat's balance label, with a coin at its left end."""
+    d = svg.Doc(260, 56)
+    d.add(svg.rect(3, 3, 254, 50, 25, fill=d.linear([(0, "#123a6a", 0.95), (1, PANEL_DEEP, 0.95)]), stroke=INK, width=3))
+    d.add(svg.rect(7, 7, 246, 42, 21, fill="none", stroke=PANEL_RIM, width=1.5, opacity=0.8))
+    d.add(svg.circle(28, 28, 17, fill=d.radial([(0, GOLD_LIGHT), (0.6, GOLD), (1, "#d48a06")], 0.4, 0.3, 0.7), stroke=INK,
+                     width=2.5))
+    d.add(svg.circle(28, 28, 11, fill="none", stroke="#d48a06", width=2))
+    return d.text()
+
+
 def generate(out_dir):
-    items = {**floors(), "seat_plate": seat_plate(False), "seat_plate_mine": seat_plate(True), "seat_glow": seat_glow(),
+    items = {**floors(), "balance_box": balance_box(), "seat_plate": seat_plate(False), "seat_plate_mine": seat_plate(True), "seat_glow": seat_glow(),
              "gun_price_tag": gun_price_tag()}
     written = []
     for name, text in items.items():

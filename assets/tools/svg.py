@@ -22,10 +22,6 @@ def frac(value):
     return "0" if text in ("-0", "") else text
 
 
-def pts_text(points):
-    return " ".join(f"{num(x)},{num(y)}" for x, y in points)
-
-
 def smooth_closed(points, tension=1.0):
     """A closed Catmull-Rom curve through the points, as path data of cubic Béziers."""
     n = len(points)
@@ -158,13 +154,6 @@ class Doc:
         self.defs.append(f'<radialGradient id="{gid}" cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}"{focus}{units}>'
                          f'{stops_text}</radialGradient>')
         return f"url(#{gid})"
-
-    def blur(self, deviation):
-        """A soft blur filter, for glows only (used sparingly)."""
-        fid = self._id("f")
-        self.defs.append(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
-                         f'<feGaussianBlur stdDeviation="{num(deviation)}"/></filter>')
-        return f"url(#{fid})"
 
     def clip(self, inner):
         cid = self._id("c")

@@ -249,8 +249,18 @@ def chat_bubble():
     return d.text()
 
 
+def menu_strip():
+    """The sliding panel that holds the table's menu buttons in a column."""
+    w, h = 150, 660
+    d = svg.Doc(w, h)
+    d.add(svg.rect(6, 6, w - 12, h - 12, 40, fill=d.linear([(0, "#1a4a80", 0.95), (1, PANEL_DEEP, 0.95)], 0, 0, 1, 0),
+                   stroke=INK, width=5))
+    d.add(svg.rect(13, 13, w - 26, h - 26, 33, fill="none", stroke=PANEL_RIM, width=2.5, opacity=0.85))
+    return d.text()
+
+
 def generate(out_dir):
-    items = {}
+    items = {"panel_menu_strip": menu_strip()}
     for name, scheme in (("btn_primary", "primary"), ("btn_secondary", "secondary"), ("btn_danger", "danger"),
                          ("btn_disabled", "disabled")):
         items[name] = doc_pill(360, 112, scheme).text()

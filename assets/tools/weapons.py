@@ -7,7 +7,7 @@ import math
 import os
 
 import svg
-from palette import GOLD, GOLD_DEEP, GOLD_LIGHT, INK, WHITE
+from palette import GOLD, GOLD_LIGHT, INK, WHITE
 
 GUNS = 12
 
