@@ -1,0 +1,73 @@
+#include "platform/ui/Raycaster.hpp"
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/RaycastTarget.hpp"
+#include "platform/ui/RectMask.hpp"
+#include "platform/ui/Ui.hpp"
+
+namespace platform::ui {
+
+Raycaster::Hit Raycaster::Raycast(Ui& ui, Vec2 screen) {
+    canvases_.clear();
+    for (const Canvas* canvas : ui.canvases().members()) {
+        canvases_.push_back({&canvas->gameObject(), canvas->View()});
+    }
+    engine::Engine& engine = ui.engine();
+    const Affine2& worldView = engine.worldView();
+    Hit best;
+    const engine::GameObject* bestUnit = nullptr;
+    for (const RaycastTarget* target : ui.raycastTargets().members()) {
+        const engine::Component& component = target->hitComponent();
+        if (!target->acceptsHits() || !component.isActiveAndEnabled()) {
+            continue;
+        }
+        engine::GameObject& object = component.gameObject();
+        const Unit unit = UnitOf(object, worldView);
+        const Vec2 local = (unit.view * object.transform().WorldMatrix()).Inverse().Apply(screen);
+        if (!target->ContainsLocal(local)) {
+            continue;
+        }
+        if (best.object != nullptr && !order_.Before(engine, *bestUnit, *best.object, *unit.object, object)) {
+            continue;
+        }
+        if (!PassesMasksAndGroups(object, unit.view, screen)) {
+            continue;
+        }
+        best = {&object, target, local};
+        bestUnit = unit.object;
+    }
+    return best;
+}
+
+Raycaster::Unit Raycaster::UnitOf(const engine::GameObject& object, const Affine2& worldView) const {
+    Unit unit{&object, worldView};
+    for (const engine::GameObject* at = &object; at != nullptr; at = at->parent()) {
+        for (const CanvasView& canvas : canvases_) {
+            if (canvas.object == at) {
+                unit = {at, canvas.view};
+            }
+        }
+    }
+    return unit;
+}
+
+bool Raycaster::PassesMasksAndGroups(const engine::GameObject& object, const Affine2& view, Vec2 screen) {
+    if (!CanvasGroup::AllowsHits(object)) {
+        return false;
+    }
+    for (const engine::GameObject* at = &object; at != nullptr; at = at->parent()) {
+        const RectMask* mask = at->Get<RectMask>();
+        if (mask != nullptr && mask->isActiveAndEnabled()) {
+            const Vec2 local = (view * at->transform().WorldMatrix()).Inverse().Apply(screen);
+            if (!mask->ContainsLocal(local)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace platform::ui
