@@ -26,7 +26,12 @@ Raycaster::Hit Raycaster::Raycast(Ui& ui, Vec2 screen) {
         }
         engine::GameObject& object = component.gameObject();
         const Unit unit = UnitOf(object, worldView);
-        const Vec2 local = (unit.view * object.transform().WorldMatrix()).Inverse().Apply(screen);
+        const Affine2 toScreen = unit.view * object.transform().WorldMatrix();
+        // A collapsed object (a zero scale) covers no point.
+        if (toScreen.Determinant() == 0.0f) {
+            continue;
+        }
+        const Vec2 local = toScreen.Inverse().Apply(screen);
         if (!target->ContainsLocal(local)) {
             continue;
         }
@@ -61,8 +66,8 @@ bool Raycaster::PassesMasksAndGroups(const engine::GameObject& object, const Aff
     for (const engine::GameObject* at = &object; at != nullptr; at = at->parent()) {
         const RectMask* mask = at->Get<RectMask>();
         if (mask != nullptr && mask->isActiveAndEnabled()) {
-            const Vec2 local = (view * at->transform().WorldMatrix()).Inverse().Apply(screen);
-            if (!mask->ContainsLocal(local)) {
+            const Affine2 toScreen = view * at->transform().WorldMatrix();
+            if (toScreen.Determinant() == 0.0f || !mask->ContainsLocal(toScreen.Inverse().Apply(screen))) {
                 return false;
             }
         }

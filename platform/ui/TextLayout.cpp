@@ -24,43 +24,48 @@ void TextLayout::Build(std::string_view shown, const std::vector<StyledRun>& run
     std::uint32_t breakAfter = 0;
     float widthAfterBreak = 0.0f;
     bool lastWasSpace = false;
+    // Spaces where a line was wrapped are not carried to the next line.
+    bool afterWrap = false;
     std::size_t run = 0;
+    const auto startLine = [&](std::uint32_t at, float width, bool wrapped) {
+        lineStart = at;
+        lineWidth = width;
+        canBreak = false;
+        lastWasSpace = false;
+        afterWrap = wrapped;
+    };
     for (std::uint32_t at = 0; at < shown.size();) {
         const auto decoded = engine::utf8::DecodeAt(shown, at);
         const auto next = static_cast<std::uint32_t>(at + decoded.length);
         run = RunOf(at, run);
+        const bool space = decoded.codePoint == U' ';
         if (decoded.codePoint == U'\n') {
             EndLine(lineStart, at);
-            lineStart = next;
-            lineWidth = 0.0f;
-            canBreak = false;
-            lastWasSpace = false;
+            startLine(next, 0.0f, false);
             at = next;
             continue;
         }
-        const bool space = decoded.codePoint == U' ';
+        if (space && afterWrap && at == lineStart) {
+            startLine(next, 0.0f, true);
+            at = next;
+            continue;
+        }
         const float advance = Advance(decoded.codePoint, run);
         if (settings.wrap && at > lineStart && lineWidth + advance > settings.width + 1e-3f) {
             if (space) {
                 // A space that does not fit ends the line and is not shown.
                 EndLine(lineStart, lastWasSpace && canBreak ? breakSpaces : at);
-                lineStart = next;
-                lineWidth = 0.0f;
-                canBreak = false;
-                lastWasSpace = false;
+                startLine(next, 0.0f, true);
                 at = next;
                 continue;
             }
-            if (canBreak && breakAfter > lineStart) {
+            if (canBreak && breakSpaces > lineStart) {
                 EndLine(lineStart, breakSpaces);
-                lineStart = breakAfter;
-                lineWidth = widthAfterBreak;
+                startLine(breakAfter, widthAfterBreak, true);
             } else {
                 EndLine(lineStart, at);
-                lineStart = at;
-                lineWidth = 0.0f;
+                startLine(at, 0.0f, true);
             }
-            canBreak = false;
         }
         lineWidth += advance;
         if (space) {
@@ -72,6 +77,7 @@ void TextLayout::Build(std::string_view shown, const std::vector<StyledRun>& run
             widthAfterBreak = 0.0f;
         } else {
             widthAfterBreak += advance;
+            afterWrap = false;
         }
         lastWasSpace = space;
         at = next;

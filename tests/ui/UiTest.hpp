@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/GameObject.hpp"
+#include "platform/engine/Objects.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/testing/UiDriver.hpp"
