@@ -47,7 +47,7 @@ class CanvasTest : public UiTest {};
 
 TEST_F(CanvasTest, CanvasFillsTheScreenInReferenceUnitsAndFollowsAResize) {
     auto& canvas = MakeCanvas();
-    auto& corner = Rect(canvas, "corner", {-50, -50}, {100, 100});
+    auto& corner = Node(canvas, "corner", {-50, -50}, {100, 100});
     corner.transform().SetAnchors({1, 1}, {1, 1});
     driver.Frames(1);
     EXPECT_FLOAT_EQ(canvas.transform().rect().width, 1920);

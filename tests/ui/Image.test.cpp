@@ -53,7 +53,7 @@ protected:
         driver.sprites().Put("wide", {.texture = 3, .uv = {0.5f, 0, 0.5f, 0.25f}, .size = {200, 100}});
     }
     Image& Picture(Vec2 size, std::string_view sprite = "wide") {
-        auto& image = Rect(canvas, "image", {0, 0}, size).AddComponent<Image>();
+        auto& image = Node(canvas, "image", {0, 0}, size).AddComponent<Image>();
         image.SetSprite(sprite);
         return image;
     }
@@ -122,9 +122,9 @@ TEST_F(ImageTest, AnUnknownSpriteDrawsNothingAndAGroupFadesWhatFollowsIt) {
     EXPECT_TRUE(Drawn().empty());
     EXPECT_TRUE(driver.Log().back().find("no_such_sprite") != std::string::npos);
 
-    auto& faded = Rect(canvas, "faded", {0, 0}, {10, 10});
+    auto& faded = Node(canvas, "faded", {0, 0}, {10, 10});
     faded.AddComponent<CanvasGroup>().SetAlpha(0.25f);
-    auto& inner = Rect(faded, "inner", {0, 0}, {10, 10}).AddComponent<Image>();
+    auto& inner = Node(faded, "inner", {0, 0}, {10, 10}).AddComponent<Image>();
     inner.SetColor({1, 1, 1, 0.5f});
     const auto quads = Drawn();
     ASSERT_EQ(quads.size(), 1u);

@@ -55,7 +55,7 @@ protected:
     InputTest() : canvas(MakeCanvas()) {}
 
     GameObject& Box(GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
-        auto& object = Rect(parent, name, position, size);
+        auto& object = Node(parent, name, position, size);
         object.AddComponent<Image>();
         return object;
     }
@@ -82,13 +82,13 @@ TEST_F(InputTest, HitsFollowRotationAndMirroredParents) {
     EXPECT_EQ(HitAtCanvas({60, 0}), &turned);    // inside the diamond, outside the square
     EXPECT_EQ(HitAtCanvas({45, 45}), nullptr);   // inside the square, outside the diamond
 
-    auto& mirror = Rect(canvas, "mirror", {0, 300}, {10, 10});
+    auto& mirror = Node(canvas, "mirror", {0, 300}, {10, 10});
     mirror.transform().SetLocalScale({-1, 1, 1});
     auto& wing = Box(mirror, "wing", {200, 0}, {50, 50});
     EXPECT_EQ(HitAtCanvas({-200, 300}), &wing);
     EXPECT_EQ(HitAtCanvas({200, 300}), nullptr);
 
-    auto& flat = Rect(canvas, "flat", {0, -300}, {10, 10});
+    auto& flat = Node(canvas, "flat", {0, -300}, {10, 10});
     flat.transform().SetLocalScale({1, 0, 1});
     Box(flat, "squashed", {0, 0}, {50, 50});
     EXPECT_EQ(HitAtCanvas({0, -300}), nullptr);  // a zero scale hits nothing
@@ -125,7 +125,7 @@ TEST_F(InputTest, TheTopmostInDrawOrderWinsAndGroupsAndMasksDecide) {
     auto& cover = Box(canvas, "cover", driver.ui().viewport().WorldToCanvas({500, 200}, 1.0f), {50, 50});
     EXPECT_EQ(worldHit({500, 200}), &cover);
 
-    auto& view = Rect(canvas, "view", {-600, 0}, {100, 100});
+    auto& view = Node(canvas, "view", {-600, 0}, {100, 100});
     view.AddComponent<RectMask>();
     auto& row = Box(view, "row", {0, 80}, {100, 100});
     EXPECT_EQ(HitAtCanvas({-600, 40}), &row);
@@ -135,7 +135,7 @@ TEST_F(InputTest, TheTopmostInDrawOrderWinsAndGroupsAndMasksDecide) {
 TEST_F(InputTest, APressGoesToTheNearestHandlerAndTheClickOnlyOnReleaseOverIt) {
     auto& button = Box(canvas, "button", {0, 0}, {200, 100});
     Listen(button);
-    auto& label = Rect(button, "label", {0, 0}, {200, 100});
+    auto& label = Node(button, "label", {0, 0}, {200, 100});
     label.AddComponent<ui::Text>();  // hit first, has no handler
     Push(InputEvent::Kind::PointerDown, {0, 0});
     Push(InputEvent::Kind::PointerUp, {10, 0});

@@ -16,7 +16,7 @@ protected:
     TextTest() : canvas(MakeCanvas()) {}
 
     ui::Text& Label(Vec2 size, std::string_view text) {
-        auto& object = Rect(canvas, "label", {0, 0}, size);
+        auto& object = Node(canvas, "label", {0, 0}, size);
         auto& label = object.AddComponent<ui::Text>();
         label.SetFontSize(20);
         label.SetText(text);
@@ -123,7 +123,7 @@ TEST_F(TextTest, RunsTakeTagColoursOrTheLabelsOwnAndFadeWithIt) {
 }
 
 TEST_F(TextTest, MirroredLabelsDrawMirroredAndCardSuitsAreText) {
-    auto& mirror = Rect(canvas, "mirror", {0, 0}, {600, 200});
+    auto& mirror = Node(canvas, "mirror", {0, 0}, {600, 200});
     mirror.transform().SetLocalScale({-1, 1, 1});
     auto& label = Label({500, 100}, "A♠ K♥");
     label.gameObject().SetParent(&mirror, false);

@@ -32,7 +32,7 @@ protected:
     }
 
     // A rect child anchored at its parent's centre.
-    static engine::GameObject& Rect(engine::GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
+    static engine::GameObject& Node(engine::GameObject& parent, const std::string& name, Vec2 position, Vec2 size) {
         engine::GameObject& child = parent.CreateChild(name);
         child.transform().MakeRect();
         child.transform().SetAnchoredPosition(position);
