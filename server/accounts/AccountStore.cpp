@@ -264,10 +264,14 @@ UpdateStatus AccountStore::SetAvatar(std::int64_t id, std::string_view avatar) {
 }
 
 UpdateStatus AccountStore::SetPhone(std::int64_t id, std::string_view phone) {
+    const std::lock_guard lock(mutex_);
+    return SetPhoneLocked(id, phone);
+}
+
+UpdateStatus AccountStore::SetPhoneLocked(std::int64_t id, std::string_view phone) {
     if (!phone.empty() && !AccountRules::IsPhoneNumber(phone)) {
         return UpdateStatus::Invalid;
     }
-    const std::lock_guard lock(mutex_);
     return TextUpdateLocked("UPDATE accounts SET phone = ?1 WHERE id = ?2", id, phone);
 }
 
@@ -283,10 +287,14 @@ BalanceResult AccountStore::TryDebit(std::int64_t id, std::int64_t amount) {
 }
 
 BalanceResult AccountStore::Credit(std::int64_t id, std::int64_t amount) {
+    const std::lock_guard lock(mutex_);
+    return CreditLocked(id, amount);
+}
+
+BalanceResult AccountStore::CreditLocked(std::int64_t id, std::int64_t amount) {
     if (amount < 0) {
         return {.status = BalanceStatus::Invalid};
     }
-    const std::lock_guard lock(mutex_);
     // MAX - amount cannot overflow for amount >= 0, where cash + amount could.
     auto update =
         connection_.Prepare("UPDATE accounts SET cash = cash + ?1 WHERE id = ?2 AND cash <= ?3 - ?1 RETURNING cash");

@@ -12,6 +12,8 @@
 
 namespace server::accounts {
 
+class AccountTransaction;
+
 struct AccountStoreSettings {
     PasswordHashLimits hashLimits = PasswordHashLimits::Interactive();
     // What a new account starts with.
@@ -97,7 +99,18 @@ public:
     // Adds to the online time, saturating at INT64_MAX.
     [[nodiscard]] UpdateStatus AddOnlineTime(std::int64_t id, std::int64_t milliseconds);
 
+    // Runs work(AccountTransaction&) in one write transaction on the account file, holding the
+    // store's lock, for the parts of the server that keep their tables in the same file: their
+    // rows and the account changes that go with them (a reward and its record) commit together.
+    // Committed when work returns; rolled back when it throws, and the exception goes on. work
+    // must not call the store's other members (the lock is held) nor keep the transaction.
+    // Returns what work returns. Defined in AccountTransaction.hpp.
+    template <class Work>
+    decltype(auto) Transact(Work&& work);
+
 private:
+    friend class AccountTransaction;
+
     struct Credentials {
         std::int64_t id = 0;
         std::string username;
@@ -115,6 +128,8 @@ private:
     [[nodiscard]] BalanceResult BalanceUpdateLocked(sqlite::SqliteStatement& update, std::int64_t id,
                                                     BalanceStatus refused);
     [[nodiscard]] UpdateStatus TextUpdateLocked(std::string_view sql, std::int64_t id, std::string_view text);
+    [[nodiscard]] BalanceResult CreditLocked(std::int64_t id, std::int64_t amount);
+    [[nodiscard]] UpdateStatus SetPhoneLocked(std::int64_t id, std::string_view phone);
     [[nodiscard]] Account CreateQuickAccountLocked(std::string_view deviceId);
 
     AccountStoreSettings settings_;

@@ -40,8 +40,15 @@ namespace {
 
 [[nodiscard]] lobby::LobbyMetaSettings MetaSettings(const GameServerSettings& settings) {
     lobby::LobbyMetaSettings meta;
+    meta.minClientVersion = settings.community.minClientVersion;
+    meta.updateUrl = settings.community.updateUrl;
     meta.dailyCash = settings.dailyBonus;
     return meta;
+}
+
+[[nodiscard]] tables::TableSettings WithRecorder(tables::TableSettings settings, tables::TableRecorder recorder) {
+    settings.recorder = std::move(recorder);
+    return settings;
 }
 
 [[nodiscard]] lobby::LobbySettings LobbySettingsFor(std::uint16_t tablePort) {
@@ -55,6 +62,8 @@ namespace {
 GameServer::GameServer(GameServerSettings settings)
     : settings_(Checked(std::move(settings))),
       store_(settings_.databasePath, StoreSettings(settings_)),
+      community_(store_, settings_.community),
+      cardRooms_(store_, settings_.hashLimits),
       meta_(lobby::LobbyMeta::Build(MetaSettings(settings_))),
       config_(RozIz::Libs::Config::ToJson()),
       accountHandlers_(store_, accounts::AccountHandlerSettings{.meta = [this] { return meta_; },
@@ -64,11 +73,20 @@ GameServer::GameServer(GameServerSettings settings)
       lobbyNet_(PortOptions(settings_, "lobby", settings_.lobbyPort)),
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
-      tables_(store_, jackpots_, config_, settings_.tables),
-      lobbyRouter_(lobbyNet_, clients_, {lobby_}),
-      tableRouter_(tableNet_, clients_, {lobby_, tables_}) {}
+      tables_(store_, jackpots_, config_, WithRecorder(settings_.tables, community_.TableHooks())),
+      lobbyRouter_(lobbyNet_, clients_, WithSharedServices({lobby_})),
+      tableRouter_(tableNet_, clients_, WithSharedServices({lobby_, tables_})) {}
 
 GameServer::~GameServer() { Stop(); }
+
+std::vector<std::reference_wrapper<routing::Service>> GameServer::WithSharedServices(
+    std::vector<std::reference_wrapper<routing::Service>> own) {
+    for (routing::Service& service : community_.Services()) {
+        own.emplace_back(service);
+    }
+    own.emplace_back(cardRooms_);
+    return own;
+}
 
 void GameServer::Poll() {
     lobbyNet_.Update();

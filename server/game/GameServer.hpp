@@ -3,6 +3,8 @@
 #include "messaging/json/JSONNode.hpp"
 #include "server/accounts/AccountHandlers.hpp"
 #include "server/accounts/AccountStore.hpp"
+#include "server/cardrooms/CardRoomService.hpp"
+#include "server/community/Community.hpp"
 #include "server/game/GameServerSettings.hpp"
 #include "server/lobby/JackpotBook.hpp"
 #include "server/lobby/LobbyService.hpp"
@@ -13,12 +15,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace server::game {
 
 // The local game server: one account store, the lobby port and the table port, each with its
-// router. Both ports serve the lobby's routes; the table port also serves the open tables
-// (TableService), whose worlds Poll steps.
+// router. Both ports serve the lobby's, the community's and the card rooms' routes; the table
+// port also serves the open tables (TableService), whose worlds Poll steps.
 //
 // Everything runs on the thread that calls Poll or Run; the reliable-UDP layer decodes frames
 // on its own threads. The game configuration (Config) is process-wide: the server reads it
@@ -51,8 +55,14 @@ public:
     [[nodiscard]] tables::TableService& Tables() { return tables_; }
 
 private:
+    // The services both ports serve besides their own.
+    [[nodiscard]] std::vector<std::reference_wrapper<routing::Service>> WithSharedServices(
+        std::vector<std::reference_wrapper<routing::Service>> own);
+
     GameServerSettings settings_;
     accounts::AccountStore store_;
+    community::Community community_;
+    cardrooms::CardRoomService cardRooms_;
     // Built once: every sign-in reply shares them.
     Kestrum::NodeRef meta_;
     Kestrum::NodeRef config_;

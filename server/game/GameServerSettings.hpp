@@ -2,6 +2,7 @@
 
 #include "messaging/FacadeWiring.hpp"
 #include "server/accounts/PasswordHasher.hpp"
+#include "server/community/CommunitySettings.hpp"
 #include "server/tables/TableSettings.hpp"
 
 #include <chrono>
@@ -30,6 +31,9 @@ struct GameServerSettings {
     std::size_t maxClientsPerAddress = 32;
     // The open tables: balance writes, chat and shot bounds, the worlds' random source.
     tables::TableSettings tables;
+    // The lobby home, mailbox, rankings, phone verification and daily rewards, and the version
+    // gate of the sign-in replies.
+    community::CommunitySettings community;
     // How long the main loop sleeps between passes.
     std::chrono::milliseconds pollInterval{2};
 };

@@ -1,0 +1,105 @@
+#include "server/cardrooms/CardRoomService.hpp"
+
+#include "messaging/json/JSONArray.hpp"
+#include "messaging/json/JSONObject.hpp"
+#include "platform/log/Log.hpp"
+#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/Replies.hpp"
+#include "server/accounts/RequestFields.hpp"
+#include "server/cardrooms/CardRoomSchema.hpp"
+#include "server/cardrooms/CardRooms.hpp"
+
+#include <limits>
+#include <string>
+
+namespace server::cardrooms {
+
+using accounts::AccountTransaction;
+using accounts::RequestFields;
+using Kestrum::JSONArray;
+using Kestrum::JSONObject;
+using Kestrum::NodeRef;
+using routing::Access;
+using routing::ClientSession;
+
+namespace {
+
+constexpr std::int64_t GameIds = 7; // the client's GameId values 1 to 7
+constexpr std::int64_t Ranks = 100;
+
+[[nodiscard]] NodeRef Answer(std::int32_t code) {
+    auto reply = JSONObject::Make();
+    reply->Add("code", code);
+    return reply;
+}
+
+[[nodiscard]] std::optional<std::int32_t> InRange(const std::optional<std::int64_t>& value, std::int64_t low,
+                                                  std::int64_t high) {
+    if (!value || *value < low || *value > high) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*value);
+}
+
+} // namespace
+
+CardRoomService::CardRoomService(accounts::AccountStore& store, accounts::PasswordHashLimits hashLimits)
+    : store_(store), hasher_(hashLimits) {
+    store_.Transact([](AccountTransaction& transaction) { CardRoomSchema::Apply(transaction.Connection()); });
+}
+
+void CardRoomService::AddRoutes(routing::RouteTable& routes) {
+    routes.AddRequest("rs103", Access::SignedIn, [this](ClientSession&, const NodeRef& data) { return List(data); });
+    routes.AddRequest("rs102", Access::SignedIn,
+                      [this](ClientSession& client, const NodeRef& data) { return Join(client.account.userId, data); });
+}
+
+NodeRef CardRoomService::List(const NodeRef& data) {
+    const auto game = InRange(RequestFields::Long(data, "gid"), 1, GameIds);
+    const auto rank = InRange(RequestFields::Long(data, "rank"), 0, Ranks);
+    if (!game || !rank) {
+        return Answer(Code::Invalid);
+    }
+    const auto rooms = store_.Transact(
+        [&](AccountTransaction& transaction) { return CardRooms::List(transaction, *game, *rank, ListMax); });
+    auto items = JSONArray::Make();
+    for (const CardRoom& room : rooms) {
+        auto item = JSONObject::Make();
+        item->Add("id", static_cast<std::int32_t>(room.id));
+        item->Add("blind", room.blind);
+        item->Add("name", accounts::Replies::Text(room.name));
+        item->Add("numberOfPlayer", std::int32_t{0});
+        item->Add("maxPlayer", room.maxPlayer);
+        item->Add("isLock", room.passwordHash.has_value());
+        items->Add(NodeRef(item));
+    }
+    NodeRef reply = Answer(Code::Ok);
+    reply->Add("data", NodeRef(items));
+    return reply;
+}
+
+NodeRef CardRoomService::Join(std::int64_t userId, const NodeRef& data) {
+    const auto game = InRange(RequestFields::Long(data, "gid"), 1, GameIds);
+    const auto roomId = RequestFields::Long(data, "rid");
+    const auto password = data->HasKey("password") ? RequestFields::Text(data, "password") : std::string();
+    const auto toView = data->HasKey("toView") ? RequestFields::Flag(data, "toView") : false;
+    if (!game || !roomId || *roomId <= 0 || !password || !toView) {
+        return Answer(Code::Invalid);
+    }
+    const auto room =
+        store_.Transact([&](AccountTransaction& transaction) { return CardRooms::Find(transaction, *game, *roomId); });
+    if (!room) {
+        return Answer(Code::NoRoom);
+    }
+    // Watching a locked room needs its password as much as sitting in it.
+    if (room->passwordHash && !hasher_.Verify(*room->passwordHash, *password)) {
+        platform::log::Debug("cardrooms: user " + std::to_string(userId) + " refused room " +
+                             std::to_string(room->id) + ": wrong password");
+        return Answer(Code::WrongPassword);
+    }
+    platform::log::Debug("cardrooms: user " + std::to_string(userId) + (*toView ? " watches" : " joined") + " room " +
+                         std::to_string(room->id));
+    return Answer(Code::Ok);
+}
+
+} // namespace server::cardrooms
