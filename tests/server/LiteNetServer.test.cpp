@@ -155,7 +155,7 @@ TEST_F(LiteNetServerTest, BadFramesAreDroppedAndCountedAndTheNextOneArrives) {
     EXPECT_EQ(server->Counters().envelopesDropped, 2U);
 }
 
-TEST_F(LiteNetServerTest, ConnectionsOverTheAddressBoundAreClosed) {
+TEST_F(LiteNetServerTest, ConnectionsOverTheAddressBoundAreRefused) {
     NetworkServerOptions options;
     options.maxClientsPerAddress = 1;
     Start(options);
@@ -164,7 +164,7 @@ TEST_F(LiteNetServerTest, ConnectionsOverTheAddressBoundAreClosed) {
     bool refusedLost = false;
     refused.OnDisconnect = [&] { refusedLost = true; };
     ASSERT_TRUE(PollUntil([&] { return refusedLost; }));
-    EXPECT_EQ(server->Counters().clientsRefused, 1U);
+    EXPECT_EQ(server->Statistics().refusedNoRoom, 1U) << "refused at its connect request";
     EXPECT_EQ(server->ClientCount(), 1U);
     EXPECT_TRUE(clients[0]->Connected()) << "the first client keeps its connection";
 }

@@ -30,7 +30,9 @@ class LobbyRoutesTest : public ::testing::Test {
 protected:
     // The reply to a request whose body is the JSON text.
     NodeRef Ask(const std::string& route, std::string_view json, const std::string& client = "1") {
+        const std::size_t before = network.sent.size();
         network.OnClientRequest(client, ++msgId, route, Kestrum::JSON::Parse(json));
+        EXPECT_TRUE(accounts::testkit::DeliverUntil(workers, [&] { return network.sent.size() > before; }));
         return network.Last().data;
     }
     NodeRef Register(const std::string& name, const std::string& client = "1") {
@@ -42,7 +44,8 @@ protected:
 
     accounts::testkit::TempDatabase file;
     accounts::AccountStore store{file.Path(), accounts::testkit::FastSettings()};
-    accounts::AccountHandlers accounts{store};
+    accounts::WorkerPool workers{1};
+    accounts::AccountHandlers accounts{store, workers};
     testkit::FakeNetworkServer network;
     routing::ClientDirectory clients;
     JackpotBook jackpots;

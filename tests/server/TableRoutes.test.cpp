@@ -436,10 +436,10 @@ TEST_F(TableRoutesTest, BalancesGoBackToTheStoreOnceAndOnEveryLeave) {
     for (int i = 0; i < 3; ++i) {
         Shoot("1", ShotBody(1));
     }
-    EXPECT_EQ(StoredCash(alice), 100000) << "not yet";
-    Tick(TableSettings{}.persistIntervalMs);
-    EXPECT_EQ(StoredCash(alice), 99970) << "written every few seconds";
-    Tick(TableSettings{}.persistIntervalMs);
+    EXPECT_EQ(StoredCash(alice), 100000) << "not before the step";
+    Tick(1);
+    EXPECT_EQ(StoredCash(alice), 99970) << "written at the server's next step";
+    Tick(1);
     EXPECT_EQ(StoredCash(alice), 99970) << "and not again";
 
     ASSERT_TRUE(store.Credit(alice.id, 500).Ok()); // a daily bonus on the lobby meanwhile
