@@ -25,7 +25,6 @@ public:
                  std::string route);
 
     void Send(const Kestrum::NodeRef& body) const;
-    [[nodiscard]] bool Sent() const { return state_->sent; }
 
 private:
     struct State {

@@ -105,6 +105,7 @@ bool BalanceWriter::Settle(std::int64_t userId) {
 
 bool BalanceWriter::Due(std::int64_t userId, std::int64_t nowMs) const {
     const auto waiting = retryAtMs_.find(userId);
+    // A clock set back to before the failure does not hold the write for that long.
     return waiting == retryAtMs_.end() || nowMs >= waiting->second || nowMs < waiting->second - retryIntervalMs_;
 }
 
