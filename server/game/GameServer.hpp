@@ -3,6 +3,7 @@
 #include "messaging/json/JSONNode.hpp"
 #include "server/accounts/AccountHandlers.hpp"
 #include "server/accounts/AccountStore.hpp"
+#include "server/accounts/WorkerPool.hpp"
 #include "server/cardrooms/CardRoomService.hpp"
 #include "server/community/Community.hpp"
 #include "server/game/GameServerSettings.hpp"
@@ -14,8 +15,10 @@
 #include "server/tables/TableService.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace server::game {
@@ -24,9 +27,11 @@ namespace server::game {
 // router. Both ports serve the lobby's, the community's and the card rooms' routes; the table
 // port also serves the open tables (TableService), whose worlds Poll steps.
 //
-// Everything runs on the thread that calls Poll or Run; the reliable-UDP layer decodes frames
-// on its own threads. The game configuration (Config) is process-wide: the server reads it
-// at construction ("config" of the sign-in replies is the configuration of that moment).
+// Everything runs on the thread that calls Poll or Run, but for the reliable-UDP layer's
+// threads (which decode frames) and the password workers (which hash and verify passwords and
+// hand the results back to Poll). The game configuration (Config) is process-wide: the server
+// reads it at construction ("config" of the sign-in replies is the configuration of that
+// moment).
 class GameServer {
 public:
     // Opens the database and binds both ports. Throws std::runtime_error (database, ports)
@@ -40,7 +45,8 @@ public:
     [[nodiscard]] std::uint16_t LobbyPort() const { return lobbyNet_.Port(); }
     [[nodiscard]] std::uint16_t TablePort() const { return tableNet_.Port(); }
 
-    // One pass: delivers what arrived on both ports, then ticks the services.
+    // One pass: delivers what arrived on both ports and the password work that is done, then
+    // ticks the services (the tables step and write their balances).
     void Poll();
     // Polls every pollInterval until stopRequested is set (a signal handler may set it), then
     // stops.
@@ -53,6 +59,9 @@ public:
     [[nodiscard]] lobby::JackpotBook& Jackpots() { return jackpots_; }
     [[nodiscard]] const routing::ClientDirectory& Clients() const { return clients_; }
     [[nodiscard]] tables::TableService& Tables() { return tables_; }
+    // The longest time between the starts of two passes (two steps of the tables) so far,
+    // measured by the pass itself: what a stall of the main loop costs the tables.
+    [[nodiscard]] std::chrono::steady_clock::duration LongestPassGap() const { return longestPassGap_; }
 
 private:
     // The services both ports serve besides their own.
@@ -61,6 +70,8 @@ private:
 
     GameServerSettings settings_;
     accounts::AccountStore store_;
+    // Stopped before the store goes: its work uses the store.
+    accounts::WorkerPool passwordWorkers_;
     community::Community community_;
     cardrooms::CardRoomService cardRooms_;
     // Built once: every sign-in reply shares them.
@@ -75,6 +86,8 @@ private:
     tables::TableService tables_;
     routing::Router lobbyRouter_;
     routing::Router tableRouter_;
+    std::optional<std::chrono::steady_clock::time_point> lastPass_;
+    std::chrono::steady_clock::duration longestPassGap_{};
     bool stopped_ = false;
 };
 
