@@ -43,15 +43,17 @@ constexpr std::int64_t Ranks = 100;
 
 } // namespace
 
-CardRoomService::CardRoomService(accounts::AccountStore& store, accounts::PasswordHashLimits hashLimits)
-    : store_(store), hasher_(hashLimits) {
+CardRoomService::CardRoomService(accounts::AccountStore& store, accounts::WorkerPool& passwordWorkers)
+    : store_(store), passwordWorkers_(passwordWorkers) {
     store_.Transact([](AccountTransaction& transaction) { CardRoomSchema::Apply(transaction.Connection()); });
 }
 
 void CardRoomService::AddRoutes(routing::RouteTable& routes) {
     routes.AddRequest("rs103", Access::SignedIn, [this](ClientSession&, const NodeRef& data) { return List(data); });
-    routes.AddRequest("rs102", Access::SignedIn,
-                      [this](ClientSession& client, const NodeRef& data) { return Join(client.account.userId, data); });
+    routes.AddDeferredRequest("rs102", Access::SignedIn,
+                              [this](ClientSession& client, const NodeRef& data, const routing::PendingReply& reply) {
+                                  Join(client, data, reply);
+                              });
 }
 
 NodeRef CardRoomService::List(const NodeRef& data) {
@@ -78,28 +80,49 @@ NodeRef CardRoomService::List(const NodeRef& data) {
     return reply;
 }
 
-NodeRef CardRoomService::Join(std::int64_t userId, const NodeRef& data) {
+void CardRoomService::Join(const ClientSession& client, const NodeRef& data, const routing::PendingReply& reply) {
     const auto game = InRange(RequestFields::Long(data, "gid"), 1, GameIds);
     const auto roomId = RequestFields::Long(data, "rid");
     const auto password = data->HasKey("password") ? RequestFields::Text(data, "password") : std::string();
     const auto toView = data->HasKey("toView") ? RequestFields::Flag(data, "toView") : false;
     if (!game || !roomId || *roomId <= 0 || !password || !toView) {
-        return Answer(Code::Invalid);
+        reply.Send(Answer(Code::Invalid));
+        return;
     }
     const auto room =
         store_.Transact([&](AccountTransaction& transaction) { return CardRooms::Find(transaction, *game, *roomId); });
     if (!room) {
-        return Answer(Code::NoRoom);
+        reply.Send(Answer(Code::NoRoom));
+        return;
+    }
+    const std::string who = "cardrooms: user " + std::to_string(client.account.userId);
+    const std::string where = " room " + std::to_string(room->id);
+    const std::string joins = *toView ? " watches" : " joined";
+    if (!room->passwordHash) {
+        platform::log::Debug(who + joins + where);
+        reply.Send(Answer(Code::Ok));
+        return;
     }
     // Watching a locked room needs its password as much as sitting in it.
-    if (room->passwordHash && !hasher_.Verify(*room->passwordHash, *password)) {
-        platform::log::Debug("cardrooms: user " + std::to_string(userId) + " refused room " +
-                             std::to_string(room->id) + ": wrong password");
-        return Answer(Code::WrongPassword);
+    if (!checking_.insert(client.id).second) {
+        reply.Send(Answer(Code::Busy));
+        return;
     }
-    platform::log::Debug("cardrooms: user " + std::to_string(userId) + (*toView ? " watches" : " joined") + " room " +
-                         std::to_string(room->id));
-    return Answer(Code::Ok);
+    passwordWorkers_.Submit<bool>(
+        // Stateless: the hash names its own limits.
+        [hash = *room->passwordHash, typed = *password] {
+            return accounts::PasswordHasher(accounts::PasswordHashLimits::Minimum()).Verify(hash, typed);
+        },
+        [this, id = client.id, reply, who, where, joins](std::optional<bool> verified) {
+            checking_.erase(id);
+            if (!verified.value_or(false)) {
+                platform::log::Debug(who + " refused" + where + ": wrong password");
+                reply.Send(Answer(Code::WrongPassword));
+                return;
+            }
+            platform::log::Debug(who + joins + where);
+            reply.Send(Answer(Code::Ok));
+        });
 }
 
 } // namespace server::cardrooms

@@ -67,7 +67,7 @@ GameServer::GameServer(GameServerSettings settings)
       store_(settings_.databasePath, StoreSettings(settings_)),
       passwordWorkers_(settings_.passwordWorkers),
       community_(store_, settings_.community),
-      cardRooms_(store_, settings_.hashLimits),
+      cardRooms_(store_, passwordWorkers_),
       meta_(lobby::LobbyMeta::Build(MetaSettings(settings_))),
       config_(RozIz::Libs::Config::ToJson()),
       accountHandlers_(store_, passwordWorkers_,
