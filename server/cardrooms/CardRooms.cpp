@@ -34,8 +34,8 @@ std::int64_t CardRooms::Add(accounts::AccountTransaction& transaction, const Car
     return transaction.Connection().LastInsertId();
 }
 
-std::vector<CardRoom> CardRooms::List(accounts::AccountTransaction& transaction, std::int32_t gameId,
-                                      std::int32_t rank, std::int64_t limit) {
+std::vector<CardRoom> CardRooms::List(accounts::AccountTransaction& transaction, std::int32_t gameId, std::int32_t rank,
+                                      std::int64_t limit) {
     auto select =
         transaction.Connection().Prepare(std::string(Columns) + "WHERE gameId = ?1 AND rank = ?2 ORDER BY id LIMIT ?3");
     select.Bind(1, std::int64_t{gameId}).Bind(2, std::int64_t{rank}).Bind(3, limit);

@@ -4,15 +4,14 @@ namespace server::community {
 
 std::array<AdView, AdKinds> AdViews::Of(accounts::AccountTransaction& transaction, std::int64_t userId,
                                         std::int64_t today) {
-    auto select =
-        transaction.Connection().Prepare("SELECT type, lastMs, day, dayCount FROM adViews WHERE userId = ?1");
+    auto select = transaction.Connection().Prepare("SELECT type, lastMs, day, dayCount FROM adViews WHERE userId = ?1");
     select.Bind(1, userId);
     std::array<AdView, AdKinds> views{};
     while (select.Step()) {
         const std::int64_t kind = select.ColumnInt(0);
         if (kind >= 0 && kind < static_cast<std::int64_t>(AdKinds)) {
-            views[static_cast<std::size_t>(kind)] = {.lastMs = select.ColumnInt(1),
-                                                     .todayCount = select.ColumnInt(2) == today ? select.ColumnInt(3) : 0};
+            views[static_cast<std::size_t>(kind)] = {
+                .lastMs = select.ColumnInt(1), .todayCount = select.ColumnInt(2) == today ? select.ColumnInt(3) : 0};
         }
     }
     return views;

@@ -38,10 +38,9 @@ std::int64_t Announcements::Post(accounts::AccountTransaction& transaction, std:
     return transaction.Connection().LastInsertId();
 }
 
-std::vector<Announcement> Announcements::ForEverybody(accounts::AccountTransaction& transaction,
-                                                      std::int64_t userId) {
-    auto select = transaction.Connection().Prepare(std::string(ListColumns) +
-                                                   "a.userId IS NULL ORDER BY a.id DESC LIMIT ?2");
+std::vector<Announcement> Announcements::ForEverybody(accounts::AccountTransaction& transaction, std::int64_t userId) {
+    auto select =
+        transaction.Connection().Prepare(std::string(ListColumns) + "a.userId IS NULL ORDER BY a.id DESC LIMIT ?2");
     select.Bind(1, userId).Bind(2, Listed);
     return ReadList(select);
 }
@@ -63,8 +62,9 @@ bool Announcements::Mark(accounts::AccountTransaction& transaction, std::int64_t
     }
     // A read mark never undoes a deletion; the visibility test above already left those out.
     connection
-        .Prepare("INSERT INTO announcementStates (announcementId, userId, stat) VALUES (?1, ?2, ?3) "
-                 "ON CONFLICT (announcementId, userId) DO UPDATE SET stat = MAX(stat, excluded.stat)")
+        .Prepare(
+            "INSERT INTO announcementStates (announcementId, userId, stat) VALUES (?1, ?2, ?3) "
+            "ON CONFLICT (announcementId, userId) DO UPDATE SET stat = MAX(stat, excluded.stat)")
         .Bind(1, id)
         .Bind(2, userId)
         .Bind(3, static_cast<std::int64_t>(stat))

@@ -11,8 +11,8 @@ namespace {
 
 std::vector<std::int64_t> CheckIns::DaysOfMonth(accounts::AccountTransaction& transaction, std::int64_t userId,
                                                 std::int64_t month) {
-    auto select = transaction.Connection().Prepare(
-        "SELECT day FROM checkIns WHERE userId = ?1 AND month = ?2 ORDER BY day");
+    auto select =
+        transaction.Connection().Prepare("SELECT day FROM checkIns WHERE userId = ?1 AND month = ?2 ORDER BY day");
     select.Bind(1, userId).Bind(2, month);
     std::vector<std::int64_t> days;
     while (select.Step()) {
@@ -21,12 +21,13 @@ std::vector<std::int64_t> CheckIns::DaysOfMonth(accounts::AccountTransaction& tr
     return days;
 }
 
-bool CheckIns::Add(accounts::AccountTransaction& transaction, std::int64_t userId, std::int64_t day,
-                   std::int64_t month, std::int64_t reward, std::int64_t nowMs) {
+bool CheckIns::Add(accounts::AccountTransaction& transaction, std::int64_t userId, std::int64_t day, std::int64_t month,
+                   std::int64_t reward, std::int64_t nowMs) {
     auto& connection = transaction.Connection();
     connection
-        .Prepare("INSERT INTO checkIns (userId, day, month, reward, createdMs) VALUES (?1, ?2, ?3, ?4, ?5) "
-                 "ON CONFLICT (userId, day) DO NOTHING")
+        .Prepare(
+            "INSERT INTO checkIns (userId, day, month, reward, createdMs) VALUES (?1, ?2, ?3, ?4, ?5) "
+            "ON CONFLICT (userId, day) DO NOTHING")
         .Bind(1, userId)
         .Bind(2, day)
         .Bind(3, month)

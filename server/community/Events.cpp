@@ -4,8 +4,9 @@ namespace server::community {
 
 std::int64_t Events::Add(accounts::AccountTransaction& transaction, const LobbyEvent& event) {
     transaction.Connection()
-        .Prepare("INSERT INTO events (title, eventType, isNew, isHot, picture, link, info, startMs, endMs) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+        .Prepare(
+            "INSERT INTO events (title, eventType, isNew, isHot, picture, link, info, startMs, endMs) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
         .Bind(1, event.title)
         .Bind(2, static_cast<std::int64_t>(event.type))
         .Bind(3, std::int64_t{event.isNew ? 1 : 0})

@@ -38,8 +38,7 @@ public:
     // Its id.
     static std::int64_t Add(accounts::AccountTransaction& transaction, const LobbyEvent& event);
     // The events running at nowMs (start and end included), in the order they were added.
-    [[nodiscard]] static std::vector<LobbyEvent> Running(accounts::AccountTransaction& transaction,
-                                                         std::int64_t nowMs);
+    [[nodiscard]] static std::vector<LobbyEvent> Running(accounts::AccountTransaction& transaction, std::int64_t nowMs);
 };
 
 } // namespace server::community

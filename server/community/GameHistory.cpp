@@ -13,8 +13,9 @@ void GameHistory::Add(accounts::AccountTransaction& transaction, std::int64_t us
         .Bind(5, record.createdMs)
         .Run();
     connection
-        .Prepare("DELETE FROM gameHistory WHERE userId = ?1 AND id NOT IN "
-                 "(SELECT id FROM gameHistory WHERE userId = ?1 ORDER BY id DESC LIMIT ?2)")
+        .Prepare(
+            "DELETE FROM gameHistory WHERE userId = ?1 AND id NOT IN "
+            "(SELECT id FROM gameHistory WHERE userId = ?1 ORDER BY id DESC LIMIT ?2)")
         .Bind(1, userId)
         .Bind(2, Kept)
         .Run();

@@ -27,8 +27,7 @@ public:
     // Adds the stay and drops the player's oldest past Kept.
     static void Add(accounts::AccountTransaction& transaction, std::int64_t userId, const GameRecord& record);
     // The newest first.
-    [[nodiscard]] static std::vector<GameRecord> Recent(accounts::AccountTransaction& transaction,
-                                                        std::int64_t userId);
+    [[nodiscard]] static std::vector<GameRecord> Recent(accounts::AccountTransaction& transaction, std::int64_t userId);
 };
 
 } // namespace server::community

@@ -39,8 +39,9 @@ LobbyHomeService::LobbyHomeService(accounts::AccountStore& store, const Calendar
     : store_(store), calendar_(calendar), settings_(settings) {}
 
 void LobbyHomeService::AddRoutes(routing::RouteTable& routes) {
-    routes.AddRequest("getPendingMessages", Access::SignedIn,
-                      [this](ClientSession& client, const NodeRef&) { return TakePendingMessages(client.account.userId); });
+    routes.AddRequest("getPendingMessages", Access::SignedIn, [this](ClientSession& client, const NodeRef&) {
+        return TakePendingMessages(client.account.userId);
+    });
     routes.AddRequest("getEvents", Access::Anyone, [this](ClientSession&, const NodeRef&) { return ListEvents(); });
     routes.AddRequest("getMessages", Access::Anyone, [this](ClientSession&, const NodeRef&) { return ListBigWins(); });
     routes.AddRequest("SL1", Access::Anyone,
@@ -50,8 +51,8 @@ void LobbyHomeService::AddRoutes(routing::RouteTable& routes) {
 }
 
 NodeRef LobbyHomeService::TakePendingMessages(std::int64_t userId) {
-    const auto messages = store_.Transact(
-        [&](AccountTransaction& transaction) { return PendingMessages::Take(transaction, userId); });
+    const auto messages =
+        store_.Transact([&](AccountTransaction& transaction) { return PendingMessages::Take(transaction, userId); });
     auto items = JSONArray::Make();
     for (const std::string& message : messages) {
         items->Add(Replies::Text(message)); // the client parses each item as JSON text
@@ -120,8 +121,7 @@ NodeRef LobbyHomeService::CheckVersion(const NodeRef& data) const {
     if (!version || *version < 0 || *version > std::numeric_limits<std::int32_t>::max()) {
         return Replies::Failure(errors::Invalid);
     }
-    NodeRef reply =
-        *version >= settings_.minClientVersion ? Replies::Success() : Replies::Failure(errors::Outdated);
+    NodeRef reply = *version >= settings_.minClientVersion ? Replies::Success() : Replies::Failure(errors::Outdated);
     reply->Add("url", Replies::Text(settings_.updateUrl));
     return reply;
 }

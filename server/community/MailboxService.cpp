@@ -44,9 +44,9 @@ namespace {
 // Line breaks and tabs of a multi-line input become spaces; any other control character, or
 // text that is not UTF-8, refuses the feedback.
 [[nodiscard]] std::optional<std::string> CleanFeedback(std::string text, std::size_t maxBytes) {
-    std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
-    if (!tables::ChatLine::IsRelayable(text, maxBytes) ||
-        std::ranges::all_of(text, [](char c) { return c == ' '; })) {
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    if (!tables::ChatLine::IsRelayable(text, maxBytes) || std::ranges::all_of(text, [](char c) { return c == ' '; })) {
         return std::nullopt;
     }
     return text;

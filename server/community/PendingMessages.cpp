@@ -19,8 +19,7 @@ void PendingMessages::Add(accounts::AccountTransaction& transaction, std::int64_
 
 std::vector<std::string> PendingMessages::Take(accounts::AccountTransaction& transaction, std::int64_t userId) {
     auto& connection = transaction.Connection();
-    auto select =
-        connection.Prepare("SELECT id, message FROM pendingMessages WHERE userId = ?1 ORDER BY id LIMIT ?2");
+    auto select = connection.Prepare("SELECT id, message FROM pendingMessages WHERE userId = ?1 ORDER BY id LIMIT ?2");
     select.Bind(1, userId).Bind(2, PerFetch);
     std::vector<std::string> messages;
     std::int64_t lastId = 0;
@@ -28,7 +27,10 @@ std::vector<std::string> PendingMessages::Take(accounts::AccountTransaction& tra
         lastId = select.ColumnInt(0);
         messages.push_back(select.ColumnText(1));
     }
-    connection.Prepare("DELETE FROM pendingMessages WHERE userId = ?1 AND id <= ?2").Bind(1, userId).Bind(2, lastId).Run();
+    connection.Prepare("DELETE FROM pendingMessages WHERE userId = ?1 AND id <= ?2")
+        .Bind(1, userId)
+        .Bind(2, lastId)
+        .Run();
     return messages;
 }
 

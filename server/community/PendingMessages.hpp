@@ -11,8 +11,8 @@ namespace server::community {
 
 // The client's kinds of kept message ("type"), each with its "data".
 enum class PendingMessageType : std::int32_t {
-    Raw = 0,                // data: a text shown as it is
-    CashChangeByAdmin = 1,  // data: {"Cash", "Reason"}
+    Raw = 0,                 // data: a text shown as it is
+    CashChangeByAdmin = 1,   // data: {"Cash", "Reason"}
     CashChangeByTopWeek = 2, // data: {"Rank" (0 the first place), "Prize"}
     CashChangeByTopMonth = 3,
     CashChangeByTopCashIn = 4,
@@ -32,8 +32,7 @@ public:
     static void Add(accounts::AccountTransaction& transaction, std::int64_t userId, PendingMessageType type,
                     const Kestrum::NodeRef& data, std::int64_t nowMs);
     // The player's oldest messages, removed as they are given out.
-    [[nodiscard]] static std::vector<std::string> Take(accounts::AccountTransaction& transaction,
-                                                       std::int64_t userId);
+    [[nodiscard]] static std::vector<std::string> Take(accounts::AccountTransaction& transaction, std::int64_t userId);
 };
 
 } // namespace server::community

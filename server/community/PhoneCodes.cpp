@@ -18,9 +18,10 @@ std::optional<PhoneCode> PhoneCodes::Of(accounts::AccountTransaction& transactio
 
 void PhoneCodes::Put(accounts::AccountTransaction& transaction, std::int64_t userId, const PhoneCode& code) {
     transaction.Connection()
-        .Prepare("INSERT INTO phoneCodes (userId, phone, codeDigest, sentMs, expiresMs, triesLeft) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (userId) DO UPDATE SET phone = ?2, codeDigest = ?3, "
-                 "sentMs = ?4, expiresMs = ?5, triesLeft = ?6")
+        .Prepare(
+            "INSERT INTO phoneCodes (userId, phone, codeDigest, sentMs, expiresMs, triesLeft) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (userId) DO UPDATE SET phone = ?2, codeDigest = ?3, "
+            "sentMs = ?4, expiresMs = ?5, triesLeft = ?6")
         .Bind(1, userId)
         .Bind(2, code.phone)
         .Bind(3, code.digest)

@@ -15,10 +15,11 @@ void Rankings::Add(accounts::AccountTransaction& transaction, const RankingKey& 
     // SQLite turns an overflowing sum into a real number: the sum saturates instead (the
     // bounds minus a change of the other sign cannot overflow).
     transaction.Connection()
-        .Prepare("INSERT INTO rankingTotals (period, periodKey, userId, total, updatedMs) VALUES (?1, ?2, ?3, ?4, ?5) "
-                 "ON CONFLICT (period, periodKey, userId) DO UPDATE SET "
-                 "total = CASE WHEN ?4 > 0 AND total > ?6 - ?4 THEN ?6 "
-                 "WHEN ?4 < 0 AND total < ?7 - ?4 THEN ?7 ELSE total + ?4 END, updatedMs = ?5")
+        .Prepare(
+            "INSERT INTO rankingTotals (period, periodKey, userId, total, updatedMs) VALUES (?1, ?2, ?3, ?4, ?5) "
+            "ON CONFLICT (period, periodKey, userId) DO UPDATE SET "
+            "total = CASE WHEN ?4 > 0 AND total > ?6 - ?4 THEN ?6 "
+            "WHEN ?4 < 0 AND total < ?7 - ?4 THEN ?7 ELSE total + ?4 END, updatedMs = ?5")
         .Bind(1, static_cast<std::int64_t>(ranking.period))
         .Bind(2, ranking.key)
         .Bind(3, userId)

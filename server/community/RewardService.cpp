@@ -91,7 +91,8 @@ NodeRef RewardService::Status(std::int64_t userId) {
 }
 
 NodeRef RewardService::RewardTable() {
-    const auto rewards = store_.Transact([](AccountTransaction& transaction) { return CheckIns::Rewards(transaction); });
+    const auto rewards =
+        store_.Transact([](AccountTransaction& transaction) { return CheckIns::Rewards(transaction); });
     // Position p (from 1) is the p-th check-in: a count the table lacks gives nothing there.
     auto table = JSONArray::Make();
     for (std::int32_t count = 1; count <= MonthCells; ++count) {

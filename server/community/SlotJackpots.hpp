@@ -21,8 +21,7 @@ public:
     SlotJackpots() = delete;
 
     // The game's counters by bet level; none for a name the table does not hold.
-    [[nodiscard]] static std::vector<SlotJackpot> Of(accounts::AccountTransaction& transaction,
-                                                     std::string_view name);
+    [[nodiscard]] static std::vector<SlotJackpot> Of(accounts::AccountTransaction& transaction, std::string_view name);
 };
 
 } // namespace server::community

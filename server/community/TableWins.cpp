@@ -8,8 +8,9 @@ void TableWins::Add(accounts::AccountTransaction& transaction, WinList list, con
     auto& connection = transaction.Connection();
     const auto kind = static_cast<std::int64_t>(list);
     connection
-        .Prepare("INSERT INTO tableWins (kind, userId, nickname, room, fishType, amount, createdMs) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
+        .Prepare(
+            "INSERT INTO tableWins (kind, userId, nickname, room, fishType, amount, createdMs) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)")
         .Bind(1, kind)
         .Bind(2, win.userId)
         .Bind(3, win.nickname)
@@ -19,15 +20,15 @@ void TableWins::Add(accounts::AccountTransaction& transaction, WinList list, con
         .Bind(7, win.createdMs)
         .Run();
     connection
-        .Prepare("DELETE FROM tableWins WHERE kind = ?1 AND id NOT IN "
-                 "(SELECT id FROM tableWins WHERE kind = ?1 ORDER BY id DESC LIMIT ?2)")
+        .Prepare(
+            "DELETE FROM tableWins WHERE kind = ?1 AND id NOT IN "
+            "(SELECT id FROM tableWins WHERE kind = ?1 ORDER BY id DESC LIMIT ?2)")
         .Bind(1, kind)
         .Bind(2, Kept)
         .Run();
 }
 
-std::vector<TableWin> TableWins::Recent(accounts::AccountTransaction& transaction, WinList list,
-                                        std::int64_t limit) {
+std::vector<TableWin> TableWins::Recent(accounts::AccountTransaction& transaction, WinList list, std::int64_t limit) {
     auto select = transaction.Connection().Prepare(
         "SELECT userId, nickname, room, fishType, amount, createdMs FROM tableWins WHERE kind = ?1 "
         "ORDER BY id DESC LIMIT ?2");

@@ -6,8 +6,7 @@
 namespace server::sqlite {
 
 void ModuleSchema::Apply(SqliteConnection& connection, std::string_view module, std::span<const Step> steps) {
-    connection.Execute(
-        "CREATE TABLE IF NOT EXISTS schemaVersions (module TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+    connection.Execute("CREATE TABLE IF NOT EXISTS schemaVersions (module TEXT PRIMARY KEY, version INTEGER NOT NULL)");
     std::int64_t version = 0;
     {
         auto select = connection.Prepare("SELECT version FROM schemaVersions WHERE module = ?1");
@@ -25,8 +24,10 @@ void ModuleSchema::Apply(SqliteConnection& connection, std::string_view module, 
         steps[static_cast<std::size_t>(step)](connection);
     }
     if (version != target) {
-        connection.Prepare("INSERT INTO schemaVersions (module, version) VALUES (?1, ?2) "
-                           "ON CONFLICT (module) DO UPDATE SET version = excluded.version")
+        connection
+            .Prepare(
+                "INSERT INTO schemaVersions (module, version) VALUES (?1, ?2) "
+                "ON CONFLICT (module) DO UPDATE SET version = excluded.version")
             .Bind(1, module)
             .Bind(2, target)
             .Run();

@@ -2,9 +2,9 @@
 // and a real store, with hostile bodies, the sign-in rule and the rules behind each screen
 // that a fake network shows best (per-player marks, the ranking's order, the day's bounds).
 #include "CommunityTestKit.hpp"
+#include "server/cardrooms/CardRooms.hpp"
 #include "server/community/Announcements.hpp"
 #include "server/community/CommunityErrors.hpp"
-#include "server/cardrooms/CardRooms.hpp"
 #include "server/community/Rankings.hpp"
 #include "server/routing/RouterErrors.hpp"
 
@@ -17,8 +17,8 @@
 namespace server::community {
 namespace {
 
-using Kestrum::NodeRef;
 using accounts::AccountTransaction;
+using Kestrum::NodeRef;
 
 class CommunityRoutes : public testkit::CommunityRoutesTest {
 protected:
@@ -126,10 +126,26 @@ TEST_F(CommunityRoutes, HugeNumbersAreBoundedNotRefused) {
 }
 
 TEST_F(CommunityRoutes, EveryPlayersRouteNeedsASignedInConnection) {
-    for (const char* route : {"getPendingMessages", "getAnnouncement", "readAnnouncement", "delAnnouncement",
-                              "feedback", "topWeek", "topMonth", "topWeekRank", "topMonthRank", "getJackpotHistory",
-                              "getBcHistory", "verifyPhone", "verifyPin", "getDailyStatus", "getFreeGoldList",
-                              "getDailyItems", "lastTimeViewAds", "viewAds", "rs103", "rs102"}) {
+    for (const char* route : {"getPendingMessages",
+                              "getAnnouncement",
+                              "readAnnouncement",
+                              "delAnnouncement",
+                              "feedback",
+                              "topWeek",
+                              "topMonth",
+                              "topWeekRank",
+                              "topMonthRank",
+                              "getJackpotHistory",
+                              "getBcHistory",
+                              "verifyPhone",
+                              "verifyPin",
+                              "getDailyStatus",
+                              "getFreeGoldList",
+                              "getDailyItems",
+                              "lastTimeViewAds",
+                              "viewAds",
+                              "rs103",
+                              "rs102"}) {
         SCOPED_TRACE(route);
         EXPECT_EQ(ErrOf(Ask(route, "{}", "anonymous")), routing::errors::NotSignedIn);
     }
@@ -229,7 +245,7 @@ TEST_F(CommunityRoutes, RankingsOrderTiesByWhoReachedTheTotalFirst) {
     add(alice, 300, 2000, week); // then alice, with two stays
     add(alice, 200, 3000, week);
     add(carol, 900, 4000, week);
-    add(dave, -100, 5000, week);       // a loss is not ranked
+    add(dave, -100, 5000, week);          // a loss is not ranked
     add(dave, 1'000'000, 6000, week - 1); // last week's
 
     const NodeRef top = Ask("topWeek", R"({"limit":50,"index":0})")["data"];

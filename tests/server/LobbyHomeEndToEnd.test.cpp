@@ -95,8 +95,7 @@ TEST_F(LobbyHomeEndToEnd, EventsListTheRunningOnesWithTheirBannerAddresses) {
 
 TEST_F(LobbyHomeEndToEnd, AnEventBreakingTheTablesRulesIsNotKept) {
     for (const LobbyEvent& bad : {LobbyEvent{.picture = "../secret.png", .endMs = 1},
-                                  LobbyEvent{.picture = ".hidden", .endMs = 1},
-                                  LobbyEvent{.picture = "", .endMs = 1},
+                                  LobbyEvent{.picture = ".hidden", .endMs = 1}, LobbyEvent{.picture = "", .endMs = 1},
                                   LobbyEvent{.picture = "a.png", .link = "javascript:alert(1)", .endMs = 1},
                                   LobbyEvent{.picture = "a.png", .link = "http://a b", .endMs = 1},
                                   LobbyEvent{.picture = "a.png", .startMs = 2, .endMs = 1}}) {
@@ -110,8 +109,12 @@ TEST_F(LobbyHomeEndToEnd, TheTickerListsTheLatestBigWins) {
     Transact([&](AccountTransaction& transaction) {
         for (int n = 0; n < TableWins::Kept + 3; ++n) {
             TableWins::Add(transaction, WinList::BigWins,
-                           {.userId = 100001, .nickname = "Shooter" + std::to_string(n), .room = 2, .fishType = 7,
-                            .amount = 10000 + n, .createdMs = clock.Now()});
+                           {.userId = 100001,
+                            .nickname = "Shooter" + std::to_string(n),
+                            .room = 2,
+                            .fishType = 7,
+                            .amount = 10000 + n,
+                            .createdMs = clock.Now()});
         }
     });
     const NodeRef wins = Await([&](auto cb) { Connect(server.LobbyPort()).GetMessages(cb); });
@@ -166,8 +169,8 @@ TEST_F(VersionGateEndToEnd, TheSignInRepliesCarryTheServersLowestVersion) {
     const ::testkit::ScopedValue<std::int32_t> code(LobbyConfig::CodeVersion, LobbyConfig::CodeVersion);
     const ::testkit::ScopedValue<std::string> url(LobbyConfig::OutDateVersionUrl, LobbyConfig::OutDateVersionUrl);
     const NodeRef reply = Await([&](auto cb) {
-        Connect(server.LobbyPort()).QuickLogin("gate-device", "android", "vi", "vn.roziz.client",
-                                               CPlayer::VERSION_CODE, "", cb);
+        Connect(server.LobbyPort())
+            .QuickLogin("gate-device", "android", "vi", "vn.roziz.client", CPlayer::VERSION_CODE, "", cb);
     });
     ASSERT_TRUE(reply["ok"]->AsBool());
     LobbyConfig::ParseJson(reply["meta"]);

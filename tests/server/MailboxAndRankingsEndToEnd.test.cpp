@@ -47,11 +47,9 @@ TEST_F(MailboxAndRankingsEndToEnd, ReadAndDeleteAnAnnouncement) {
 
     const NodeRef read = Await([&](auto cb) { alice.lobby->ReadAnnounce(static_cast<std::int32_t>(personal), cb); });
     EXPECT_TRUE(read["ok"]->AsBool());
-    const NodeRef deleted =
-        Await([&](auto cb) { alice.lobby->DelAnnouce(static_cast<std::int32_t>(broadcast), cb); });
+    const NodeRef deleted = Await([&](auto cb) { alice.lobby->DelAnnouce(static_cast<std::int32_t>(broadcast), cb); });
     EXPECT_TRUE(deleted["ok"]->AsBool());
-    const NodeRef again =
-        Await([&](auto cb) { alice.lobby->ReadAnnounce(static_cast<std::int32_t>(broadcast), cb); });
+    const NodeRef again = Await([&](auto cb) { alice.lobby->ReadAnnounce(static_cast<std::int32_t>(broadcast), cb); });
     EXPECT_FALSE(again["ok"]->AsBool()) << "the confirm stays open on a refused delete or read";
     EXPECT_EQ(again["err"]->AsInt(), errors::NoAnnouncement);
 
@@ -106,9 +104,9 @@ TEST_F(MailboxAndRankingsEndToEnd, TheOwnRowFromTheListOrFromItsOwnRank) {
 TEST_F(MailboxAndRankingsEndToEnd, TheJackpotAndGameHistories) {
     const Player alice = SignIn("alice_player");
     Transact([&](AccountTransaction& transaction) {
-        TableWins::Add(transaction, WinList::Jackpots,
-                       {.userId = alice.id, .nickname = "AliceFish", .room = 2, .amount = 730000,
-                        .createdMs = clock.Now()});
+        TableWins::Add(
+            transaction, WinList::Jackpots,
+            {.userId = alice.id, .nickname = "AliceFish", .room = 2, .amount = 730000, .createdMs = clock.Now()});
         GameHistory::Add(transaction, alice.id, {.mode = 0, .room = 3, .cashChange = -4200, .createdMs = clock.Now()});
         GameHistory::Add(transaction, alice.id, {.mode = 0, .room = 1, .cashChange = 900, .createdMs = clock.Now()});
     });

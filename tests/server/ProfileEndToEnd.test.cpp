@@ -39,9 +39,7 @@ protected:
         return Await([&](auto cb) { player.lobby->VerifyPin(phone, pin, cb); });
     }
     // A code of six digits that is not the one sent.
-    [[nodiscard]] static std::string Wrong(const std::string& code) {
-        return code == "000000" ? "000001" : "000000";
-    }
+    [[nodiscard]] static std::string Wrong(const std::string& code) { return code == "000000" ? "000001" : "000000"; }
     NodeRef Login(const Player& player, std::string_view password) {
         return Await([&](auto cb) {
             Connect(server.LobbyPort())

@@ -18,8 +18,12 @@ using testkit::TestClock;
 
 class RewardsAndCardRoomsEndToEnd : public testkit::CommunityLoopback {
 protected:
-    NodeRef CheckIn(const Player& player) { return Await([&](auto cb) { player.lobby->GetDailyItem(cb); }); }
-    NodeRef Status(const Player& player) { return Await([&](auto cb) { player.lobby->GetDailyStatus(cb); }); }
+    NodeRef CheckIn(const Player& player) {
+        return Await([&](auto cb) { player.lobby->GetDailyItem(cb); });
+    }
+    NodeRef Status(const Player& player) {
+        return Await([&](auto cb) { player.lobby->GetDailyStatus(cb); });
+    }
     [[nodiscard]] static std::vector<std::int32_t> Cells(const NodeRef& status) {
         std::vector<std::int32_t> cells;
         const NodeRef items = status["data"]["dayItem"];
@@ -135,9 +139,13 @@ TEST_F(RewardsAndCardRoomsEndToEnd, ALockedRoomTakesItsPasswordOnly) {
 
     const std::int64_t locked = Transact([&](AccountTransaction& transaction) {
         return cardrooms::CardRooms::Add(
-            transaction, {.gameId = 3, .rank = 0, .name = "Phòng riêng", .blind = 1000, .maxPlayer = 4,
-                          .passwordHash = accounts::PasswordHasher(accounts::PasswordHashLimits::Minimum())
-                                              .Hash("room-pass")});
+            transaction,
+            {.gameId = 3,
+             .rank = 0,
+             .name = "Phòng riêng",
+             .blind = 1000,
+             .maxPlayer = 4,
+             .passwordHash = accounts::PasswordHasher(accounts::PasswordHashLimits::Minimum()).Hash("room-pass")});
     });
     const NodeRef listed = Await([&](auto cb) { alice.lobby->ListRoom(GameId::TLMN_DL, 0, cb); });
     EXPECT_TRUE(listed["data"][4]["isLock"]->AsBool());

@@ -196,9 +196,17 @@ TEST_F(PlayRecorderTest, AStayGoesIntoTheHistoryAndTheWeeksAndMonthsTotals) {
 
 TEST_F(PlayRecorderTest, BigWinsAndJackpotsGoIntoTheirLists) {
     const TableRecorder hooks = recorder.Hooks();
-    hooks.onPayout({.userId = 100001, .nickname = "", .room = 1, .kind = PayoutKind::Kill, .fishType = 7,
+    hooks.onPayout({.userId = 100001,
+                    .nickname = "",
+                    .room = 1,
+                    .kind = PayoutKind::Kill,
+                    .fishType = 7,
                     .amount = settings.bigWinMin});
-    hooks.onPayout({.userId = 100002, .nickname = "Small", .room = 1, .kind = PayoutKind::Kill, .fishType = 1,
+    hooks.onPayout({.userId = 100002,
+                    .nickname = "Small",
+                    .room = 1,
+                    .kind = PayoutKind::Kill,
+                    .fishType = 1,
                     .amount = settings.bigWinMin - 1});
     hooks.onPayout({.userId = 100003, .nickname = "Lucky", .room = 2, .kind = PayoutKind::Jackpot, .amount = 5});
 
