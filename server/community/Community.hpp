@@ -30,7 +30,6 @@ public:
     [[nodiscard]] std::vector<std::reference_wrapper<routing::Service>> Services();
     // The tables' hooks; this must outlive the tables.
     [[nodiscard]] tables::TableRecorder TableHooks() { return recorder_.Hooks(); }
-    [[nodiscard]] const CommunitySettings& Settings() const { return settings_; }
 
 private:
     CommunitySettings settings_;
