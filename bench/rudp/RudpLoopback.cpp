@@ -144,7 +144,8 @@ public:
         std::sort(samples.begin(), samples.end());
         if (samples.empty()) return;
         const auto at = [this](double fraction) {
-            return samples[std::min(samples.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(samples.size())))];
+            return samples[std::min(samples.size() - 1,
+                                    static_cast<std::size_t>(fraction * static_cast<double>(samples.size())))];
         };
         state.counters["p50_us"] = at(0.50);
         state.counters["p99_us"] = at(0.99);
