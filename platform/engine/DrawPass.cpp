@@ -27,7 +27,7 @@ void DrawPass::Build(std::span<const Scene* const> scenes, const Target& target,
     if (!std::is_sorted(entries_.begin(), entries_.end(), before)) {
         std::sort(entries_.begin(), entries_.end(), before);
     }
-    DrawContext context(out, sprites, fonts);
+    DrawContext context(out, sprites, fonts, clips_);
     context.Begin(target.width, target.height);
     for (const Entry& entry : entries_) {
         if (entry.group != nullptr) {

@@ -49,6 +49,7 @@ private:
     static void DrawSubtree(GameObject& object, const Affine2& view, DrawContext& context);
 
     std::vector<Entry> entries_;
+    std::vector<Rect> clips_;
     std::uint32_t counter_ = 0;
 };
 
