@@ -47,7 +47,6 @@ public:
     [[nodiscard]] std::span<const Unit> units() const { return entries_; }
 
 private:
-
     void Collect(GameObject& object);
     [[nodiscard]] static const DrawGroup* GroupOf(const GameObject& object);
     [[nodiscard]] static bool Draws(const GameObject& object);
