@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/DrawList.hpp"
+#include "platform/sdl/RasterImage.hpp"
+#include "platform/sdl/SdlHandles.hpp"
+
+#include <unordered_map>
+
+namespace platform::sdl {
+
+// The textures one SDL renderer draws the list's quads with, by the ids the sprite catalogue
+// and the draw list use. Textures belong to their renderer: each renderer has its own store,
+// filled from the same images under the same ids. Main thread only.
+class TextureStore {
+public:
+    explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Uploads the image as texture `id` (replacing one there); false, with the old texture
+    // removed, when the renderer refuses it. NoTexture and empty images are refused.
+    bool Put(engine::TextureId id, const RasterImage& image);
+    void Remove(engine::TextureId id) { textures_.erase(id); }
+    // The texture, or nullptr when there is none of that id.
+    [[nodiscard]] SDL_Texture* Find(engine::TextureId id) const;
+    [[nodiscard]] std::size_t Size() const { return textures_.size(); }
+
+private:
+    SDL_Renderer* renderer_;
+    std::unordered_map<engine::TextureId, TexturePointer> textures_;
+};
+
+} // namespace platform::sdl
