@@ -25,8 +25,9 @@ struct ReadResult {
 [[nodiscard]] ReadResult ReadWhole(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Writes to a temporary file beside the target, flushes it to disk, then renames it over the
-// target: a reader sees the old file or the new one, never a mix. On failure the temporary
-// file is removed, the old file is untouched, and the error text says what failed.
+// target: a reader sees the old file or the new one, never a mix. The new file is readable
+// and writable by this user only (0600), whatever the old one allowed. On failure the
+// temporary file is removed, the old file is untouched, and the error text says what failed.
 [[nodiscard]] std::optional<std::string> WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace platform::engine::files

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "platform/web/WebRequest.hpp"
+
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace platform::web {
-
-struct WebRequest {
-    // "GET" or "POST".
-    std::string method = "GET";
-    std::string url;
-    // Sent only with POST.
-    std::string body;
-    // Whole header lines, "Name: value".
-    std::vector<std::string> headers;
-};
 
 // Single web requests whose response body is read as text. Blocks the calling thread until
 // the request ends; one request at a time per instance.

@@ -1,0 +1,70 @@
+#include "tests/kit/services/FakeStore.hpp"
+
+namespace platform::services {
+
+void FakeStore::Initialize(const std::vector<std::string>& productIds, std::weak_ptr<StoreListener> listener) {
+    ++initializations_;
+    registeredIds_ = productIds;
+    listener_ = std::move(listener);
+}
+
+std::optional<StoreProduct> FakeStore::Product(std::string_view productId) const {
+    const auto found = products_.find(productId);
+    if (found == products_.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void FakeStore::InitiatePurchase(std::string_view productId) { purchasesStarted_.emplace_back(productId); }
+
+void FakeStore::ConfirmPendingPurchase(std::string_view productId) { confirmed_.emplace_back(productId); }
+
+void FakeStore::SucceedInitialize() {
+    for (const std::string& id : registeredIds_) {
+        products_.try_emplace(
+            id, StoreProduct{
+                    .definitionId = id, .storeSpecificId = "store." + id, .availableToPurchase = true, .receipt = {}});
+    }
+    if (const auto listener = listener_.lock()) {
+        listener->OnInitialized();
+    }
+}
+
+void FakeStore::FailInitialize(InitializationFailureReason reason) {
+    if (const auto listener = listener_.lock()) {
+        listener->OnInitializeFailed(reason);
+    }
+}
+
+void FakeStore::SetAvailable(const std::string& productId, bool available) {
+    if (const auto found = products_.find(productId); found != products_.end()) {
+        found->second.availableToPurchase = available;
+    }
+}
+
+StoreProduct FakeStore::ProductOrBare(const std::string& productId) const {
+    auto product = Product(productId);
+    return product ? *product
+                   : StoreProduct{.definitionId = productId,
+                                  .storeSpecificId = "store." + productId,
+                                  .availableToPurchase = false,
+                                  .receipt = {}};
+}
+
+std::optional<PurchaseProcessingResult> FakeStore::CompletePurchase(const std::string& productId, std::string receipt) {
+    StoreProduct product = ProductOrBare(productId);
+    product.receipt = std::move(receipt);
+    if (const auto listener = listener_.lock()) {
+        return listener->ProcessPurchase(product);
+    }
+    return std::nullopt;
+}
+
+void FakeStore::FailPurchase(const std::string& productId, PurchaseFailureReason reason) {
+    if (const auto listener = listener_.lock()) {
+        listener->OnPurchaseFailed(ProductOrBare(productId), reason);
+    }
+}
+
+} // namespace platform::services
