@@ -55,7 +55,7 @@ struct RootAttributes {
 // Reads the root element's attributes; nullopt when the root is not an svg element or its
 // start tag is malformed.
 std::optional<RootAttributes> ReadRoot(std::string_view tag) {
-    tag.remove_prefix(1);  // '<'
+    tag.remove_prefix(1); // '<'
     std::size_t nameEnd = 0;
     while (nameEnd < tag.size() && !IsSpace(tag[nameEnd]) && tag[nameEnd] != '>' && tag[nameEnd] != '/') {
         ++nameEnd;
@@ -185,18 +185,19 @@ SvgSizeResult ReadSvgSize(std::string_view svgText) {
     if ((root->width && !width) || (root->height && !height) || (root->viewBox && !box)) {
         return {std::nullopt, "width, height or viewBox is not an absolute size"};
     }
-    std::optional<Vec2> size;
+    // Plain values from here: GCC 12 misreads optionals read twice as maybe uninitialized.
+    const float w = width.value_or(0.0f);
+    const float h = height.value_or(0.0f);
+    const Vec2 viewBox = box.value_or(Vec2{});
+    Vec2 size;
     if (width && height) {
-        size = Vec2{*width, *height};
-    } else if (box && box->x > 0.0f && box->y > 0.0f) {
-        size = width ? Vec2{*width, *width * box->y / box->x}
-             : height ? Vec2{*height * box->x / box->y, *height}
-                      : *box;
-    }
-    if (!size) {
+        size = {w, h};
+    } else if (viewBox.x > 0.0f && viewBox.y > 0.0f) {
+        size = width ? Vec2{w, w * viewBox.y / viewBox.x} : height ? Vec2{h * viewBox.x / viewBox.y, h} : viewBox;
+    } else {
         return {std::nullopt, "neither width and height nor a viewBox"};
     }
-    if (!Usable(size->x) || !Usable(size->y)) {
+    if (!Usable(size.x) || !Usable(size.y)) {
         return {std::nullopt, "size out of range"};
     }
     return {size, {}};

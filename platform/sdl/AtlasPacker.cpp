@@ -9,8 +9,7 @@ AtlasLayout PackAtlas(std::span<const PixelSize> sizes, const AtlasOptions& opti
     std::vector<std::size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t p, std::size_t q) {
-        return sizes[p].height != sizes[q].height ? sizes[p].height > sizes[q].height
-                                                  : sizes[p].width > sizes[q].width;
+        return sizes[p].height != sizes[q].height ? sizes[p].height > sizes[q].height : sizes[p].width > sizes[q].width;
     });
 
     AtlasLayout layout;

@@ -1,41 +1,38 @@
 #pragma once
 
 #include "platform/engine/DrawList.hpp"
+#include "platform/sdl/DrawTarget.hpp"
+#include "platform/sdl/GlyphAtlas.hpp"
+#include "platform/sdl/TextDrawer.hpp"
 #include "platform/sdl/TextFaces.hpp"
-#include "platform/sdl/TextureStore.hpp"
 
-#include <memory>
+#include <vector>
 
 namespace platform::sdl {
 
 struct RenderStats {
-    int drawCalls = 0;
-    int quads = 0;
+    int quads = 0;     // glyphs included
+    int drawCalls = 0; // 0 for targets that draw at once
 };
 
-// Draws a draw list with one SDL renderer (a window's or a software one): quads and glyphs
-// through SDL_RenderGeometry, one call per run of the same texture between clip changes;
-// vertex colours tint and fade (textures blend with straight alpha); mirrored quads need
-// nothing special since their corners say it. Clip rectangles become the renderer's clip;
-// an empty one hides what it holds. Quads naming a texture the store lacks are skipped.
-// Draws at the renderer's current viewport, in its pixels; neither clears nor presents.
-// Owns the renderer's textures and glyph cache. Main thread only.
+// Draws a draw list onto a target, in the target's pixels: quads as they are (vertex colours
+// tint and fade; mirrored quads need nothing special since their corners say it), text runs
+// as glyph quads from the target's glyph cache, clip rectangles as the target's clip (an
+// empty one hides what it holds). Quads naming a texture the target lacks are skipped. The
+// target must outlive the renderer. Main thread only.
 class DrawListRenderer {
 public:
-    DrawListRenderer(SDL_Renderer* renderer, TextFaces& faces);
-    ~DrawListRenderer();
-    DrawListRenderer(const DrawListRenderer&) = delete;
-    DrawListRenderer& operator=(const DrawListRenderer&) = delete;
+    DrawListRenderer(DrawTarget& target, TextFaces& faces);
 
-    [[nodiscard]] TextureStore& Textures() { return textures_; }
     RenderStats Render(const engine::DrawList& list);
 
 private:
-    struct Text;
+    // The clip on top of the stack to the target; false when it hides everything.
+    bool ApplyClip(const engine::DrawList& list);
 
-    SDL_Renderer* renderer_;
-    TextureStore textures_;
-    std::unique_ptr<Text> text_;
+    DrawTarget& target_;
+    GlyphAtlas atlas_;
+    TextDrawer text_;
     std::vector<std::uint32_t> clipStack_;
 };
 

@@ -55,8 +55,8 @@ PcmClip MusicLoop(std::span<const std::array<int, 3>> chords, float beatsPerMinu
         const float start = static_cast<float>(i) * bar;
         const auto& chord = chords[i];
         for (const int note : chord) {
-            voices.push_back(Tone(Wave::Triangle, start, bar - 0.02f, C4 * std::pow(2.0f, static_cast<float>(note) / 12.0f),
-                                  0.07f, 0.3f));
+            voices.push_back(Tone(Wave::Triangle, start, bar - 0.02f,
+                                  C4 * std::pow(2.0f, static_cast<float>(note) / 12.0f), 0.07f, 0.3f));
         }
         voices.push_back(Tone(Wave::Sine, start, bar - 0.02f,
                               C4 * std::pow(2.0f, static_cast<float>(chord[0] - 24) / 12.0f), 0.25f, 0.2f));
@@ -74,22 +74,26 @@ PcmClip MusicLoop(std::span<const std::array<int, 3>> chords, float beatsPerMinu
 std::vector<NamedClip> GenerateGameClips(int sampleRate) {
     std::vector<NamedClip> clips;
     const auto add = [&](std::string name, std::initializer_list<Voice> voices) {
-        clips.push_back({std::move(name), Synthesize(std::span(voices.begin(), voices.size()), 0.0f, sampleRate), false});
+        clips.push_back(
+            {std::move(name), Synthesize(std::span(voices.begin(), voices.size()), 0.0f, sampleRate), false});
     };
     // A noise crack over a falling square: a small cannon.
     add("shot", {Glide(Wave::Noise, 0, 0.09f, 7000, 900, 0.7f), Glide(Wave::Square, 0, 0.1f, 900, 180, 0.25f)});
     // Two bright notes, B5 then E6.
-    add("coin", {Tone(Wave::Triangle, 0, 0.08f, Note(14), 0.5f, 0.02f), Tone(Wave::Triangle, 0.07f, 0.3f, Note(19), 0.5f, 0.25f)});
+    add("coin", {Tone(Wave::Triangle, 0, 0.08f, Note(14), 0.5f, 0.02f),
+                 Tone(Wave::Triangle, 0.07f, 0.3f, Note(19), 0.5f, 0.25f)});
     // A dull thump.
     add("hit", {Glide(Wave::Noise, 0, 0.16f, 1800, 200, 0.9f), Glide(Wave::Sine, 0, 0.18f, 140, 55, 0.7f)});
     // C major climbing, then the chord held.
-    add("win", {Tone(Wave::Triangle, 0.00f, 0.12f, Note(3), 0.4f), Tone(Wave::Triangle, 0.12f, 0.12f, Note(7), 0.4f),
-                Tone(Wave::Triangle, 0.24f, 0.12f, Note(10), 0.4f), Tone(Wave::Triangle, 0.36f, 0.7f, Note(15), 0.35f, 0.5f),
-                Tone(Wave::Sine, 0.36f, 0.7f, Note(3), 0.25f, 0.5f), Tone(Wave::Sine, 0.36f, 0.7f, Note(7), 0.25f, 0.5f)});
+    add("win",
+        {Tone(Wave::Triangle, 0.00f, 0.12f, Note(3), 0.4f), Tone(Wave::Triangle, 0.12f, 0.12f, Note(7), 0.4f),
+         Tone(Wave::Triangle, 0.24f, 0.12f, Note(10), 0.4f), Tone(Wave::Triangle, 0.36f, 0.7f, Note(15), 0.35f, 0.5f),
+         Tone(Wave::Sine, 0.36f, 0.7f, Note(3), 0.25f, 0.5f), Tone(Wave::Sine, 0.36f, 0.7f, Note(7), 0.25f, 0.5f)});
     // A short tick.
     add("button", {Tone(Wave::Sine, 0, 0.045f, 1250, 0.5f, 0.035f), Glide(Wave::Noise, 0, 0.012f, 5000, 3000, 0.3f)});
     // A bell-like ting for each number of a count-down.
-    add("countdown", {Tone(Wave::Sine, 0, 0.35f, Note(12), 0.5f, 0.3f), Tone(Wave::Sine, 0, 0.2f, Note(24), 0.15f, 0.18f)});
+    add("countdown",
+        {Tone(Wave::Sine, 0, 0.35f, Note(12), 0.5f, 0.3f), Tone(Wave::Sine, 0, 0.2f, Note(24), 0.15f, 0.18f)});
 
     // Chords as semitones from C4.
     static constexpr std::array<std::array<int, 3>, 4> Lobby{{{0, 4, 7}, {7, 11, 14}, {9, 12, 16}, {5, 9, 12}}};

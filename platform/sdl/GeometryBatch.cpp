@@ -19,15 +19,7 @@ bool Drawable(const std::array<engine::Vec2, 4>& corners) {
     });
 }
 
-Uint8 ToByte(float channel) {
-    return std::isfinite(channel) ? static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)) : 0;
-}
-
 } // namespace
-
-SDL_Color GeometryBatch::ToSdl(engine::Color color) {
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
-}
 
 void GeometryBatch::Add(SDL_Texture* texture, const std::array<engine::Vec2, 4>& corners,
                         const std::array<engine::Vec2, 4>& uvs, SDL_Color color) {
@@ -45,7 +37,6 @@ void GeometryBatch::Add(SDL_Texture* texture, const std::array<engine::Vec2, 4>&
     for (const int offset : {0, 1, 2, 0, 2, 3}) {
         indices_.push_back(first + offset);
     }
-    ++quads_;
 }
 
 void GeometryBatch::Flush() {

@@ -19,16 +19,12 @@ public:
     // Corners and uvs in the draw list's order: top left, top right, bottom right, bottom
     // left of the image as drawn. texture may be nullptr (a plain colour). A quad with a
     // corner that is not finite or lies a million pixels away is dropped.
-    void Add(SDL_Texture* texture, const std::array<engine::Vec2, 4>& corners,
-             const std::array<engine::Vec2, 4>& uvs, SDL_Color color);
+    void Add(SDL_Texture* texture, const std::array<engine::Vec2, 4>& corners, const std::array<engine::Vec2, 4>& uvs,
+             SDL_Color color);
     void Flush();
 
-    // SDL_RenderGeometry calls since the last ResetCounts, and quads drawn.
+    // SDL_RenderGeometry calls so far.
     [[nodiscard]] int DrawCalls() const { return drawCalls_; }
-    [[nodiscard]] int Quads() const { return quads_; }
-    void ResetCounts() { drawCalls_ = quads_ = 0; }
-
-    [[nodiscard]] static SDL_Color ToSdl(engine::Color color);
 
 private:
     SDL_Renderer* renderer_;
@@ -36,7 +32,6 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
-    int quads_ = 0;
 };
 
 } // namespace platform::sdl

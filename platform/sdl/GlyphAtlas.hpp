@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/engine/Math.hpp"
+#include "platform/sdl/DrawTarget.hpp"
 #include "platform/sdl/GlyphRasterizer.hpp"
-#include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/ShelfPacker.hpp"
 
-#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -21,20 +20,20 @@ struct AtlasGlyph {
     float height = 0;
 };
 
-// The glyph cache of one renderer: glyph bitmaps packed into one texture as text first
-// needs them. Bounded: when the texture (or the entry count) is full, everything is
-// forgotten and the cache fills again; beforeReset runs first, so geometry batched against
-// the old layout is drawn before the texture changes. Internal to platform/sdl. Main thread only.
+// The glyph cache of one draw target: glyph bitmaps packed into its texture
+// DrawTarget::GlyphPageTexture as text first needs them. Bounded: when the page (or the entry
+// count) is full, everything is forgotten and the cache fills again; the target is flushed
+// first, so quads queued against the old layout are drawn before the page changes.
+// Internal to platform/sdl. Main thread only.
 class GlyphAtlas {
 public:
     static constexpr std::size_t MaxEntries = 8192;
 
-    GlyphAtlas(SDL_Renderer* renderer, GlyphRasterizer& glyphs, std::function<void()> beforeReset, int side = 1024);
+    GlyphAtlas(DrawTarget& target, GlyphRasterizer& glyphs, int side = 1024);
 
-    // The glyph at that raster size, rasterized on first use; nullopt when it draws nothing.
+    // The glyph at that raster size, rasterized on first use; nullopt when it draws nothing
+    // (or the target refused the page).
     [[nodiscard]] std::optional<AtlasGlyph> Find(char32_t codePoint, int pixelSize, bool bold);
-    // nullptr when the renderer refused the texture: then no text is drawn.
-    [[nodiscard]] SDL_Texture* Texture() const { return texture_.get(); }
     // How often the cache was emptied since it was made.
     [[nodiscard]] int Resets() const { return resets_; }
 
@@ -53,12 +52,12 @@ private:
     };
 
     void Reset();
-    std::optional<AtlasGlyph> Upload(const GlyphBitmap& bitmap, PixelPoint corner);
+    [[nodiscard]] AtlasGlyph Upload(const GlyphBitmap& bitmap, PixelPoint corner);
 
+    DrawTarget& target_;
     GlyphRasterizer& glyphs_;
-    std::function<void()> beforeReset_;
     int side_;
-    TexturePointer texture_;
+    bool ready_;
     ShelfPacker packer_;
     // nullopt entries remember glyphs without ink.
     std::unordered_map<Key, std::optional<AtlasGlyph>, KeyHash> entries_;

@@ -49,7 +49,8 @@ std::optional<GlyphBitmap> GlyphRasterizer::Render(char32_t codePoint, int pixel
     GlyphBitmap bitmap{.image = RasterImage::Blank(x1 - x0, y1 - y0), .left = x0 - penX, .top = y0 - baseline};
     std::uint8_t* out = bitmap.image.rgba.data();
     for (int y = y0; y < y1; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = x0; x < x1; ++x, out += 4) {
             std::uint32_t pixel = 0;
             std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);

@@ -11,8 +11,8 @@ PixelRect LetterboxView(int drawableWidth, int drawableHeight, AspectRange range
     }
     const float aspect = static_cast<float>(drawableWidth) / static_cast<float>(drawableHeight);
     if (aspect < range.narrowest) {
-        const int height = std::min(
-            drawableHeight, static_cast<int>(std::lround(static_cast<float>(drawableWidth) / range.narrowest)));
+        const int height = std::min(drawableHeight,
+                                    static_cast<int>(std::lround(static_cast<float>(drawableWidth) / range.narrowest)));
         return {0, (drawableHeight - height) / 2, drawableWidth, height};
     }
     if (aspect > range.widest) {

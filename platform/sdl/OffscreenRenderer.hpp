@@ -2,44 +2,36 @@
 
 #include "platform/engine/DrawList.hpp"
 #include "platform/sdl/DrawListRenderer.hpp"
-#include "platform/sdl/RasterImage.hpp"
-#include "platform/sdl/SdlHandles.hpp"
+#include "platform/sdl/SoftwareDrawTarget.hpp"
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
 namespace platform::sdl {
 
-// Draw lists rendered into an image by SDL's software renderer, with no display and no video
-// subsystem: screenshots for tests, CI and machines without a screen. Main thread only.
+// Draw lists rendered into an image in memory and written as PNG: screenshots for tests and
+// CI and the main job on a machine without a screen. Needs no display and no SDL subsystem.
+// Main thread only.
 class OffscreenRenderer {
 public:
-    // nullptr (and a log line) when SDL cannot make the image or its renderer; sides are
-    // clamped to 1..8192.
-    [[nodiscard]] static std::unique_ptr<OffscreenRenderer> Create(int width, int height, TextFaces& faces);
-    ~OffscreenRenderer();
-    OffscreenRenderer(const OffscreenRenderer&) = delete;
-    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+    // Sides are clamped to 1..8192.
+    OffscreenRenderer(int width, int height, TextFaces& faces);
 
-    [[nodiscard]] int Width() const;
-    [[nodiscard]] int Height() const;
-    // Where sprite pages and pictures are uploaded for this renderer.
-    [[nodiscard]] TextureStore& Textures() { return drawer_->Textures(); }
+    [[nodiscard]] int Width() const { return target_.Canvas().width; }
+    [[nodiscard]] int Height() const { return target_.Canvas().height; }
+    // Where sprite pages and pictures are uploaded.
+    [[nodiscard]] DrawTarget& Target() { return target_; }
 
     // Fills the image with the background, then draws the list over it.
     RenderStats Render(const engine::DrawList& list, engine::Color background = engine::Color::Black());
-    [[nodiscard]] RasterImage Snapshot() const;
+    [[nodiscard]] const RasterImage& Image() const { return target_.Canvas(); }
     // nullopt on success, else why the file could not be written.
     [[nodiscard]] std::optional<std::string> SavePng(const std::filesystem::path& path) const;
 
 private:
-    OffscreenRenderer(SurfacePointer surface, RendererPointer renderer, TextFaces& faces);
-
-    SurfacePointer surface_;
-    RendererPointer renderer_;
-    std::unique_ptr<DrawListRenderer> drawer_;
+    SoftwareDrawTarget target_;
+    DrawListRenderer drawer_;
 };
 
 } // namespace platform::sdl

@@ -12,11 +12,12 @@ RasterImage RasterImage::Blank(int width, int height) {
     return image;
 }
 
-std::array<std::uint8_t, 4> RasterImage::PixelAt(int x, int y) const {
+Rgba8 RasterImage::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return {0, 0, 0, 0};
     }
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
     return {rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]};
 }
 

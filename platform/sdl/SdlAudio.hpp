@@ -23,8 +23,8 @@ struct PlayHandle {
 };
 
 struct PlayOptions {
-    float volume = 1.0f;  // 0..1
-    bool loop = false;    // until stopped
+    float volume = 1.0f; // 0..1
+    bool loop = false;   // until stopped
 };
 
 // Clips by name played through SDL_mixer on a fixed set of channels, so several sounds mix.

@@ -53,7 +53,9 @@ std::string TextOf(const char (&text)[N]) {
     return std::string(text, ::strnlen(text, N));
 }
 
-float Ratio(int pixels, int points) { return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f; }
+float Ratio(int pixels, int points) {
+    return points > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
 
 } // namespace
 
@@ -126,7 +128,7 @@ std::optional<InputEvent> SdlEventTranslator::Translate(const SDL_Event& event) 
         if (!id) {
             return std::nullopt;
         }
-        out.kind = event.type == SDL_FINGERDOWN   ? InputEvent::Kind::PointerDown
+        out.kind = event.type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
                    : event.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
                                                 : InputEvent::Kind::PointerMove;
         out.pointerId = *id;

@@ -14,11 +14,11 @@ namespace platform::sdl {
 // Where a window's pixels are: SDL reports mouse positions in window points, which high-DPI
 // screens draw with several pixels each, and the game's view is the letterboxed part.
 struct WindowGeometry {
-    int windowWidth = 0;  // points
+    int windowWidth = 0; // points
     int windowHeight = 0;
-    int drawableWidth = 0;  // pixels
+    int drawableWidth = 0; // pixels
     int drawableHeight = 0;
-    PixelRect view;  // pixels, within the drawable area
+    PixelRect view; // pixels, within the drawable area
 };
 
 // SDL events as the engine's input events, in pixels of the view (origin at its top left,

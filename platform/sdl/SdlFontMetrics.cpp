@@ -51,12 +51,13 @@ struct SdlFontMetrics::Face {
 std::unique_ptr<SdlFontMetrics> SdlFontMetrics::Open(const FontFiles& files) {
     const bool synthesizeBold = files.bold.empty();
     auto regular = TtfFont::Open(files.regular, ReferenceSize, false, TTF_HINTING_NONE);
-    auto bold = TtfFont::Open(synthesizeBold ? files.regular : files.bold, ReferenceSize, synthesizeBold,
-                              TTF_HINTING_NONE);
+    auto bold =
+        TtfFont::Open(synthesizeBold ? files.regular : files.bold, ReferenceSize, synthesizeBold, TTF_HINTING_NONE);
     if (!regular || !bold) {
         return nullptr;
     }
-    return std::unique_ptr<SdlFontMetrics>(new SdlFontMetrics(std::make_unique<Face>(std::move(regular)), std::make_unique<Face>(std::move(bold))));
+    return std::unique_ptr<SdlFontMetrics>(
+        new SdlFontMetrics(std::make_unique<Face>(std::move(regular)), std::make_unique<Face>(std::move(bold))));
 }
 
 SdlFontMetrics::SdlFontMetrics(std::unique_ptr<Face> regular, std::unique_ptr<Face> bold)

@@ -36,8 +36,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, TextFac
         log::Debug(std::string("sdl: no renderer: ") + SDL_GetError());
         return nullptr;
     }
-    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(video), std::move(window), std::move(renderer),
-                                                    accelerated, options.aspect, faces));
+    return std::unique_ptr<SdlWindow>(
+        new SdlWindow(std::move(video), std::move(window), std::move(renderer), accelerated, options.aspect, faces));
 }
 
 SdlWindow::SdlWindow(std::unique_ptr<SdlSubsystem> video, WindowPointer window, RendererPointer renderer,
@@ -47,7 +47,8 @@ SdlWindow::SdlWindow(std::unique_ptr<SdlSubsystem> video, WindowPointer window, 
       renderer_(std::move(renderer)),
       accelerated_(accelerated),
       aspect_(aspect),
-      drawer_(std::make_unique<DrawListRenderer>(renderer_.get(), faces)) {
+      target_(std::make_unique<SdlDrawTarget>(renderer_.get())),
+      drawer_(std::make_unique<DrawListRenderer>(*target_, faces)) {
     // SDL starts with text input on; fields turn it on when they take the focus.
     SDL_StopTextInput();
     UpdateGeometry();
@@ -56,6 +57,7 @@ SdlWindow::SdlWindow(std::unique_ptr<SdlSubsystem> video, WindowPointer window, 
 // Textures go before their renderer, the renderer before its window, the window before video.
 SdlWindow::~SdlWindow() {
     drawer_.reset();
+    target_.reset();
     renderer_.reset();
     window_.reset();
 }
@@ -103,9 +105,7 @@ void SdlWindow::SetFullscreen(bool fullscreen) {
     UpdateGeometry();
 }
 
-bool SdlWindow::IsFullscreen() const {
-    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-}
+bool SdlWindow::IsFullscreen() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void SdlWindow::StartTextInput(const engine::Rect& caretArea) {
     // View pixels back to window points, where SDL wants the IME's area.

@@ -5,6 +5,7 @@
 #include "platform/sdl/DrawListRenderer.hpp"
 #include "platform/sdl/FrameTimeCounter.hpp"
 #include "platform/sdl/Letterbox.hpp"
+#include "platform/sdl/SdlDrawTarget.hpp"
 #include "platform/sdl/SdlEventTranslator.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlSubsystem.hpp"
@@ -54,7 +55,7 @@ public:
     void StopTextInput();
 
     // Where sprite pages and pictures are uploaded for this window.
-    [[nodiscard]] TextureStore& Textures() { return drawer_->Textures(); }
+    [[nodiscard]] DrawTarget& Target() { return *target_; }
     [[nodiscard]] bool Accelerated() const { return accelerated_; }
 
 private:
@@ -67,6 +68,7 @@ private:
     RendererPointer renderer_;
     bool accelerated_;
     AspectRange aspect_;
+    std::unique_ptr<SdlDrawTarget> target_;
     std::unique_ptr<DrawListRenderer> drawer_;
     SdlEventTranslator translator_;
     FrameTimeCounter frameTimes_;

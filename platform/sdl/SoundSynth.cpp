@@ -45,12 +45,13 @@ void AddVoice(std::vector<float>& mix, const Voice& voice, int sampleRate, std::
     const auto first = static_cast<std::size_t>(std::max(0.0f, voice.startSeconds) * rate);
     const auto count = static_cast<std::size_t>(std::max(0.0f, voice.seconds) * rate);
     NoiseSource noise(seed);
+    // An exponential glide is a constant ratio per sample.
+    const float step = count > 1 ? std::pow(toHz / fromHz, 1.0f / static_cast<float>(count - 1)) : 1.0f;
+    float hz = fromHz;
     float phase = 0.0f;
     float lowPassed = 0.0f;
-    for (std::size_t i = 0; i < count && first + i < mix.size(); ++i) {
+    for (std::size_t i = 0; i < count && first + i < mix.size(); ++i, hz *= step) {
         const float t = static_cast<float>(i) / rate;
-        const float progress = voice.seconds > 0.0f ? t / voice.seconds : 0.0f;
-        const float hz = fromHz * std::pow(toHz / fromHz, progress);
         float sample = 0.0f;
         switch (voice.wave) {
         case Voice::Wave::Sine:
@@ -60,10 +61,12 @@ void AddVoice(std::vector<float>& mix, const Voice& voice, int sampleRate, std::
             sample = 4.0f * std::abs(phase - 0.5f) - 1.0f;
             break;
         case Voice::Wave::Square:
-            sample = phase < 0.5f ? 0.6f : -0.6f;  // as loud to the ear as the others
+            sample = phase < 0.5f ? 0.6f : -0.6f; // as loud to the ear as the others
             break;
         case Voice::Wave::Noise: {
-            const float smoothing = 1.0f - std::exp(-2.0f * std::numbers::pi_v<float> * hz / rate);
+            // A one-pole low-pass at hz (the usual w / (1 + w) form of its coefficient).
+            const float w = 2.0f * std::numbers::pi_v<float> * hz / rate;
+            const float smoothing = w / (1.0f + w);
             lowPassed += smoothing * (noise.Next() - lowPassed);
             sample = lowPassed;
             break;

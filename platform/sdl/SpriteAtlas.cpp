@@ -50,18 +50,25 @@ SpriteAtlas BuildSpriteAtlas(const std::filesystem::path& root, float scale, eng
             atlas.errors.push_back(source.path.string() + ": " + *error);
             continue;
         }
-        catalog.Put(source.name,
-                    engine::Sprite{.texture = firstTexture + static_cast<engine::TextureId>(slot->page),
-                                   .uv = {static_cast<float>(slot->corner.x) / pageWidth,
-                                          static_cast<float>(slot->corner.y) / pageHeight,
-                                          static_cast<float>(size.width) / pageWidth,
-                                          static_cast<float>(size.height) / pageHeight},
-                                   .size = source.size});
+        catalog.Put(source.name, engine::Sprite{.texture = firstTexture + static_cast<engine::TextureId>(slot->page),
+                                                .uv = {static_cast<float>(slot->corner.x) / pageWidth,
+                                                       static_cast<float>(slot->corner.y) / pageHeight,
+                                                       static_cast<float>(size.width) / pageWidth,
+                                                       static_cast<float>(size.height) / pageHeight},
+                                                .size = source.size});
     }
     for (const auto& page : pages) {
         atlas.pages.push_back(page->ToImage());
     }
     return atlas;
+}
+
+bool UploadPages(const SpriteAtlas& atlas, DrawTarget& target) {
+    bool all = true;
+    for (std::size_t page = 0; page < atlas.pages.size(); ++page) {
+        all = target.PutTexture(atlas.firstTexture + static_cast<engine::TextureId>(page), atlas.pages[page]) && all;
+    }
+    return all;
 }
 
 } // namespace platform::sdl

@@ -2,6 +2,7 @@
 
 #include "platform/engine/SpriteCatalog.hpp"
 #include "platform/sdl/AtlasPacker.hpp"
+#include "platform/sdl/DrawTarget.hpp"
 #include "platform/sdl/RasterImage.hpp"
 
 #include <filesystem>
@@ -27,5 +28,8 @@ struct SpriteAtlas {
 [[nodiscard]] SpriteAtlas BuildSpriteAtlas(const std::filesystem::path& root, float scale,
                                            engine::TextureId firstTexture, engine::SpriteCatalog& catalog,
                                            const AtlasOptions& options = {});
+
+// Uploads every page to the target under its texture id; false when the target refused one.
+bool UploadPages(const SpriteAtlas& atlas, DrawTarget& target);
 
 } // namespace platform::sdl

@@ -66,8 +66,8 @@ std::optional<std::string> SvgPage::Draw(std::string_view svg, int x, int y, int
         return "empty rectangle";
     }
     GError* raw = nullptr;
-    const std::unique_ptr<RsvgHandle, HandleRelease> handle(rsvg_handle_new_from_data(
-        reinterpret_cast<const guint8*>(svg.data()), static_cast<gsize>(svg.size()), &raw));
+    const std::unique_ptr<RsvgHandle, HandleRelease> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), static_cast<gsize>(svg.size()), &raw));
     if (!handle) {
         return Reason(raw, "not an SVG document");
     }

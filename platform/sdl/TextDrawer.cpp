@@ -8,31 +8,33 @@
 
 namespace platform::sdl {
 
-void TextDrawer::Draw(std::string_view utf8, const engine::DrawText& run) {
+int TextDrawer::Draw(std::string_view utf8, const engine::DrawText& run) {
     // The run's own pixels appear this many times larger on screen.
     const float screenScale = std::sqrt(std::abs(run.transform.Determinant()));
     const float screenSize = run.fontSize * screenScale;
     if (!std::isfinite(screenSize) || run.fontSize <= 0.0f || screenSize < 0.5f) {
-        return;
+        return 0;
     }
     const int pixelSize =
         static_cast<int>(std::lround(std::min(screenSize, static_cast<float>(GlyphRasterizer::MaxPixelSize))));
+    int quads = 0;
     if (run.outlineColor.a > 0.0f) {
-        const SDL_Color outline = GeometryBatch::ToSdl(run.outlineColor.WithAlpha(run.outlineColor.a * run.color.a));
+        const Rgba8 outline = ToRgba8(run.outlineColor.WithAlpha(run.outlineColor.a * run.color.a));
         const engine::Vec2 d = run.outlineDistance;
-        for (const engine::Vec2 offset : {engine::Vec2{d.x, d.y}, engine::Vec2{d.x, -d.y}, engine::Vec2{-d.x, d.y},
-                                          engine::Vec2{-d.x, -d.y}}) {
-            DrawGlyphs(utf8, run, pixelSize, offset, outline);
+        for (const engine::Vec2 offset :
+             {engine::Vec2{d.x, d.y}, engine::Vec2{d.x, -d.y}, engine::Vec2{-d.x, d.y}, engine::Vec2{-d.x, -d.y}}) {
+            quads += DrawGlyphs(utf8, run, pixelSize, offset, outline);
         }
     }
-    DrawGlyphs(utf8, run, pixelSize, {0, 0}, GeometryBatch::ToSdl(run.color));
+    return quads + DrawGlyphs(utf8, run, pixelSize, {0, 0}, ToRgba8(run.color));
 }
 
-void TextDrawer::DrawGlyphs(std::string_view utf8, const engine::DrawText& run, int pixelSize, engine::Vec2 offset,
-                            SDL_Color color) {
-    if (color.a == 0) {
-        return;
+int TextDrawer::DrawGlyphs(std::string_view utf8, const engine::DrawText& run, int pixelSize, engine::Vec2 offset,
+                           Rgba8 color) {
+    if (color[3] == 0) {
+        return 0;
     }
+    int quads = 0;
     // Bitmap pixels to the run's own pixels.
     const float unit = run.fontSize / static_cast<float>(pixelSize);
     float pen = offset.x;
@@ -45,16 +47,18 @@ void TextDrawer::DrawGlyphs(std::string_view utf8, const engine::DrawText& run, 
                 const float x1 = x0 + glyph->width * unit;
                 const float y1 = y0 + glyph->height * unit;
                 const engine::Rect& uv = glyph->uv;
-                batch_.Add(atlas_.Texture(),
-                           {run.transform.Apply({x0, y0}), run.transform.Apply({x1, y0}),
-                            run.transform.Apply({x1, y1}), run.transform.Apply({x0, y1})},
-                           {engine::Vec2{uv.x, uv.y}, engine::Vec2{uv.x + uv.width, uv.y},
-                            engine::Vec2{uv.x + uv.width, uv.y + uv.height}, engine::Vec2{uv.x, uv.y + uv.height}},
-                           color);
+                target_.AddQuad(DrawTarget::GlyphPageTexture,
+                                {run.transform.Apply({x0, y0}), run.transform.Apply({x1, y0}),
+                                 run.transform.Apply({x1, y1}), run.transform.Apply({x0, y1})},
+                                {engine::Vec2{uv.x, uv.y}, engine::Vec2{uv.x + uv.width, uv.y},
+                                 engine::Vec2{uv.x + uv.width, uv.y + uv.height}, engine::Vec2{uv.x, uv.y + uv.height}},
+                                color);
+                ++quads;
             }
         }
         pen += advance;
     });
+    return quads;
 }
 
 } // namespace platform::sdl

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/DrawList.hpp"
-#include "platform/sdl/GeometryBatch.hpp"
+#include "platform/sdl/DrawTarget.hpp"
 #include "platform/sdl/GlyphAtlas.hpp"
 #include "platform/sdl/SdlFontMetrics.hpp"
 
@@ -17,18 +17,18 @@ namespace platform::sdl {
 // Internal to platform/sdl. Main thread only.
 class TextDrawer {
 public:
-    TextDrawer(const SdlFontMetrics& metrics, GlyphAtlas& atlas, GeometryBatch& batch)
-        : metrics_(metrics), atlas_(atlas), batch_(batch) {}
+    TextDrawer(const SdlFontMetrics& metrics, GlyphAtlas& atlas, DrawTarget& target)
+        : metrics_(metrics), atlas_(atlas), target_(target) {}
 
-    void Draw(std::string_view utf8, const engine::DrawText& run);
+    // Returns the glyph quads handed to the target.
+    int Draw(std::string_view utf8, const engine::DrawText& run);
 
 private:
-    void DrawGlyphs(std::string_view utf8, const engine::DrawText& run, int pixelSize, engine::Vec2 offset,
-                    SDL_Color color);
+    int DrawGlyphs(std::string_view utf8, const engine::DrawText& run, int pixelSize, engine::Vec2 offset, Rgba8 color);
 
     const SdlFontMetrics& metrics_;
     GlyphAtlas& atlas_;
-    GeometryBatch& batch_;
+    DrawTarget& target_;
 };
 
 } // namespace platform::sdl

@@ -24,6 +24,20 @@ bool TextureStore::Put(engine::TextureId id, const RasterImage& image) {
     return true;
 }
 
+void TextureStore::Update(engine::TextureId id, const RasterImage& image, PixelPoint corner) {
+    SDL_Texture* texture = Find(id);
+    int width = 0;
+    int height = 0;
+    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 || corner.x < 0 ||
+        corner.y < 0 || image.width <= 0 || image.height <= 0 || corner.x + image.width > width ||
+        corner.y + image.height > height ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u) {
+        return;
+    }
+    const SDL_Rect area{corner.x, corner.y, image.width, image.height};
+    SDL_UpdateTexture(texture, &area, image.rgba.data(), image.width * 4);
+}
+
 SDL_Texture* TextureStore::Find(engine::TextureId id) const {
     const auto found = textures_.find(id);
     return found == textures_.end() ? nullptr : found->second.get();

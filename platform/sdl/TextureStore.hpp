@@ -3,14 +3,14 @@
 #include "platform/engine/DrawList.hpp"
 #include "platform/sdl/RasterImage.hpp"
 #include "platform/sdl/SdlHandles.hpp"
+#include "platform/sdl/ShelfPacker.hpp"
 
 #include <unordered_map>
 
 namespace platform::sdl {
 
-// The textures one SDL renderer draws the list's quads with, by the ids the sprite catalogue
-// and the draw list use. Textures belong to their renderer: each renderer has its own store,
-// filled from the same images under the same ids. Main thread only.
+// The textures of one SDL renderer by id (SdlDrawTarget's). Internal to platform/sdl. Main
+// thread only.
 class TextureStore {
 public:
     explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -18,6 +18,9 @@ public:
     // Uploads the image as texture `id` (replacing one there); false, with the old texture
     // removed, when the renderer refuses it. NoTexture and empty images are refused.
     bool Put(engine::TextureId id, const RasterImage& image);
+    // Overwrites the part of texture `id` at corner with the image; nothing when there is no
+    // such texture or the image does not fit inside it.
+    void Update(engine::TextureId id, const RasterImage& image, PixelPoint corner);
     void Remove(engine::TextureId id) { textures_.erase(id); }
     // The texture, or nullptr when there is none of that id.
     [[nodiscard]] SDL_Texture* Find(engine::TextureId id) const;

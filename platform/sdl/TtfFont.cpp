@@ -18,7 +18,7 @@ std::unique_ptr<TtfFont> TtfFont::Open(const std::filesystem::path& file, int pi
         return nullptr;
     }
     TTF_SetFontHinting(font, hinting);
-    TTF_SetFontKerning(font, 0);  // layout sums per-glyph advances; drawing must do the same
+    TTF_SetFontKerning(font, 0); // layout sums per-glyph advances; drawing must do the same
     if (synthesizeBold) {
         TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }

@@ -21,13 +21,13 @@ std::string EncodeWav(const PcmClip& clip) {
     out += "RIFF";
     PutLittle(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
-    PutLittle(out, 16, 4);        // format chunk size
-    PutLittle(out, 1, 2);         // PCM
-    PutLittle(out, 1, 2);         // mono
+    PutLittle(out, 16, 4); // format chunk size
+    PutLittle(out, 1, 2);  // PCM
+    PutLittle(out, 1, 2);  // mono
     PutLittle(out, rate, 4);
-    PutLittle(out, rate * 2, 4);  // bytes per second
-    PutLittle(out, 2, 2);         // bytes per frame
-    PutLittle(out, 16, 2);        // bits per sample
+    PutLittle(out, rate * 2, 4); // bytes per second
+    PutLittle(out, 2, 2);        // bytes per frame
+    PutLittle(out, 16, 2);       // bits per sample
     out += "data";
     PutLittle(out, dataBytes, 4);
     for (const std::int16_t sample : clip.samples) {

@@ -53,7 +53,7 @@ TEST_F(SpriteFolderTest, SizesComeFromEveryFileInEveryFolderAndBrokenFilesNameTh
     ASSERT_TRUE(catalog.Contains("fish_3_1"));
     EXPECT_EQ(catalog.Find("fish_3_1")->size, (Vec2{122, 58}));
     EXPECT_EQ(catalog.Find("fish_3_1")->texture, NoTexture);
-    EXPECT_EQ(catalog.Find("img_avatar_6")->size, (Vec2{96, 96}));  // the first by path wins
+    EXPECT_EQ(catalog.Find("img_avatar_6")->size, (Vec2{96, 96})); // the first by path wins
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_TRUE(AnyErrorNames(errors, "broken/coin.svg"));
     EXPECT_TRUE(AnyErrorNames(errors, "z/img_avatar_6.svg"));

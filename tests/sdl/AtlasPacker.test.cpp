@@ -76,7 +76,7 @@ TEST(AtlasPackerTest, WhatNoPageCanHoldIsLeftOutAndTheRestIsPacked) {
     const std::vector<PixelSize> sizes{{10, 10}, {253, 10}, {252, 252}, {0, 5}, {-3, 4}, {300, 1}, {20, 20}};
     const AtlasLayout layout = PackAtlas(sizes, options);
     EXPECT_TRUE(layout.slots[0].has_value());
-    EXPECT_FALSE(layout.slots[1].has_value());  // 253 + 2 * 2 > 256
+    EXPECT_FALSE(layout.slots[1].has_value()); // 253 + 2 * 2 > 256
     EXPECT_TRUE(layout.slots[2].has_value());
     EXPECT_FALSE(layout.slots[3].has_value());
     EXPECT_FALSE(layout.slots[4].has_value());

@@ -21,11 +21,11 @@ TEST(FrameTimeCounterTest, ShowsTheLastFrameAndASmoothedAverage) {
     EXPECT_FLOAT_EQ(counter.SmoothedMilliseconds(), 20.0f);
     EXPECT_FLOAT_EQ(counter.FramesPerSecond(), 50.0f);
 
-    counter.Tick(now += milliseconds(120));  // one hitch moves the average a tenth of the way
+    counter.Tick(now += milliseconds(120)); // one hitch moves the average a tenth of the way
     EXPECT_FLOAT_EQ(counter.LastMilliseconds(), 120.0f);
     EXPECT_FLOAT_EQ(counter.SmoothedMilliseconds(), 30.0f);
 
-    counter.Tick(now - milliseconds(500));  // a clock that went back is not a frame
+    counter.Tick(now - milliseconds(500)); // a clock that went back is not a frame
     EXPECT_FLOAT_EQ(counter.LastMilliseconds(), 120.0f);
 }
 

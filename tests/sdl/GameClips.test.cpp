@@ -43,7 +43,7 @@ TEST(GameClipsTest, EveryClipIsThereAudibleAndUnclipped) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"button", "coin", "countdown", "hit", "music_duel", "music_lobby",
                                                "music_table", "shot", "win"}));
-    EXPECT_EQ(GenerateGameClips()[0].clip.samples, clips[0].clip.samples);  // noise included
+    EXPECT_EQ(GenerateGameClips()[0].clip.samples, clips[0].clip.samples); // noise included
 }
 
 TEST(SoundSynthTest, AMixThatWouldClipIsScaledDownAndVoicesPastTheEndAreCut) {
@@ -53,7 +53,7 @@ TEST(SoundSynthTest, AMixThatWouldClipIsScaledDownAndVoicesPastTheEndAreCut) {
     EXPECT_EQ(clip.samples.size(), 2000u);
     EXPECT_NEAR(Peak(clip), 32767 * 0.95, 2);
     EXPECT_TRUE(Synthesize({}, 0.0f).samples.empty());
-    EXPECT_EQ(Synthesize(std::vector<Voice>{late}, 1e9f, 8000).samples.size(), 8000u * 60u);  // a minute at most
+    EXPECT_EQ(Synthesize(std::vector<Voice>{late}, 1e9f, 8000).samples.size(), 8000u * 60u); // a minute at most
 }
 
 TEST(WavFileTest, SdlReadsBackTheSamplesWritten) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/engine/DrawList.hpp"
+#include "platform/sdl/Letterbox.hpp"
 #include "platform/sdl/RasterImage.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -34,8 +36,8 @@ inline bool Near(Rgba p, Rgba q, int tolerance = 3) {
 struct PixelBox {
     int left = 0;
     int top = 0;
-    int right = 0;   // one past the last column
-    int bottom = 0;  // one past the last row
+    int right = 0;  // one past the last column
+    int bottom = 0; // one past the last row
     [[nodiscard]] int Width() const { return right - left; }
     [[nodiscard]] int Height() const { return bottom - top; }
 };
@@ -58,6 +60,19 @@ inline std::optional<PixelBox> InkBox(const RasterImage& image, Rgba background 
         }
     }
     return box;
+}
+
+// The part of the image inside the rectangle (transparent where it reaches outside).
+inline RasterImage Crop(const RasterImage& image, const PixelRect& area) {
+    RasterImage part = RasterImage::Blank(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const Rgba pixel = image.PixelAt(area.x + x, area.y + y);
+            std::copy(pixel.begin(), pixel.end(),
+                      part.rgba.begin() + static_cast<std::ptrdiff_t>((y * area.width + x) * 4));
+        }
+    }
+    return part;
 }
 
 } // namespace platform::sdl::testing

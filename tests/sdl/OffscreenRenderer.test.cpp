@@ -20,11 +20,11 @@ using engine::DrawText;
 using engine::Rect;
 using engine::Vec2;
 using testing::InkBox;
-using testing::TextRun;
 using testing::Near;
 using testing::Rgba;
+using testing::TextRun;
 
-constexpr engine::TextureId Stripes = 1;  // left half blue, right half yellow
+constexpr engine::TextureId Stripes = 1; // left half blue, right half yellow
 constexpr engine::TextureId White = 2;
 
 DrawQuad Box(Rect r, Color color, engine::TextureId texture = engine::NoTexture) {
@@ -37,8 +37,7 @@ DrawQuad Box(Rect r, Color color, engine::TextureId texture = engine::NoTexture)
 class OffscreenRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        renderer_ = OffscreenRenderer::Create(320, 200, testing::SharedFaces());
-        ASSERT_NE(renderer_, nullptr);
+        renderer_ = std::make_unique<OffscreenRenderer>(320, 200, testing::SharedFaces());
         RasterImage stripes = RasterImage::Blank(8, 2);
         for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 8; ++x) {
@@ -49,12 +48,12 @@ protected:
         }
         RasterImage white = RasterImage::Blank(2, 2);
         std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
-        ASSERT_TRUE(renderer_->Textures().Put(Stripes, stripes));
-        ASSERT_TRUE(renderer_->Textures().Put(White, white));
+        ASSERT_TRUE(renderer_->Target().PutTexture(Stripes, stripes));
+        ASSERT_TRUE(renderer_->Target().PutTexture(White, white));
         list_.SetTargetSize(320, 200);
     }
 
-    [[nodiscard]] Rgba At(int x, int y) const { return renderer_->Snapshot().PixelAt(x, y); }
+    [[nodiscard]] Rgba At(int x, int y) const { return renderer_->Image().PixelAt(x, y); }
 
     std::unique_ptr<OffscreenRenderer> renderer_;
     DrawList list_;
@@ -62,13 +61,13 @@ protected:
 
 TEST_F(OffscreenRendererTest, QuadsLandWhereTheListPutsThemTintedAndBlended) {
     list_.AddQuad(Box({10, 10, 50, 30}, {1, 0, 0, 1}));
-    list_.AddQuad(Box({40, 20, 40, 40}, {0, 0, 1, 0.5f}, White));  // half over the red one
-    list_.AddQuad(Box({100, 100, 30, 30}, {0, 1, 0, 0}));           // fully transparent
+    list_.AddQuad(Box({40, 20, 40, 40}, {0, 0, 1, 0.5f}, White)); // half over the red one
+    list_.AddQuad(Box({100, 100, 30, 30}, {0, 1, 0, 0}));         // fully transparent
     renderer_->Render(list_);
 
     EXPECT_TRUE(Near(At(15, 15), {255, 0, 0, 255}));
-    EXPECT_TRUE(Near(At(50, 25), {128, 0, 128, 255}));  // blue at half alpha over red
-    EXPECT_TRUE(Near(At(70, 50), {0, 0, 128, 255}));    // over the black background
+    EXPECT_TRUE(Near(At(50, 25), {128, 0, 128, 255})); // blue at half alpha over red
+    EXPECT_TRUE(Near(At(70, 50), {0, 0, 128, 255}));   // over the black background
     EXPECT_TRUE(Near(At(9, 9), {0, 0, 0, 255}));
     EXPECT_TRUE(Near(At(115, 115), {0, 0, 0, 255}));
 }
@@ -88,14 +87,14 @@ TEST_F(OffscreenRendererTest, AMirroredQuadShowsItsTextureTheOtherWayRound) {
     EXPECT_TRUE(Near(At(80, 30), {255, 255, 0, 255}));
     EXPECT_TRUE(Near(At(120, 30), {255, 255, 0, 255}));
     EXPECT_TRUE(Near(At(180, 30), {0, 0, 255, 255}));
-    EXPECT_TRUE(Near(At(220, 30), {0, 0, 0, 255}));    // blue tinted red
-    EXPECT_TRUE(Near(At(280, 30), {255, 0, 0, 255}));  // yellow tinted red
+    EXPECT_TRUE(Near(At(220, 30), {0, 0, 0, 255}));   // blue tinted red
+    EXPECT_TRUE(Near(At(280, 30), {255, 0, 0, 255})); // yellow tinted red
 }
 
 TEST_F(OffscreenRendererTest, ClipsNestAndAnEmptyClipHidesWhatItHolds) {
     list_.PushClip({50, 50, 100, 50});
     list_.AddQuad(Box({0, 0, 320, 200}, {0, 1, 0, 1}));
-    list_.PushClip({0, 0, 60, 60});  // intersected: 50..60
+    list_.PushClip({0, 0, 60, 60}); // intersected: 50..60
     list_.AddQuad(Box({0, 0, 320, 200}, {1, 0, 0, 1}));
     list_.PopClip();
     list_.PushClip({200, 0, 0, 0});
@@ -111,27 +110,7 @@ TEST_F(OffscreenRendererTest, ClipsNestAndAnEmptyClipHidesWhatItHolds) {
     EXPECT_TRUE(Near(At(49, 75), {0, 0, 0, 255}));
     EXPECT_TRUE(Near(At(151, 75), {0, 0, 0, 255}));
     EXPECT_TRUE(Near(At(100, 101), {0, 0, 0, 255}));
-    EXPECT_TRUE(Near(At(305, 185), {0, 0, 255, 255}));  // after the last pop nothing clips
-}
-
-TEST_F(OffscreenRendererTest, QuadsOfOneTextureGoInOneCallAndEachChangeStartsAnother) {
-    for (int i = 0; i < 100; ++i) {
-        list_.AddQuad(Box({static_cast<float>(i % 20) * 16, static_cast<float>(i / 20) * 16, 12, 12}, Color::White(),
-                          Stripes));
-    }
-    EXPECT_EQ(renderer_->Render(list_).drawCalls, 1);
-
-    list_.Clear();
-    for (int i = 0; i < 10; ++i) {
-        list_.AddQuad(Box({0, 0, 4, 4}, Color::White(), i % 2 == 0 ? Stripes : White));
-    }
-    list_.AddQuad(Box({0, 0, 4, 4}, Color::White(), 77));  // no such texture: skipped
-    list_.PushClip({0, 0, 10, 10});
-    list_.AddQuad(Box({0, 0, 4, 4}, Color::White(), White));
-    list_.PopClip();
-    const RenderStats stats = renderer_->Render(list_);
-    EXPECT_EQ(stats.drawCalls, 11);
-    EXPECT_EQ(stats.quads, 11);
+    EXPECT_TRUE(Near(At(305, 185), {0, 0, 255, 255})); // after the last pop nothing clips
 }
 
 TEST_F(OffscreenRendererTest, QuadsThatAreNotNumbersDrawNothingAndBreakNothing) {
@@ -162,13 +141,13 @@ TEST_F(OffscreenRendererTest, TextIsDrawnWhereItsTransformPutsItAsWideAsMeasured
     list_.AddText(text, TextRun(size, Affine2::Translation(20, 100)));
     renderer_->Render(list_);
 
-    const auto box = InkBox(renderer_->Snapshot());
+    const auto box = InkBox(renderer_->Image());
     ASSERT_TRUE(box.has_value());
     EXPECT_NEAR(box->left, 20, 3);
     EXPECT_NEAR(box->right, 20 + width, 4);
     EXPECT_GE(box->top, 100 - metrics.Ascent(size) - 1);
-    EXPECT_LE(box->top, 100 - 0.6f * size);                   // capitals reach well above the baseline
-    EXPECT_GT(box->bottom, 100);                              // the dot under ệ hangs below it
+    EXPECT_LE(box->top, 100 - 0.6f * size); // capitals reach well above the baseline
+    EXPECT_GT(box->bottom, 100);            // the dot under ệ hangs below it
     EXPECT_LE(box->bottom, 100 + metrics.Descent(size) + 1);
 }
 
@@ -180,7 +159,7 @@ TEST_F(OffscreenRendererTest, RotatedAndMirroredTextFollowsItsTransform) {
     // baseline on x = 200 and the tops of its letters to the right.
     list_.AddText(text, TextRun(24, Affine2::Translation(200, 20) * Affine2::Rotation(90)));
     renderer_->Render(list_);
-    auto box = InkBox(renderer_->Snapshot());
+    auto box = InkBox(renderer_->Image());
     ASSERT_TRUE(box.has_value());
     EXPECT_NEAR(box->top, 20, 3);
     EXPECT_NEAR(box->bottom, 20 + width, 4);
@@ -191,7 +170,7 @@ TEST_F(OffscreenRendererTest, RotatedAndMirroredTextFollowsItsTransform) {
     list_.Clear();
     list_.AddText(text, TextRun(24, Affine2::Translation(300, 100) * Affine2::Scale(-1, 1)));
     renderer_->Render(list_);
-    box = InkBox(renderer_->Snapshot());
+    box = InkBox(renderer_->Image());
     ASSERT_TRUE(box.has_value());
     EXPECT_NEAR(box->right, 300, 3);
     EXPECT_NEAR(box->left, 300 - width, 4);
@@ -204,7 +183,7 @@ TEST_F(OffscreenRendererTest, TheOutlineSurroundsTheGlyphsInItsOwnColour) {
     run.outlineDistance = {3, 3};
     list_.AddText("Ô", run);
     renderer_->Render(list_);
-    const RasterImage image = renderer_->Snapshot();
+    const RasterImage& image = renderer_->Image();
     const auto all = InkBox(image);
     ASSERT_TRUE(all.has_value());
 
@@ -240,7 +219,7 @@ TEST_F(OffscreenRendererTest, TheScreenshotIsAPngOfWhatWasDrawn) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     ASSERT_NE(rgba, nullptr);
-    const RasterImage drawn = renderer_->Snapshot();
+    const RasterImage& drawn = renderer_->Image();
     EXPECT_EQ(rgba->w, drawn.width);
     EXPECT_EQ(rgba->h, drawn.height);
     int different = 0;

@@ -23,7 +23,8 @@ protected:
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
         audio_ = SdlAudio::Open();
         ASSERT_TRUE(audio_->Ready());
-        for (const NamedClip& named : GenerateGameClips()) {
+        static const std::vector<NamedClip> clips = GenerateGameClips();
+        for (const NamedClip& named : clips) {
             ASSERT_TRUE(audio_->AddClip(named.name, named.clip)) << named.name;
         }
     }
@@ -54,7 +55,7 @@ TEST_F(SdlAudioTest, AStaleHandleCannotTouchTheNextSoundOnItsChannel) {
     const PlayHandle first = audio_->Play("music_table", {.loop = true});
     audio_->Stop(first);
     const PlayHandle second = audio_->Play("music_duel", {.loop = true});
-    ASSERT_EQ(second.channel, first.channel);  // the freed channel is taken again
+    ASSERT_EQ(second.channel, first.channel); // the freed channel is taken again
 
     audio_->Stop(first);
     audio_->SetVolume(first, 0.0f);

@@ -69,7 +69,7 @@ TEST_F(SdlEventTranslatorTest, MouseAndWheelArriveInViewPixels) {
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.x = 500;
-    motion.motion.y = 10;  // over the top bar: above the view
+    motion.motion.y = 10; // over the top bar: above the view
     motion.motion.xrel = 3;
     motion.motion.yrel = -2;
     const auto move = translator_.Translate(motion);
@@ -107,13 +107,13 @@ TEST_F(SdlEventTranslatorTest, EachTouchKeepsTheLowestFreeIdWhileItLasts) {
     ASSERT_TRUE(up.has_value());
     EXPECT_EQ(up->kind, Kind::PointerUp);
     EXPECT_EQ(up->pointerId, 1);
-    EXPECT_EQ(translator_.Translate(Finger(SDL_FINGERDOWN, 42, 0.2f, 0.2f))->pointerId, 1);  // 1 is free again
-    EXPECT_FALSE(translator_.Translate(Finger(SDL_FINGERMOTION, 555, 0.2f, 0.2f)).has_value());  // never went down
+    EXPECT_EQ(translator_.Translate(Finger(SDL_FINGERDOWN, 42, 0.2f, 0.2f))->pointerId, 1);     // 1 is free again
+    EXPECT_FALSE(translator_.Translate(Finger(SDL_FINGERMOTION, 555, 0.2f, 0.2f)).has_value()); // never went down
 
     for (SDL_FingerID finger = 100; finger < 108; ++finger) {
         EXPECT_TRUE(translator_.Translate(Finger(SDL_FINGERDOWN, finger, 0, 0)).has_value());
     }
-    EXPECT_FALSE(translator_.Translate(Finger(SDL_FINGERDOWN, 200, 0, 0)).has_value());  // eleventh finger
+    EXPECT_FALSE(translator_.Translate(Finger(SDL_FINGERDOWN, 200, 0, 0)).has_value()); // eleventh finger
 }
 
 TEST_F(SdlEventTranslatorTest, KeysTextAndCompositionPassWhatTheScreensUse) {
@@ -121,9 +121,9 @@ TEST_F(SdlEventTranslatorTest, KeysTextAndCompositionPassWhatTheScreensUse) {
         SDL_Keycode code;
         Key key;
     };
-    for (const KeyCase c : {KeyCase{SDLK_ESCAPE, Key::Back}, KeyCase{SDLK_AC_BACK, Key::Back},
-                            KeyCase{SDLK_KP_ENTER, Key::Enter}, KeyCase{SDLK_BACKSPACE, Key::Backspace},
-                            KeyCase{SDLK_v, Key::V}, KeyCase{SDLK_F11, Key::F11}}) {
+    for (const KeyCase c :
+         {KeyCase{SDLK_ESCAPE, Key::Back}, KeyCase{SDLK_AC_BACK, Key::Back}, KeyCase{SDLK_KP_ENTER, Key::Enter},
+          KeyCase{SDLK_BACKSPACE, Key::Backspace}, KeyCase{SDLK_v, Key::V}, KeyCase{SDLK_F11, Key::F11}}) {
         SCOPED_TRACE(c.code);
         const auto down = translator_.Translate(KeyEvent(SDL_KEYDOWN, c.code, KMOD_LCTRL));
         ASSERT_TRUE(down.has_value());
@@ -145,7 +145,7 @@ TEST_F(SdlEventTranslatorTest, KeysTextAndCompositionPassWhatTheScreensUse) {
 
     SDL_Event composing{};
     composing.type = SDL_TEXTEDITING;
-    std::memset(composing.edit.text, 'a', sizeof composing.edit.text);  // full buffer, no terminator
+    std::memset(composing.edit.text, 'a', sizeof composing.edit.text); // full buffer, no terminator
     const auto editing = translator_.Translate(composing);
     ASSERT_TRUE(editing.has_value());
     EXPECT_EQ(editing->kind, Kind::TextEditing);
@@ -153,7 +153,7 @@ TEST_F(SdlEventTranslatorTest, KeysTextAndCompositionPassWhatTheScreensUse) {
 }
 
 TEST_F(SdlEventTranslatorTest, WindowEventsReportTheViewAndTheWishToQuit) {
-    translator_.SetGeometry({1200, 600, 2400, 1200, LetterboxView(2400, 1200)});  // 2:1, within the range
+    translator_.SetGeometry({1200, 600, 2400, 1200, LetterboxView(2400, 1200)}); // 2:1, within the range
     const auto resized = translator_.Translate(WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED));
     ASSERT_TRUE(resized.has_value());
     EXPECT_EQ(resized->kind, Kind::Resized);
@@ -173,14 +173,12 @@ TEST(LetterboxTest, TheViewKeepsToTheLayoutsShapesWithBarsOutside) {
         PixelRect view;
     };
     const Case cases[] = {
-        {1920, 1080, {0, 0, 1920, 1080}},     // 16:9
-        {2160, 1080, {0, 0, 2160, 1080}},     // 18:9
-        {2340, 1080, {0, 0, 2340, 1080}},     // 19.5:9
-        {1024, 768, {0, 96, 1024, 576}},      // 4:3: bars above and below
-        {2560, 1080, {110, 0, 2340, 1080}},   // 21:9: bars left and right
-        {1, 1000, {0, 499, 1, 1}},
-        {0, 720, {}},
-        {1280, -5, {}},
+        {1920, 1080, {0, 0, 1920, 1080}},   // 16:9
+        {2160, 1080, {0, 0, 2160, 1080}},   // 18:9
+        {2340, 1080, {0, 0, 2340, 1080}},   // 19.5:9
+        {1024, 768, {0, 96, 1024, 576}},    // 4:3: bars above and below
+        {2560, 1080, {110, 0, 2340, 1080}}, // 21:9: bars left and right
+        {1, 1000, {0, 499, 1, 1}},          {0, 720, {}}, {1280, -5, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

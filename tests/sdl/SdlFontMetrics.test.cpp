@@ -23,7 +23,7 @@ TEST(SdlFontMetricsTest, AdvancesScaleLinearlyAndFollowTheFace) {
     EXPECT_FLOAT_EQ(Metrics().Advance(U'\t', 20, false), 40.0f);
     EXPECT_EQ(Metrics().Advance(U'\n', 20, false), 0.0f);
     EXPECT_GT(Metrics().Advance(U'♠', 20, false), 0.0f);
-    EXPECT_NEAR(Metrics().LineHeight(100), 116.4f, 2.0f);  // DejaVu Sans: ascent + descent 1.164 em
+    EXPECT_NEAR(Metrics().LineHeight(100), 116.4f, 2.0f); // DejaVu Sans: ascent + descent 1.164 em
     EXPECT_GT(Metrics().Ascent(20), 3 * Metrics().Descent(20));
 }
 
@@ -43,17 +43,15 @@ TEST(SdlFontMetricsTest, DrawnWidthIsTheMeasuredWidth) {
         {"Xếp hạng tuần ♠♥♦♣ TA", 37, false},
         {"AWAY", 90, true},
     };
-    auto renderer = OffscreenRenderer::Create(1000, 160, testing::SharedFaces());
-    ASSERT_NE(renderer, nullptr);
+    auto renderer = std::make_unique<OffscreenRenderer>(1000, 160, testing::SharedFaces());
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.text);
         SCOPED_TRACE(sample.size);
         const float width = Metrics().Measure(sample.text, sample.size, sample.bold);
         engine::DrawList list;
-        list.AddText(sample.text,
-                     TextRun(sample.size, Affine2::Translation(10, 120), sample.bold));
+        list.AddText(sample.text, TextRun(sample.size, Affine2::Translation(10, 120), sample.bold));
         renderer->Render(list);
-        const auto box = testing::InkBox(renderer->Snapshot());
+        const auto box = testing::InkBox(renderer->Image());
         ASSERT_TRUE(box.has_value());
         EXPECT_NEAR(static_cast<float>(box->Width()), width, 2.0f + 0.02f * sample.size);
         EXPECT_NEAR(static_cast<float>(box->left), 10.0f, 1.0f + 0.03f * sample.size);
@@ -62,21 +60,19 @@ TEST(SdlFontMetricsTest, DrawnWidthIsTheMeasuredWidth) {
 
 // A run drawn in two pieces, the second at the first's measured width, is the run drawn whole.
 TEST(SdlFontMetricsTest, ARunSplitAtItsMeasuredWidthDrawsAsTheWholeRun) {
-    auto renderer = OffscreenRenderer::Create(600, 60, testing::SharedFaces());
-    ASSERT_NE(renderer, nullptr);
+    auto renderer = std::make_unique<OffscreenRenderer>(600, 60, testing::SharedFaces());
     const std::string head = "Số dư: ";
     const std::string tail = "12.345.678 xu";
     engine::DrawList whole;
     whole.AddText(head + tail, TextRun(19, Affine2::Translation(5.25f, 40)));
     renderer->Render(whole);
-    const RasterImage one = renderer->Snapshot();
+    const RasterImage one = renderer->Image(); // a copy: the next frame draws over it
 
     engine::DrawList split;
     split.AddText(head, TextRun(19, Affine2::Translation(5.25f, 40)));
-    split.AddText(tail,
-                  TextRun(19, Affine2::Translation(5.25f + Metrics().Measure(head, 19, false), 40)));
+    split.AddText(tail, TextRun(19, Affine2::Translation(5.25f + Metrics().Measure(head, 19, false), 40)));
     renderer->Render(split);
-    const RasterImage two = renderer->Snapshot();
+    const RasterImage& two = renderer->Image();
 
     int different = 0;
     for (int y = 0; y < one.height; ++y) {

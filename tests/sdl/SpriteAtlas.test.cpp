@@ -44,7 +44,7 @@ Rgba SpritePixel(const SpriteAtlas& atlas, const engine::Sprite& sprite, float u
 TEST(SpriteAtlasTest, EverySvgUnderTheArtFoldersRasterizes) {
     for (const fs::path& root : {fs::path(ROZIZ_ASSETS_DIR), fs::path(ROZIZ_SDL_TEST_DATA_DIR)}) {
         if (!fs::exists(root)) {
-            continue;  // the art arrives with its own change
+            continue; // the art arrives with its own change
         }
         SCOPED_TRACE(root.string());
         engine::SpriteCatalog catalog;
@@ -75,7 +75,7 @@ TEST(SpriteAtlasTest, SpritesAreFoundByNameWithTheirArtWhereTheirUvsPoint) {
         EXPECT_LE(sprite->uv.y + sprite->uv.height, 1.0f);
     }
     const engine::Sprite& swatch = *catalog.Find("swatch_red");
-    EXPECT_EQ(swatch.size, (engine::Vec2{40, 20}));  // reference size, whatever the scale
+    EXPECT_EQ(swatch.size, (engine::Vec2{40, 20})); // reference size, whatever the scale
     EXPECT_FLOAT_EQ(swatch.uv.width * 256.0f, 20.0f);
     EXPECT_TRUE(Near(SpritePixel(atlas, swatch, 0.5f, 0.5f), Rgba{255, 0, 0, 255}));
     const engine::Sprite& arrow = *catalog.Find("arrow_right");
@@ -110,11 +110,12 @@ protected:
 };
 
 TEST_F(BrokenArtTest, ABrokenFileNamesItselfAndTheOthersStillLoad) {
-    Write("ui/good.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    Write("ui/good.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
     Write("ui/truncated.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width=")");
     Write("ui/huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="10"/>)");
     engine::SpriteCatalog catalog;
-    catalog.Put("truncated", engine::Sprite{.texture = 99});  // an older load's entry
+    catalog.Put("truncated", engine::Sprite{.texture = 99}); // an older load's entry
 
     const SpriteAtlas atlas = BuildSpriteAtlas(root_, 1.0f, 1, catalog);
 
