@@ -2,7 +2,7 @@
 
 #include "platform/engine/DrawList.hpp"
 #include "platform/sdl/Letterbox.hpp"
-#include "platform/sdl/RasterImage.hpp"
+#include "platform/sdl/Pixels.hpp"
 #include "platform/sdl/ShelfPacker.hpp"
 
 #include <array>
@@ -21,9 +21,9 @@ public:
 
     // Uploads the image as texture `id`, replacing one there; false (and no texture of that
     // id) when it is refused. NoTexture and empty or malformed images are refused.
-    virtual bool PutTexture(engine::TextureId id, const RasterImage& image) = 0;
+    virtual bool PutTexture(engine::TextureId id, const Picture& image) = 0;
     // Overwrites the part of an existing texture at corner with the image.
-    virtual void UpdateTexture(engine::TextureId id, const RasterImage& image, PixelPoint corner) = 0;
+    virtual void UpdateTexture(engine::TextureId id, const Picture& image, PixelPoint corner) = 0;
     virtual void RemoveTexture(engine::TextureId id) = 0;
     [[nodiscard]] virtual bool HasTexture(engine::TextureId id) const = 0;
 

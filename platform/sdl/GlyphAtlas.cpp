@@ -17,7 +17,7 @@ GlyphAtlas::GlyphAtlas(DrawTarget& target, GlyphRasterizer& glyphs, int side)
     : target_(target),
       glyphs_(glyphs),
       side_(side),
-      ready_(target.PutTexture(DrawTarget::GlyphPageTexture, RasterImage::Blank(side, side))),
+      ready_(target.PutTexture(DrawTarget::GlyphPageTexture, BlankPicture(side, side))),
       packer_(side, side, 0) {
     if (!ready_) {
         log::Debug("sdl: no glyph texture, text will not be drawn");
@@ -63,7 +63,7 @@ void GlyphAtlas::Reset() {
 
 AtlasGlyph GlyphAtlas::Upload(const GlyphBitmap& bitmap, PixelPoint corner) {
     const int width = bitmap.image.width + 2 * Border;
-    RasterImage bordered = RasterImage::Blank(width, bitmap.image.height + 2 * Border);
+    Picture bordered = BlankPicture(width, bitmap.image.height + 2 * Border);
     const auto rowBytes = static_cast<std::ptrdiff_t>(bitmap.image.width) * 4;
     for (int row = 0; row < bitmap.image.height; ++row) {
         std::copy_n(bitmap.image.rgba.begin() + row * rowBytes, rowBytes,

@@ -46,7 +46,7 @@ std::optional<GlyphBitmap> GlyphRasterizer::Render(char32_t codePoint, int pixel
     const int x1 = std::clamp(penX + maxX, 0, surface->w);
     const int y0 = std::clamp(baseline - maxY, 0, surface->h);
     const int y1 = std::clamp(baseline - minY, 0, surface->h);
-    GlyphBitmap bitmap{.image = RasterImage::Blank(x1 - x0, y1 - y0), .left = x0 - penX, .top = y0 - baseline};
+    GlyphBitmap bitmap{.image = BlankPicture(x1 - x0, y1 - y0), .left = x0 - penX, .top = y0 - baseline};
     std::uint8_t* out = bitmap.image.rgba.data();
     for (int y = y0; y < y1; ++y) {
         const auto* row =

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/sdl/FontLocator.hpp"
-#include "platform/sdl/RasterImage.hpp"
+#include "platform/sdl/Pixels.hpp"
 
 #include <memory>
 #include <optional>
@@ -12,7 +12,7 @@ class TtfFont;
 
 // One glyph's ink: white with the coverage as alpha, cropped to the glyph's box.
 struct GlyphBitmap {
-    RasterImage image;
+    Picture image;
     // The image's top left corner from the pen point on the baseline, pixels, y down (so
     // top is negative for ink above the baseline).
     int left = 0;

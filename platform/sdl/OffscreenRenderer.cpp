@@ -16,7 +16,7 @@ RenderStats OffscreenRenderer::Render(const engine::DrawList& list, engine::Colo
 }
 
 std::optional<std::string> OffscreenRenderer::SavePng(const std::filesystem::path& path) const {
-    const RasterImage& image = target_.Canvas();
+    const Picture& image = target_.Canvas();
     // SDL wants a mutable pointer; writing a PNG only reads the pixels.
     const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()),
                                                                     image.width, image.height, 32, image.width * 4,

@@ -25,7 +25,7 @@ public:
 
     // Fills the image with the background, then draws the list over it.
     RenderStats Render(const engine::DrawList& list, engine::Color background = engine::Color::Black());
-    [[nodiscard]] const RasterImage& Image() const { return target_.Canvas(); }
+    [[nodiscard]] const Picture& Image() const { return target_.Canvas(); }
     // nullopt on success, else why the file could not be written.
     [[nodiscard]] std::optional<std::string> SavePng(const std::filesystem::path& path) const;
 

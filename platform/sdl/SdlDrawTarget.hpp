@@ -13,8 +13,8 @@ class SdlDrawTarget final : public DrawTarget {
 public:
     explicit SdlDrawTarget(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), batch_(renderer) {}
 
-    bool PutTexture(engine::TextureId id, const RasterImage& image) override { return textures_.Put(id, image); }
-    void UpdateTexture(engine::TextureId id, const RasterImage& image, PixelPoint corner) override {
+    bool PutTexture(engine::TextureId id, const Picture& image) override { return textures_.Put(id, image); }
+    void UpdateTexture(engine::TextureId id, const Picture& image, PixelPoint corner) override {
         textures_.Update(id, image, corner);
     }
     void RemoveTexture(engine::TextureId id) override { textures_.Remove(id); }

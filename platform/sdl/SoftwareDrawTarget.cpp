@@ -9,15 +9,12 @@ namespace {
 
 constexpr int MaxSide = 8192;
 
-bool WellFormed(const RasterImage& image) {
-    return image.width > 0 && image.height > 0 && image.width <= MaxSide && image.height <= MaxSide &&
-           image.rgba.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u;
-}
+bool Usable(const Picture& image) { return WellFormed(image) && image.width <= MaxSide && image.height <= MaxSide; }
 
 } // namespace
 
 SoftwareDrawTarget::SoftwareDrawTarget(int width, int height)
-    : canvas_(RasterImage::Blank(std::clamp(width, 1, MaxSide), std::clamp(height, 1, MaxSide))),
+    : canvas_(BlankPicture(std::clamp(width, 1, MaxSide), std::clamp(height, 1, MaxSide))),
       clip_{0, 0, canvas_.width, canvas_.height} {}
 
 void SoftwareDrawTarget::Clear(Rgba8 color) {
@@ -29,21 +26,21 @@ void SoftwareDrawTarget::Clear(Rgba8 color) {
     }
 }
 
-bool SoftwareDrawTarget::PutTexture(engine::TextureId id, const RasterImage& image) {
+bool SoftwareDrawTarget::PutTexture(engine::TextureId id, const Picture& image) {
     textures_.erase(id);
-    if (id == engine::NoTexture || !WellFormed(image)) {
+    if (id == engine::NoTexture || !Usable(image)) {
         return false;
     }
     textures_.emplace(id, image);
     return true;
 }
 
-void SoftwareDrawTarget::UpdateTexture(engine::TextureId id, const RasterImage& image, PixelPoint corner) {
+void SoftwareDrawTarget::UpdateTexture(engine::TextureId id, const Picture& image, PixelPoint corner) {
     const auto found = textures_.find(id);
-    if (found == textures_.end() || !WellFormed(image)) {
+    if (found == textures_.end() || !Usable(image)) {
         return;
     }
-    RasterImage& texture = found->second;
+    Picture& texture = found->second;
     const int x0 = std::max(0, corner.x);
     const int x1 = std::min(texture.width, corner.x + image.width);
     for (int y = std::max(0, corner.y); y < std::min(texture.height, corner.y + image.height); ++y) {
@@ -59,7 +56,7 @@ void SoftwareDrawTarget::UpdateTexture(engine::TextureId id, const RasterImage& 
 
 void SoftwareDrawTarget::AddQuad(engine::TextureId texture, const std::array<engine::Vec2, 4>& corners,
                                  const std::array<engine::Vec2, 4>& uvs, Rgba8 color) {
-    const RasterImage* image = nullptr;
+    const Picture* image = nullptr;
     if (texture != engine::NoTexture) {
         const auto found = textures_.find(texture);
         if (found == textures_.end()) {

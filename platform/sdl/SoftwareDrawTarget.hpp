@@ -15,12 +15,12 @@ public:
     // Sides are clamped to 1..8192.
     SoftwareDrawTarget(int width, int height);
 
-    [[nodiscard]] RasterImage& Canvas() { return canvas_; }
-    [[nodiscard]] const RasterImage& Canvas() const { return canvas_; }
+    [[nodiscard]] Picture& Canvas() { return canvas_; }
+    [[nodiscard]] const Picture& Canvas() const { return canvas_; }
     void Clear(Rgba8 color);
 
-    bool PutTexture(engine::TextureId id, const RasterImage& image) override;
-    void UpdateTexture(engine::TextureId id, const RasterImage& image, PixelPoint corner) override;
+    bool PutTexture(engine::TextureId id, const Picture& image) override;
+    void UpdateTexture(engine::TextureId id, const Picture& image, PixelPoint corner) override;
     void RemoveTexture(engine::TextureId id) override { textures_.erase(id); }
     [[nodiscard]] bool HasTexture(engine::TextureId id) const override { return textures_.contains(id); }
     void AddQuad(engine::TextureId texture, const std::array<engine::Vec2, 4>& corners,
@@ -29,9 +29,9 @@ public:
     void Flush() override {}
 
 private:
-    RasterImage canvas_;
+    Picture canvas_;
     PixelRect clip_;
-    std::unordered_map<engine::TextureId, RasterImage> textures_;
+    std::unordered_map<engine::TextureId, Picture> textures_;
 };
 
 } // namespace platform::sdl

@@ -97,7 +97,7 @@ using Bytes = std::uint8_t __attribute__((vector_size(4)));
 }
 
 struct Paint {
-    const RasterImage* texture;
+    const Picture* texture;
     Rgba8 color;
     UvMap map;
 };
@@ -106,7 +106,7 @@ struct Paint {
 // byte pointers could otherwise alias the image's fields and force reloads on every pixel.
 // Clamping to the texture's edge is only paid for rows that reach past it.
 template <bool Tinted, bool Clamped>
-void TexturedSpan(std::uint8_t* out, const RasterImage& texture, Lanes color, std::int64_t u, std::int64_t v,
+void TexturedSpan(std::uint8_t* out, const Picture& texture, Lanes color, std::int64_t u, std::int64_t v,
                   std::int64_t du, std::int64_t dv, int count) {
     const std::int64_t maxU = texture.width - 1;
     const std::int64_t maxV = texture.height - 1;
@@ -131,8 +131,8 @@ void TexturedSpan(std::uint8_t* out, const RasterImage& texture, Lanes color, st
     }
 }
 
-void TexturedRow(RasterImage& target, const Paint& paint, int y, int x0, int x1) {
-    const RasterImage& texture = *paint.texture;
+void TexturedRow(Picture& target, const Paint& paint, int y, int x0, int x1) {
+    const Picture& texture = *paint.texture;
     const double yc = static_cast<double>(y) + 0.5;
     const double xc = static_cast<double>(x0) + 0.5;
     const auto width = static_cast<double>(texture.width);
@@ -169,7 +169,7 @@ void TexturedRow(RasterImage& target, const Paint& paint, int y, int x0, int x1)
     }
 }
 
-void PlainRow(RasterImage& target, Rgba8 color, int y, int x0, int x1) {
+void PlainRow(Picture& target, Rgba8 color, int y, int x0, int x1) {
     const std::uint32_t word = Word(color);
     std::uint8_t* out =
         target.rgba.data() +
@@ -193,7 +193,7 @@ struct Edge {
 
 // Fills a convex polygon row by row, each row's span between the edges crossing the row's
 // centre line.
-void FillConvex(RasterImage& target, std::span<const Vec2> points, const Paint& paint, const PixelRect& clip) {
+void FillConvex(Picture& target, std::span<const Vec2> points, const Paint& paint, const PixelRect& clip) {
     std::array<Edge, 4> edges{};
     std::size_t edgeCount = 0;
     float top = points[0].y;
@@ -245,9 +245,9 @@ bool IsParallelogram(const std::array<Vec2, 4>& c) {
 
 } // namespace
 
-void RasterizeQuad(RasterImage& target, const RasterImage* texture, const std::array<Vec2, 4>& corners,
+void RasterizeQuad(Picture& target, const Picture* texture, const std::array<Vec2, 4>& corners,
                    const std::array<Vec2, 4>& uvs, Rgba8 color, const PixelRect& clip) {
-    if (color[3] == 0 || (texture != nullptr && (texture->width <= 0 || texture->height <= 0))) {
+    if (color[3] == 0 || !WellFormed(target) || (texture != nullptr && !WellFormed(*texture))) {
         return;
     }
     for (const Vec2 p : corners) {

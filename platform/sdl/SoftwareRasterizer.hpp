@@ -2,7 +2,7 @@
 
 #include "platform/engine/Math.hpp"
 #include "platform/sdl/Letterbox.hpp"
-#include "platform/sdl/RasterImage.hpp"
+#include "platform/sdl/Pixels.hpp"
 
 #include <array>
 
@@ -15,8 +15,9 @@ namespace platform::sdl {
 // in, right and bottom out, so quads sharing an edge never draw a pixel twice) and inside the
 // clip. A parallelogram (every quad a transform makes) maps its uvs exactly; other quads are
 // two triangles split along corners 0-2. texture nullptr draws the plain colour. Degenerate,
-// non-finite or far-off quads draw nothing.
-void RasterizeQuad(RasterImage& target, const RasterImage* texture, const std::array<engine::Vec2, 4>& corners,
+// non-finite or far-off quads, and pictures whose pixel count disagrees with their size,
+// draw nothing.
+void RasterizeQuad(Picture& target, const Picture* texture, const std::array<engine::Vec2, 4>& corners,
                    const std::array<engine::Vec2, 4>& uvs, Rgba8 color, const PixelRect& clip);
 
 } // namespace platform::sdl

@@ -3,7 +3,7 @@
 #include "platform/engine/SpriteCatalog.hpp"
 #include "platform/sdl/AtlasPacker.hpp"
 #include "platform/sdl/DrawTarget.hpp"
-#include "platform/sdl/RasterImage.hpp"
+#include "platform/sdl/Pixels.hpp"
 
 #include <filesystem>
 #include <string>
@@ -15,7 +15,7 @@ namespace platform::sdl {
 struct SpriteAtlas {
     // Page i is the texture firstTexture + i of the catalogue entries.
     engine::TextureId firstTexture = 1;
-    std::vector<RasterImage> pages;
+    std::vector<Picture> pages;
     // One line per sprite left out, each starting with the file's path.
     std::vector<std::string> errors;
 };

@@ -87,13 +87,13 @@ std::optional<std::string> SvgPage::Draw(std::string_view svg, int x, int y, int
     return std::nullopt;
 }
 
-RasterImage SvgPage::ToImage() const {
+Picture SvgPage::ToImage() const {
     cairo_surface_flush(cairo_->surface);
     const int width = cairo_image_surface_get_width(cairo_->surface);
     const int height = cairo_image_surface_get_height(cairo_->surface);
     const int stride = cairo_image_surface_get_stride(cairo_->surface);
     const unsigned char* data = cairo_image_surface_get_data(cairo_->surface);
-    RasterImage image = RasterImage::Blank(width, height);
+    Picture image = BlankPicture(width, height);
     if (data == nullptr) {
         return image;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sdl/RasterImage.hpp"
+#include "platform/sdl/Pixels.hpp"
 
 #include <memory>
 #include <optional>
@@ -26,7 +26,7 @@ public:
     [[nodiscard]] std::optional<std::string> Draw(std::string_view svg, int x, int y, int width, int height);
 
     // The page as straight-alpha RGBA.
-    [[nodiscard]] RasterImage ToImage() const;
+    [[nodiscard]] Picture ToImage() const;
 
 private:
     struct Cairo;

@@ -6,10 +6,9 @@
 
 namespace platform::sdl {
 
-bool TextureStore::Put(engine::TextureId id, const RasterImage& image) {
+bool TextureStore::Put(engine::TextureId id, const Picture& image) {
     textures_.erase(id);
-    if (id == engine::NoTexture || image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u) {
+    if (id == engine::NoTexture || !WellFormed(image)) {
         return false;
     }
     TexturePointer texture(
@@ -24,14 +23,12 @@ bool TextureStore::Put(engine::TextureId id, const RasterImage& image) {
     return true;
 }
 
-void TextureStore::Update(engine::TextureId id, const RasterImage& image, PixelPoint corner) {
+void TextureStore::Update(engine::TextureId id, const Picture& image, PixelPoint corner) {
     SDL_Texture* texture = Find(id);
     int width = 0;
     int height = 0;
-    if (texture == nullptr || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 || corner.x < 0 ||
-        corner.y < 0 || image.width <= 0 || image.height <= 0 || corner.x + image.width > width ||
-        corner.y + image.height > height ||
-        image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u) {
+    if (texture == nullptr || !WellFormed(image) || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0 ||
+        corner.x < 0 || corner.y < 0 || corner.x + image.width > width || corner.y + image.height > height) {
         return;
     }
     const SDL_Rect area{corner.x, corner.y, image.width, image.height};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/DrawList.hpp"
-#include "platform/sdl/RasterImage.hpp"
+#include "platform/sdl/Pixels.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/ShelfPacker.hpp"
 
@@ -17,10 +17,10 @@ public:
 
     // Uploads the image as texture `id` (replacing one there); false, with the old texture
     // removed, when the renderer refuses it. NoTexture and empty images are refused.
-    bool Put(engine::TextureId id, const RasterImage& image);
+    bool Put(engine::TextureId id, const Picture& image);
     // Overwrites the part of texture `id` at corner with the image; nothing when there is no
     // such texture or the image does not fit inside it.
-    void Update(engine::TextureId id, const RasterImage& image, PixelPoint corner);
+    void Update(engine::TextureId id, const Picture& image, PixelPoint corner);
     void Remove(engine::TextureId id) { textures_.erase(id); }
     // The texture, or nullptr when there is none of that id.
     [[nodiscard]] SDL_Texture* Find(engine::TextureId id) const;

@@ -2,7 +2,7 @@
 
 #include "platform/engine/DrawList.hpp"
 #include "platform/sdl/Letterbox.hpp"
-#include "platform/sdl/RasterImage.hpp"
+#include "platform/sdl/Pixels.hpp"
 
 #include <algorithm>
 #include <array>
@@ -43,11 +43,11 @@ struct PixelBox {
 };
 
 // The box around every pixel that differs from the background.
-inline std::optional<PixelBox> InkBox(const RasterImage& image, Rgba background = {0, 0, 0, 255}) {
+inline std::optional<PixelBox> InkBox(const Picture& image, Rgba background = {0, 0, 0, 255}) {
     std::optional<PixelBox> box;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            if (Near(image.PixelAt(x, y), background, 8)) {
+            if (Near(PixelAt(image, x, y), background, 8)) {
                 continue;
             }
             if (!box) {
@@ -63,11 +63,11 @@ inline std::optional<PixelBox> InkBox(const RasterImage& image, Rgba background 
 }
 
 // The part of the image inside the rectangle (transparent where it reaches outside).
-inline RasterImage Crop(const RasterImage& image, const PixelRect& area) {
-    RasterImage part = RasterImage::Blank(area.width, area.height);
+inline Picture Crop(const Picture& image, const PixelRect& area) {
+    Picture part = BlankPicture(area.width, area.height);
     for (int y = 0; y < area.height; ++y) {
         for (int x = 0; x < area.width; ++x) {
-            const Rgba pixel = image.PixelAt(area.x + x, area.y + y);
+            const Rgba pixel = PixelAt(image, area.x + x, area.y + y);
             std::copy(pixel.begin(), pixel.end(),
                       part.rgba.begin() + static_cast<std::ptrdiff_t>((y * area.width + x) * 4));
         }

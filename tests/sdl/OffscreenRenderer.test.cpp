@@ -38,7 +38,7 @@ class OffscreenRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         renderer_ = std::make_unique<OffscreenRenderer>(320, 200, testing::SharedFaces());
-        RasterImage stripes = RasterImage::Blank(8, 2);
+        Picture stripes = BlankPicture(8, 2);
         for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 8; ++x) {
                 const std::size_t at = static_cast<std::size_t>((y * 8 + x) * 4);
@@ -46,14 +46,14 @@ protected:
                 std::copy(pixel.begin(), pixel.end(), stripes.rgba.begin() + static_cast<std::ptrdiff_t>(at));
             }
         }
-        RasterImage white = RasterImage::Blank(2, 2);
+        Picture white = BlankPicture(2, 2);
         std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
         ASSERT_TRUE(renderer_->Target().PutTexture(Stripes, stripes));
         ASSERT_TRUE(renderer_->Target().PutTexture(White, white));
         list_.SetTargetSize(320, 200);
     }
 
-    [[nodiscard]] Rgba At(int x, int y) const { return renderer_->Image().PixelAt(x, y); }
+    [[nodiscard]] Rgba At(int x, int y) const { return PixelAt(renderer_->Image(), x, y); }
 
     std::unique_ptr<OffscreenRenderer> renderer_;
     DrawList list_;
@@ -183,7 +183,7 @@ TEST_F(OffscreenRendererTest, TheOutlineSurroundsTheGlyphsInItsOwnColour) {
     run.outlineDistance = {3, 3};
     list_.AddText("Ô", run);
     renderer_->Render(list_);
-    const RasterImage& image = renderer_->Image();
+    const Picture& image = renderer_->Image();
     const auto all = InkBox(image);
     ASSERT_TRUE(all.has_value());
 
@@ -191,8 +191,8 @@ TEST_F(OffscreenRendererTest, TheOutlineSurroundsTheGlyphsInItsOwnColour) {
     int blue = 0;
     for (int y = all->top; y < all->bottom; ++y) {
         for (int x = all->left; x < all->right; ++x) {
-            red += Near(image.PixelAt(x, y), {255, 0, 0, 255}, 10) ? 1 : 0;
-            blue += Near(image.PixelAt(x, y), {0, 0, 255, 255}, 10) ? 1 : 0;
+            red += Near(PixelAt(image, x, y), {255, 0, 0, 255}, 10) ? 1 : 0;
+            blue += Near(PixelAt(image, x, y), {0, 0, 255, 255}, 10) ? 1 : 0;
         }
     }
     EXPECT_GT(red, 100);
@@ -200,10 +200,10 @@ TEST_F(OffscreenRendererTest, TheOutlineSurroundsTheGlyphsInItsOwnColour) {
     // Along the middle row the outermost ink is outline on both sides.
     const int middle = (all->top + all->bottom) / 2;
     int first = all->left;
-    while (first < all->right && Near(image.PixelAt(first, middle), {0, 0, 0, 255}, 8)) {
+    while (first < all->right && Near(PixelAt(image, first, middle), {0, 0, 0, 255}, 8)) {
         ++first;
     }
-    EXPECT_GT(image.PixelAt(first, middle)[2], 128);
+    EXPECT_GT(PixelAt(image, first, middle)[2], 128);
 }
 
 TEST_F(OffscreenRendererTest, TheScreenshotIsAPngOfWhatWasDrawn) {
@@ -219,7 +219,7 @@ TEST_F(OffscreenRendererTest, TheScreenshotIsAPngOfWhatWasDrawn) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     ASSERT_NE(rgba, nullptr);
-    const RasterImage& drawn = renderer_->Image();
+    const Picture& drawn = renderer_->Image();
     EXPECT_EQ(rgba->w, drawn.width);
     EXPECT_EQ(rgba->h, drawn.height);
     int different = 0;
@@ -227,12 +227,12 @@ TEST_F(OffscreenRendererTest, TheScreenshotIsAPngOfWhatWasDrawn) {
         const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
             const Rgba file{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
-            different += file == drawn.PixelAt(x, y) ? 0 : 1;
+            different += file == PixelAt(drawn, x, y) ? 0 : 1;
         }
     }
     SDL_FreeSurface(rgba);
     EXPECT_EQ(different, 0);
-    EXPECT_TRUE(Near(drawn.PixelAt(80, 100), {255, 128, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(drawn, 80, 100), {255, 128, 0, 255}));
 
     EXPECT_TRUE(renderer_->SavePng("/nonexistent-folder/shot.png").has_value());
 }

@@ -33,8 +33,8 @@ DrawQuad Box(Rect r, Color color, engine::TextureId texture = engine::NoTexture)
             .color = color};
 }
 
-RasterImage StripesImage() {
-    RasterImage image = RasterImage::Blank(8, 2);
+Picture StripesImage() {
+    Picture image = BlankPicture(8, 2);
     for (std::size_t pixel = 0; pixel < 16; ++pixel) {
         const Rgba colour = pixel % 8 < 4 ? Rgba{0, 0, 255, 255} : Rgba{255, 255, 0, 255};
         std::copy(colour.begin(), colour.end(), image.rgba.begin() + static_cast<std::ptrdiff_t>(pixel * 4));
@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(renderer_) << SDL_GetError();
         target_ = std::make_unique<SdlDrawTarget>(renderer_.get());
         drawer_ = std::make_unique<DrawListRenderer>(*target_, testing::SharedFaces());
-        RasterImage white = RasterImage::Blank(2, 2);
+        Picture white = BlankPicture(2, 2);
         std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
         ASSERT_TRUE(target_->PutTexture(Stripes, StripesImage()));
         ASSERT_TRUE(target_->PutTexture(White, white));
@@ -71,8 +71,8 @@ protected:
         return stats;
     }
 
-    [[nodiscard]] RasterImage Image() const {
-        RasterImage image = RasterImage::Blank(surface_->w, surface_->h);
+    [[nodiscard]] Picture Image() const {
+        Picture image = BlankPicture(surface_->w, surface_->h);
         for (int row = 0; row < surface_->h; ++row) {
             std::memcpy(image.rgba.data() + row * surface_->w * 4,
                         static_cast<const std::uint8_t*>(surface_->pixels) + row * surface_->pitch,
@@ -124,15 +124,15 @@ TEST_F(SdlDrawTargetTest, SdlAndTheSoftwareRasterizerDrawTheSameListAlike) {
     list.PopClip();
     list.AddText("Tài Xỉu", testing::TextRun(30, Affine2::Translation(20, 170)));
     Render(list);
-    const RasterImage viaSdl = Image();
+    const Picture viaSdl = Image();
 
     OffscreenRenderer offscreen(320, 200, testing::SharedFaces());
     ASSERT_TRUE(offscreen.Target().PutTexture(Stripes, StripesImage()));
-    RasterImage white = RasterImage::Blank(2, 2);
+    Picture white = BlankPicture(2, 2);
     std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
     ASSERT_TRUE(offscreen.Target().PutTexture(White, white));
     offscreen.Render(list);
-    const RasterImage& viaSoftware = offscreen.Image();
+    const Picture& viaSoftware = offscreen.Image();
 
     for (const auto& [x, y] : {std::pair{20, 20},
                                {140, 30},
@@ -144,7 +144,7 @@ TEST_F(SdlDrawTargetTest, SdlAndTheSoftwareRasterizerDrawTheSameListAlike) {
                                {280, 150},
                                {300, 10}}) {
         SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
-        EXPECT_TRUE(Near(viaSdl.PixelAt(x, y), viaSoftware.PixelAt(x, y), 2));
+        EXPECT_TRUE(Near(PixelAt(viaSdl, x, y), PixelAt(viaSoftware, x, y), 2));
     }
     const PixelRect textArea{0, 120, 200, 80};
     const auto sdlBox = testing::InkBox(testing::Crop(viaSdl, textArea));

@@ -66,18 +66,18 @@ TEST(SdlFontMetricsTest, ARunSplitAtItsMeasuredWidthDrawsAsTheWholeRun) {
     engine::DrawList whole;
     whole.AddText(head + tail, TextRun(19, Affine2::Translation(5.25f, 40)));
     renderer->Render(whole);
-    const RasterImage one = renderer->Image(); // a copy: the next frame draws over it
+    const Picture one = renderer->Image(); // a copy: the next frame draws over it
 
     engine::DrawList split;
     split.AddText(head, TextRun(19, Affine2::Translation(5.25f, 40)));
     split.AddText(tail, TextRun(19, Affine2::Translation(5.25f + Metrics().Measure(head, 19, false), 40)));
     renderer->Render(split);
-    const RasterImage& two = renderer->Image();
+    const Picture& two = renderer->Image();
 
     int different = 0;
     for (int y = 0; y < one.height; ++y) {
         for (int x = 0; x < one.width; ++x) {
-            different += testing::Near(one.PixelAt(x, y), two.PixelAt(x, y), 1) ? 0 : 1;
+            different += testing::Near(PixelAt(one, x, y), PixelAt(two, x, y), 1) ? 0 : 1;
         }
     }
     EXPECT_EQ(different, 0);

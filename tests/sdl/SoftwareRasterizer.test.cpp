@@ -16,19 +16,19 @@ std::array<Vec2, 4> Corners(float x, float y, float width, float height) {
     return {Vec2{x, y}, Vec2{x + width, y}, Vec2{x + width, y + height}, Vec2{x, y + height}};
 }
 
-RasterImage Opaque(int width, int height, Rgba colour) {
-    RasterImage image = RasterImage::Blank(width, height);
+Picture Opaque(int width, int height, Rgba colour) {
+    Picture image = BlankPicture(width, height);
     for (std::size_t at = 0; at < image.rgba.size(); at += 4) {
         std::copy(colour.begin(), colour.end(), image.rgba.begin() + static_cast<std::ptrdiff_t>(at));
     }
     return image;
 }
 
-int CountPixels(const RasterImage& image, Rgba colour) {
+int CountPixels(const Picture& image, Rgba colour) {
     int count = 0;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            count += image.PixelAt(x, y) == colour ? 1 : 0;
+            count += PixelAt(image, x, y) == colour ? 1 : 0;
         }
     }
     return count;
@@ -37,7 +37,7 @@ int CountPixels(const RasterImage& image, Rgba colour) {
 // Half-transparent quads that share edges, drawn over black: a pixel blended twice would be
 // brighter than one blended once, a pixel missed stays black.
 TEST(SoftwareRasterizerTest, QuadsSharingAnEdgeCoverEachPixelExactlyOnce) {
-    RasterImage target = Opaque(64, 64, {0, 0, 0, 255});
+    Picture target = Opaque(64, 64, {0, 0, 0, 255});
     const PixelRect all{0, 0, 64, 64};
     const Rgba half{255, 255, 255, 128};
     // Two quads side by side at a fractional edge, and a trapezoid (two triangles inside).
@@ -48,7 +48,7 @@ TEST(SoftwareRasterizerTest, QuadsSharingAnEdgeCoverEachPixelExactlyOnce) {
     const Rgba once{128, 128, 128, 255};
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
-            const Rgba pixel = target.PixelAt(x, y);
+            const Rgba pixel = PixelAt(target, x, y);
             ASSERT_TRUE((pixel == once || pixel == Rgba{0, 0, 0, 255})) << x << "," << y;
         }
     }
@@ -58,50 +58,52 @@ TEST(SoftwareRasterizerTest, QuadsSharingAnEdgeCoverEachPixelExactlyOnce) {
 }
 
 TEST(SoftwareRasterizerTest, TexelsFollowTheUvsMirroredRotatedAndClampedToTheEdge) {
-    RasterImage texture = RasterImage::Blank(2, 1);
+    Picture texture = BlankPicture(2, 1);
     texture.rgba = {255, 0, 0, 255, 0, 0, 255, 255}; // red | blue
-    RasterImage target = Opaque(40, 40, {0, 0, 0, 255});
+    Picture target = Opaque(40, 40, {0, 0, 0, 255});
     const PixelRect all{0, 0, 40, 40};
 
     std::array<Vec2, 4> mirrored = Corners(0, 0, 20, 10);
     std::swap(mirrored[0], mirrored[1]);
     std::swap(mirrored[2], mirrored[3]);
     RasterizeQuad(target, &texture, mirrored, FullUv, {255, 255, 255, 255}, all);
-    EXPECT_EQ(target.PixelAt(2, 5), (Rgba{0, 0, 255, 255}));
-    EXPECT_EQ(target.PixelAt(17, 5), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(target, 2, 5), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(target, 17, 5), (Rgba{255, 0, 0, 255}));
 
     // A quarter turn: the texture's left half ends up on top.
     RasterizeQuad(target, &texture, {Vec2{30, 20}, Vec2{30, 40}, Vec2{20, 40}, Vec2{20, 20}}, FullUv,
                   {255, 255, 255, 255}, all);
-    EXPECT_EQ(target.PixelAt(25, 22), (Rgba{255, 0, 0, 255}));
-    EXPECT_EQ(target.PixelAt(25, 38), (Rgba{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(target, 25, 22), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(target, 25, 38), (Rgba{0, 0, 255, 255}));
 
     // uvs past the texture read its edge texels; the colour tints.
     RasterizeQuad(target, &texture, Corners(0, 20, 10, 10), {Vec2{-3, 0}, Vec2{-2, 0}, Vec2{-2, 1}, Vec2{-3, 1}},
                   {255, 255, 255, 255}, all);
-    EXPECT_EQ(target.PixelAt(5, 25), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(target, 5, 25), (Rgba{255, 0, 0, 255}));
     RasterizeQuad(target, &texture, Corners(10, 20, 10, 10), FullUv, {128, 255, 255, 255}, all);
-    EXPECT_EQ(target.PixelAt(12, 25), (Rgba{128, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(target, 12, 25), (Rgba{128, 0, 0, 255}));
 }
 
 TEST(SoftwareRasterizerTest, TheClipAndTheImageBoundWhatIsDrawn) {
-    RasterImage target = Opaque(30, 30, {0, 0, 0, 255});
+    Picture target = Opaque(30, 30, {0, 0, 0, 255});
     RasterizeQuad(target, nullptr, Corners(-100, -100, 1000, 1000), FullUv, {0, 255, 0, 255}, {10, 5, 8, 100});
     EXPECT_EQ(CountPixels(target, {0, 255, 0, 255}), 8 * 25);
-    EXPECT_EQ(target.PixelAt(9, 10), (Rgba{0, 0, 0, 255}));
-    EXPECT_EQ(target.PixelAt(10, 5), (Rgba{0, 255, 0, 255}));
-    EXPECT_EQ(target.PixelAt(10, 4), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(target, 9, 10), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(target, 10, 5), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(target, 10, 4), (Rgba{0, 0, 0, 255}));
 
     // Nothing at all from quads that are lines, points, far away or not numbers.
-    const RasterImage before = target;
+    const Picture before = target;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const PixelRect all{0, 0, 30, 30};
     RasterizeQuad(target, nullptr, Corners(5, 5, 0, 10), FullUv, {255, 0, 0, 255}, all);
     RasterizeQuad(target, nullptr, Corners(nan, 5, 10, 10), FullUv, {255, 0, 0, 255}, all);
     RasterizeQuad(target, nullptr, Corners(5, 5, 3e7f, 10), FullUv, {255, 0, 0, 255}, all);
     RasterizeQuad(target, nullptr, {Vec2{5, 5}, Vec2{15, 15}, Vec2{5, 5}, Vec2{15, 15}}, FullUv, {255, 0, 0, 255}, all);
-    RasterImage empty;
+    Picture empty;
     RasterizeQuad(target, &empty, Corners(0, 0, 30, 30), FullUv, {255, 0, 0, 255}, all);
+    const Picture lying{.width = 64, .height = 64, .rgba = std::vector<std::uint8_t>(16, 255)};
+    RasterizeQuad(target, &lying, Corners(0, 0, 30, 30), FullUv, {255, 0, 0, 255}, all);
     EXPECT_EQ(target.rgba, before.rgba);
 }
 

@@ -34,10 +34,10 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // The page pixel at a point of a sprite given in 0..1 of the sprite.
 Rgba SpritePixel(const SpriteAtlas& atlas, const engine::Sprite& sprite, float u, float v) {
-    const RasterImage& page = atlas.pages.at(sprite.texture - atlas.firstTexture);
+    const Picture& page = atlas.pages.at(sprite.texture - atlas.firstTexture);
     const float x = (sprite.uv.x + sprite.uv.width * u) * static_cast<float>(page.width);
     const float y = (sprite.uv.y + sprite.uv.height * v) * static_cast<float>(page.height);
-    return page.PixelAt(static_cast<int>(x), static_cast<int>(y));
+    return PixelAt(page, static_cast<int>(x), static_cast<int>(y));
 }
 
 // Every SVG of the project rasterizes, and each that does not says which file it is.
@@ -84,14 +84,14 @@ TEST(SpriteAtlasTest, SpritesAreFoundByNameWithTheirArtWhereTheirUvsPoint) {
     // Straight alpha: the coin's anti-aliased rim keeps the stroke's colour, only alpha falls.
     const engine::Sprite& coin = *catalog.Find("coin");
     EXPECT_EQ(SpritePixel(atlas, coin, 0.01f, 0.01f)[3], 0);
-    const RasterImage& page = atlas.pages.at(coin.texture - atlas.firstTexture);
+    const Picture& page = atlas.pages.at(coin.texture - atlas.firstTexture);
     const int column = static_cast<int>((coin.uv.x + coin.uv.width * 0.5f) * 256.0f);
     int row = static_cast<int>(coin.uv.y * 256.0f);
     const int bottom = static_cast<int>((coin.uv.y + coin.uv.height) * 256.0f);
-    while (row < bottom && page.PixelAt(column, row)[3] == 0) {
+    while (row < bottom && PixelAt(page, column, row)[3] == 0) {
         ++row;
     }
-    const Rgba rim = page.PixelAt(column, row);
+    const Rgba rim = PixelAt(page, column, row);
     ASSERT_LT(rim[3], 255);
     EXPECT_TRUE(Near(rim, Rgba{0x8a, 0x5a, 0x00, rim[3]}, 16)) << int{rim[0]} << " " << int{rim[1]};
 }
@@ -157,10 +157,10 @@ TEST(SvgPageTest, ArtStaysInsideItsRectangle) {
         <circle cx="5" cy="5" r="40" fill="#00ff00"/></svg>)";
     SvgPage page(40, 20);
     ASSERT_EQ(page.Draw(spilling, 2, 2, 10, 10), std::nullopt);
-    const RasterImage image = page.ToImage();
-    EXPECT_TRUE(Near(image.PixelAt(6, 6), Rgba{0, 255, 0, 255}));
-    EXPECT_EQ(image.PixelAt(1, 1)[3], 0);
-    EXPECT_EQ(image.PixelAt(13, 6)[3], 0);
+    const Picture image = page.ToImage();
+    EXPECT_TRUE(Near(PixelAt(image, 6, 6), Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(image, 1, 1)[3], 0);
+    EXPECT_EQ(PixelAt(image, 13, 6)[3], 0);
     EXPECT_TRUE(page.Draw("<svg", 20, 2, 10, 10).has_value());
 }
 
