@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/engine/DrawList.hpp"
-#include "platform/sdl/Letterbox.hpp"
 #include "platform/sdl/Pixels.hpp"
-#include "platform/sdl/ShelfPacker.hpp"
 
 #include <array>
 #include <optional>

@@ -1,15 +1,8 @@
 #pragma once
 
-namespace platform::sdl {
+#include "platform/sdl/Pixels.hpp"
 
-// A rectangle of whole pixels.
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
-};
+namespace platform::sdl {
 
 // The shapes of screen the layouts are made for: 16:9 (the 1920x1080 reference canvas) up to
 // the long phones' 19.5:9, 18:9 between.

@@ -5,11 +5,26 @@
 #include <array>
 #include <cstdint>
 
-// The backend's images are the services' pictures (straight-alpha RGBA rows): art pages,
-// glyph pages, screenshots and downloaded pictures are all one type.
+// Pixel geometry, and images: the services' pictures (straight-alpha RGBA rows), so art
+// pages, glyph pages, screenshots and downloaded pictures are all one type.
 namespace platform::sdl {
 
 using services::Picture;
+
+struct PixelPoint {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(PixelPoint, PixelPoint) = default;
+};
+
+// A rectangle of whole pixels.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
 
 // One pixel or colour: R, G, B, A, straight alpha.
 using Rgba8 = std::array<std::uint8_t, 4>;

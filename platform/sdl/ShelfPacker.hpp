@@ -1,15 +1,11 @@
 #pragma once
 
+#include "platform/sdl/Pixels.hpp"
+
 #include <optional>
 #include <vector>
 
 namespace platform::sdl {
-
-struct PixelPoint {
-    int x = 0;
-    int y = 0;
-    friend constexpr bool operator==(PixelPoint, PixelPoint) = default;
-};
 
 // Places rectangles on one page in rows ("shelves"): each goes on the lowest shelf it fits
 // on, else on a new shelf below the others. Every placed rectangle keeps at least `padding`

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/engine/Math.hpp"
-#include "platform/sdl/Letterbox.hpp"
 #include "platform/sdl/Pixels.hpp"
 
 #include <array>

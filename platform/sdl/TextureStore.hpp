@@ -3,7 +3,6 @@
 #include "platform/engine/DrawList.hpp"
 #include "platform/sdl/Pixels.hpp"
 #include "platform/sdl/SdlHandles.hpp"
-#include "platform/sdl/ShelfPacker.hpp"
 
 #include <unordered_map>
 
