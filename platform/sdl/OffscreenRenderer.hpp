@@ -18,8 +18,6 @@ public:
     // Sides are clamped to 1..8192.
     OffscreenRenderer(int width, int height, TextFaces& faces);
 
-    [[nodiscard]] int Width() const { return target_.Canvas().width; }
-    [[nodiscard]] int Height() const { return target_.Canvas().height; }
     // Where sprite pages and pictures are uploaded.
     [[nodiscard]] DrawTarget& Target() { return target_; }
 

@@ -23,7 +23,6 @@ public:
     void Remove(engine::TextureId id) { textures_.erase(id); }
     // The texture, or nullptr when there is none of that id.
     [[nodiscard]] SDL_Texture* Find(engine::TextureId id) const;
-    [[nodiscard]] std::size_t Size() const { return textures_.size(); }
 
 private:
     SDL_Renderer* renderer_;

@@ -20,7 +20,6 @@ public:
     TtfFont& operator=(const TtfFont&) = delete;
 
     [[nodiscard]] TTF_Font* Get() const { return font_; }
-    [[nodiscard]] int PixelSize() const { return pixelSize_; }
     // Changes the size in place (SDL_ttf drops its own glyph cache then); false on failure.
     bool SetPixelSize(int pixelSize);
 
