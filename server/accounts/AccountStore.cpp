@@ -272,10 +272,14 @@ UpdateStatus AccountStore::SetPhone(std::int64_t id, std::string_view phone) {
 }
 
 BalanceResult AccountStore::TryDebit(std::int64_t id, std::int64_t amount) {
+    const std::lock_guard lock(mutex_);
+    return TryDebitLocked(id, amount);
+}
+
+BalanceResult AccountStore::TryDebitLocked(std::int64_t id, std::int64_t amount) {
     if (amount < 0) {
         return {.status = BalanceStatus::Invalid};
     }
-    const std::lock_guard lock(mutex_);
     auto update =
         connection_.Prepare("UPDATE accounts SET cash = cash - ?1 WHERE id = ?2 AND cash >= ?1 RETURNING cash");
     update.Bind(1, amount).Bind(2, id);
@@ -283,10 +287,14 @@ BalanceResult AccountStore::TryDebit(std::int64_t id, std::int64_t amount) {
 }
 
 BalanceResult AccountStore::Credit(std::int64_t id, std::int64_t amount) {
+    const std::lock_guard lock(mutex_);
+    return CreditLocked(id, amount);
+}
+
+BalanceResult AccountStore::CreditLocked(std::int64_t id, std::int64_t amount) {
     if (amount < 0) {
         return {.status = BalanceStatus::Invalid};
     }
-    const std::lock_guard lock(mutex_);
     // MAX - amount cannot overflow for amount >= 0, where cash + amount could.
     auto update =
         connection_.Prepare("UPDATE accounts SET cash = cash + ?1 WHERE id = ?2 AND cash <= ?3 - ?1 RETURNING cash");
@@ -398,6 +406,40 @@ BalanceResult AccountStore::BalanceUpdateLocked(SqliteStatement& update, std::in
 UpdateStatus AccountStore::TextUpdateLocked(std::string_view sql, std::int64_t id, std::string_view text) {
     connection_.Prepare(sql).Bind(1, text).Bind(2, id).Run();
     return connection_.Changes() == 1 ? UpdateStatus::Updated : UpdateStatus::NoAccount;
+}
+
+AccountStore::Transaction AccountStore::Begin() { return Transaction(*this); }
+
+AccountStore::Transaction::Transaction(AccountStore& store)
+    : store_(store), lock_(store.mutex_), transaction_(store.connection_) {}
+
+BalanceResult AccountStore::Transaction::TryDebit(std::int64_t id, std::int64_t amount) {
+    return store_.TryDebitLocked(id, amount);
+}
+
+BalanceResult AccountStore::Transaction::Credit(std::int64_t id, std::int64_t amount) {
+    return store_.CreditLocked(id, amount);
+}
+
+UpdateStatus AccountStore::Transaction::AddCardIn(std::int64_t id, std::int64_t amount) {
+    if (amount < 0) {
+        return UpdateStatus::Invalid;
+    }
+    store_.connection_
+        .Prepare("UPDATE accounts SET cardIn = CASE WHEN cardIn > ?3 - ?1 THEN ?3 ELSE cardIn + ?1 END WHERE id = ?2")
+        .Bind(1, amount)
+        .Bind(2, id)
+        .Bind(3, MaxInt64)
+        .Run();
+    return store_.connection_.Changes() == 1 ? UpdateStatus::Updated : UpdateStatus::NoAccount;
+}
+
+UpdateStatus AccountStore::Transaction::CountPurchase(std::int64_t id) {
+    store_.connection_.Prepare("UPDATE accounts SET iap = MIN(iap + 1, ?2) WHERE id = ?1")
+        .Bind(1, id)
+        .Bind(2, std::int64_t{std::numeric_limits<std::int32_t>::max()})
+        .Run();
+    return store_.connection_.Changes() == 1 ? UpdateStatus::Updated : UpdateStatus::NoAccount;
 }
 
 } // namespace server::accounts

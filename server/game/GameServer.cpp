@@ -41,6 +41,8 @@ namespace {
 [[nodiscard]] lobby::LobbyMetaSettings MetaSettings(const GameServerSettings& settings) {
     lobby::LobbyMetaSettings meta;
     meta.dailyCash = settings.dailyBonus;
+    meta.cards = settings.shop.offers;
+    meta.storePurchases = !settings.shop.storeKeyPath.empty();
     return meta;
 }
 
@@ -65,7 +67,9 @@ GameServer::GameServer(GameServerSettings settings)
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
       tables_(store_, jackpots_, config_, settings_.tables),
-      lobbyRouter_(lobbyNet_, clients_, {lobby_}),
+      shop_(
+          store_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); }, settings_.shop),
+      lobbyRouter_(lobbyNet_, clients_, {lobby_, shop_}),
       tableRouter_(tableNet_, clients_, {lobby_, tables_}) {}
 
 GameServer::~GameServer() { Stop(); }

@@ -9,6 +9,8 @@
 #include "server/net/LiteNetServer.hpp"
 #include "server/routing/ClientDirectory.hpp"
 #include "server/routing/Router.hpp"
+#include "server/shop/ShopService.hpp"
+#include "server/shop/TestCardProcessor.hpp"
 #include "server/tables/TableService.hpp"
 
 #include <atomic>
@@ -18,7 +20,8 @@ namespace server::game {
 
 // The local game server: one account store, the lobby port and the table port, each with its
 // router. Both ports serve the lobby's routes; the table port also serves the open tables
-// (TableService), whose worlds Poll steps.
+// (TableService), whose worlds Poll steps; the lobby port also serves the shop (ShopService),
+// which leaves alone the balances the tables hold.
 //
 // Everything runs on the thread that calls Poll or Run; the reliable-UDP layer decodes frames
 // on its own threads. The game configuration (Config) is process-wide: the server reads it
@@ -49,6 +52,7 @@ public:
     [[nodiscard]] lobby::JackpotBook& Jackpots() { return jackpots_; }
     [[nodiscard]] const routing::ClientDirectory& Clients() const { return clients_; }
     [[nodiscard]] tables::TableService& Tables() { return tables_; }
+    [[nodiscard]] shop::ShopService& Shop() { return shop_; }
 
 private:
     GameServerSettings settings_;
@@ -63,6 +67,9 @@ private:
     lobby::JackpotBook jackpots_;
     lobby::LobbyService lobby_;
     tables::TableService tables_;
+    // This server has no telco gateway: only test cards top up.
+    shop::TestCardProcessor cards_;
+    shop::ShopService shop_;
     routing::Router lobbyRouter_;
     routing::Router tableRouter_;
     bool stopped_ = false;
