@@ -70,7 +70,7 @@ GameServer::GameServer(GameServerSettings settings)
       shop_(
           store_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); }, settings_.shop),
       lobbyRouter_(lobbyNet_, clients_, {lobby_, shop_}),
-      tableRouter_(tableNet_, clients_, {lobby_, tables_}) {}
+      tableRouter_(tableNet_, clients_, {lobby_, tables_, shop_}) {}
 
 GameServer::~GameServer() { Stop(); }
 

@@ -20,8 +20,9 @@ namespace server::game {
 
 // The local game server: one account store, the lobby port and the table port, each with its
 // router. Both ports serve the lobby's routes; the table port also serves the open tables
-// (TableService), whose worlds Poll steps; the lobby port also serves the shop (ShopService),
-// which leaves alone the balances the tables hold.
+// (TableService), whose worlds Poll steps. Both serve the shop (ShopService): the client has
+// one connection, on the table port while it sits at a table; the shop leaves alone the
+// balances the tables hold.
 //
 // Everything runs on the thread that calls Poll or Run; the reliable-UDP layer decodes frames
 // on its own threads. The game configuration (Config) is process-wide: the server reads it

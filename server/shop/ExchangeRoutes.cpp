@@ -45,7 +45,7 @@ NodeRef ExchangeRoutes::CashOut(const ClientSession& client, const NodeRef& data
     if (!context_.MayChangeBalance(userId, "cashOut")) {
         return Replies::Failure(errors::CashOut::AtTable);
     }
-    const ExchangeHold held = context_.exchanges.Hold(userId, *telco, *amount, *price, context_.Now());
+    const ExchangeHold held = context_.Exchanges().Hold(userId, *telco, *amount, *price, context_.Now());
     switch (held.status) {
     case BalanceStatus::Ok:
         break;
@@ -61,7 +61,7 @@ NodeRef ExchangeRoutes::CashOut(const ClientSession& client, const NodeRef& data
 
 NodeRef ExchangeRoutes::CashOutHistory(const ClientSession& client) {
     auto rows = JSONArray::Make();
-    for (const ExchangeRow& row : context_.exchanges.History(client.account.userId, context_.Settings().listLimit)) {
+    for (const ExchangeRow& row : context_.Exchanges().History(client.account.userId, context_.Settings().listLimit)) {
         auto item = JSONObject::Make();
         item->Add("TimeCashout", Replies::Text(ShopTime::Text(row.createdMs)));
         item->Add("ItemId", Replies::Text(row.telco + " " + std::to_string(row.amount)));
@@ -87,7 +87,7 @@ NodeRef ExchangeRoutes::CancelCashOut(const ClientSession& client, const NodeRef
     if (!context_.MayChangeBalance(userId, "cancelCashOut")) {
         return Replies::Failure(errors::CancelCashOut::AtTable);
     }
-    const ExchangeCancel cancelled = context_.exchanges.Cancel(userId, *id, *price, context_.Now());
+    const ExchangeCancel cancelled = context_.Exchanges().Cancel(userId, *id, *price, context_.Now());
     switch (cancelled.status) {
     case ExchangeCancelStatus::Refused:
         return Replies::Failure(errors::CancelCashOut::Refused);

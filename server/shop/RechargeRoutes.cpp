@@ -102,12 +102,12 @@ NodeRef RechargeRoutes::CardIn(const ClientSession& client, const NodeRef& data)
         return RefusedWith(LeaveTheTable);
     }
     const ScratchCard card{.telco = *telco, .serial = *serial, .number = *number, .amount = *amount};
-    const auto topUp = context_.cards.Open(userId, card, context_.Now());
+    const auto topUp = context_.Cards().Open(userId, card, context_.Now());
     if (!topUp) {
         return Replies::Failure(CardErrors::Duplicate);
     }
     const CardOutcome outcome = processor_.Submit(card);
-    const CardSettlement settled = context_.cards.Settle(*topUp, userId, outcome, *coins, context_.Now());
+    const CardSettlement settled = context_.Cards().Settle(*topUp, userId, outcome, *coins, context_.Now());
     const std::string what = "user " + std::to_string(userId) + " card top-up " + std::to_string(*topUp) + " (" +
                              std::string(TelcoName(*telco)) + " " + std::to_string(*amount) + "): ";
     if (!settled.Ok()) {
@@ -128,7 +128,7 @@ NodeRef RechargeRoutes::GiftCode(const ClientSession& client, const NodeRef& dat
     if (!context_.MayChangeBalance(userId, "giftCode")) {
         return Replies::Failure(errors::GiftCode::AtTable);
     }
-    const GiftRedemption redeemed = context_.giftCodes.Redeem(userId, *code, context_.Now());
+    const GiftRedemption redeemed = context_.GiftCodes().Redeem(userId, *code, context_.Now());
     switch (redeemed.status) {
     case GiftCodeStatus::Unknown:
         return Replies::Failure(errors::GiftCode::Unknown);
@@ -150,7 +150,7 @@ NodeRef RechargeRoutes::ChargingHistory(const ClientSession& client) {
     const std::int64_t userId = client.account.userId;
     const std::size_t limit = context_.Settings().listLimit;
     auto cards = JSONArray::Make();
-    for (const CardTopUpRow& row : context_.cards.History(userId, limit)) {
+    for (const CardTopUpRow& row : context_.Cards().History(userId, limit)) {
         auto item = JSONObject::Make();
         item->Add("created_time", Replies::Text(ShopTime::Text(row.createdMs)));
         item->Add("card_type", Replies::Text(row.telco));
@@ -159,7 +159,7 @@ NodeRef RechargeRoutes::ChargingHistory(const ClientSession& client) {
         cards->Add(NodeRef(item));
     }
     auto gifts = JSONArray::Make();
-    for (const GiftRedemptionRow& row : context_.giftCodes.History(userId, limit)) {
+    for (const GiftRedemptionRow& row : context_.GiftCodes().History(userId, limit)) {
         auto item = JSONObject::Make();
         item->Add("use_time", Replies::Text(ShopTime::Text(row.usedMs)));
         item->Add("gift_code", Replies::Text(row.code));
@@ -167,7 +167,7 @@ NodeRef RechargeRoutes::ChargingHistory(const ClientSession& client) {
         gifts->Add(NodeRef(item));
     }
     auto purchases = JSONArray::Make();
-    for (const StorePurchaseRow& row : context_.store.History(userId, limit)) {
+    for (const StorePurchaseRow& row : context_.Store().History(userId, limit)) {
         auto item = JSONObject::Make();
         item->Add("use_time", Replies::Text(ShopTime::Text(row.usedMs)));
         item->Add("cash", row.cash);

@@ -9,10 +9,10 @@
 namespace server::shop {
 
 ShopContext::ShopContext(accounts::AccountStore& accountStore, BalanceHeld balanceHeld, ShopSettings settings)
-    : cards(accountStore),
-      giftCodes(accountStore),
-      store(accountStore),
-      exchanges(accountStore),
+    : cards_(accountStore),
+      giftCodes_(accountStore),
+      store_(accountStore),
+      exchanges_(accountStore),
       settings_(std::move(settings)),
       balanceHeld_(std::move(balanceHeld)) {}
 

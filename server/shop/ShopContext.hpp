@@ -29,12 +29,16 @@ public:
     // nothing.
     [[nodiscard]] bool MayChangeBalance(std::int64_t userId, std::string_view route) const;
 
-    CardLedger cards;
-    GiftCodeBook giftCodes;
-    StoreBook store;
-    ExchangeBook exchanges;
+    [[nodiscard]] CardLedger& Cards() { return cards_; }
+    [[nodiscard]] GiftCodeBook& GiftCodes() { return giftCodes_; }
+    [[nodiscard]] StoreBook& Store() { return store_; }
+    [[nodiscard]] ExchangeBook& Exchanges() { return exchanges_; }
 
 private:
+    CardLedger cards_;
+    GiftCodeBook giftCodes_;
+    StoreBook store_;
+    ExchangeBook exchanges_;
     ShopSettings settings_;
     BalanceHeld balanceHeld_;
 };

@@ -29,9 +29,9 @@ public:
     void AddRoutes(routing::RouteTable& routes) override;
 
     // The operator's side: gift codes to add, products to list, exchanges to give cards for.
-    [[nodiscard]] GiftCodeBook& GiftCodes() { return context_.giftCodes; }
-    [[nodiscard]] StoreBook& Store() { return context_.store; }
-    [[nodiscard]] ExchangeBook& Exchanges() { return context_.exchanges; }
+    [[nodiscard]] GiftCodeBook& GiftCodes() { return context_.GiftCodes(); }
+    [[nodiscard]] StoreBook& Store() { return context_.Store(); }
+    [[nodiscard]] ExchangeBook& Exchanges() { return context_.Exchanges(); }
 
 private:
     ShopContext context_;

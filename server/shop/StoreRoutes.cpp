@@ -43,7 +43,7 @@ NodeRef StoreRoutes::GetIapItem(const NodeRef& data) {
         return Replies::Failure(StoreErrors::Invalid);
     }
     auto products = JSONArray::Make();
-    for (const StoreProduct& product : context_.store.Products(*appId, context_.Settings().listLimit)) {
+    for (const StoreProduct& product : context_.Store().Products(*appId, context_.Settings().listLimit)) {
         auto item = JSONObject::Make();
         item->Add("appId", Replies::Text(product.appId));
         item->Add("cash", product.cash);
@@ -81,7 +81,7 @@ NodeRef StoreRoutes::VerifyGoogle(const ClientSession& client, const NodeRef& da
     if (!context_.MayChangeBalance(userId, "verifyGoogle")) {
         return Replies::Failure(StoreErrors::AtTable);
     }
-    const StoreCredit credit = context_.store.Credit(userId, *purchase, context_.Now());
+    const StoreCredit credit = context_.Store().Credit(userId, *purchase, context_.Now());
     switch (credit.status) {
     case StoreCreditStatus::UnknownProduct:
         Log("user " + std::to_string(userId) + " sent a store receipt for a product the catalogue lacks");

@@ -307,6 +307,9 @@ TEST_F(ShopEndToEnd, WhileATableHoldsTheBalanceTheShopChangesNothing) {
         [&](auto cb) { table.PlayNow(player.name, player.token, 1, AppId, CPlayer::VERSION_CODE, 0, false, cb); }));
     ASSERT_TRUE(server.Tables().HoldsBalance(player.id));
 
+    // At a table the client's one connection is the table's; a lobby connection may be open too.
+    ExpectRefused(Await([&](auto cb) { table.GiftCode("SEATED", cb); }), errors::GiftCode::AtTable);
+    ExpectAccepted(Await([&](auto cb) { table.ChargingHistory(cb); }));
     ExpectRefused(Await([&](auto cb) { player.lobby->GiftCode("SEATED", cb); }), errors::GiftCode::AtTable);
     ExpectRefused(Await([&](auto cb) { player.lobby->CashOut("viettel", 11500, cb); }), errors::CashOut::AtTable);
     const NodeRef card = CardIn(player, "viettel", "10000000009", "1111111111111", 10000);
