@@ -13,10 +13,10 @@ namespace server::shop {
 
 // The "Status" of an exchange in its history, as the client names them.
 enum class ExchangeStatus : std::int32_t {
-    Pending = 0,  // the coins are held; the player may cancel
-    Done = 1,     // the card was given: its serial and number are in the history
-    Refunded = 2, // cancelled, the coins returned
-    Cancelled = 3,
+    Pending = 0,   // the coins are held; the player may cancel
+    Done = 1,      // the card was given: its serial and number are in the history
+    Refunded = 2,  // cancelled, the coins returned
+    Cancelled = 3, // cancelled by an operator, who settles the coins
 };
 
 struct ExchangeHold {
