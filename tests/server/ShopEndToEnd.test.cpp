@@ -326,5 +326,25 @@ TEST_F(ShopEndToEnd, WhileATableHoldsTheBalanceTheShopChangesNothing) {
     EXPECT_EQ(Balance(player), quit["cash"]->AsLong() + 5000);
 }
 
+// The default server has no store key: no receipt is credited, and "meta" says so.
+class ShopWithoutStoreKey : public testkit::LoopbackTest {};
+
+TEST_F(ShopWithoutStoreKey, NoReceiptIsCredited) {
+    RozIzClient& lobby = Connect(server.LobbyPort());
+    const NodeRef signedIn = Await([&](auto cb) {
+        lobby.QuickLogin("no-key-device", "android", "vi", AppId, CPlayer::VERSION_CODE, Provider, cb);
+    });
+    ASSERT_TRUE(signedIn["ok"]->AsBool());
+    EXPECT_EQ(signedIn["meta"]["iap"]->AsInt(), 0);
+    const testkit::StoreKeyPair someKey;
+    const std::string data =
+        R"({"orderId":"GPA.1","packageName":"vn.roziz.client","productId":"gold_20k","purchaseState":0})";
+    const NodeRef reply =
+        Await([&](auto cb) { lobby.iapGoogle(data, someKey.Sign(data), AppId, CPlayer::VERSION_CODE, "{}", cb); });
+    EXPECT_FALSE(reply["ok"]->AsBool());
+    EXPECT_EQ(reply["err"]->AsInt(), errors::Store::NoStoreKey);
+    EXPECT_EQ(server.Accounts().Find(signedIn["userId"]->AsLong())->cash, StartingCash);
+}
+
 } // namespace
 } // namespace server::game
