@@ -88,6 +88,11 @@ const ValueOption ValueOptions[] = {
          }
          return parsed.has_value();
      }},
+    {"--store-key", "PATH", "the phone store's public key (PEM); no receipt is credited without one (none)",
+     [](std::string_view value, GameServerSettings& settings) {
+         settings.shop.storeKeyPath = std::string(value);
+         return !value.empty();
+     }},
     {"--max-clients", "N", "connections per port (256)",
      [](std::string_view value, GameServerSettings& settings) { return SetCount(value, settings.maxClients); }},
     {"--max-per-address", "N", "connections per port from one IP address (32)",

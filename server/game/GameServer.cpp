@@ -44,6 +44,8 @@ namespace {
 [[nodiscard]] lobby::LobbyMetaSettings MetaSettings(const GameServerSettings& settings) {
     lobby::LobbyMetaSettings meta;
     meta.dailyCash = settings.dailyBonus;
+    meta.cards = settings.shop.offers;
+    meta.storePurchases = !settings.shop.storeKeyPath.empty();
     return meta;
 }
 
@@ -70,8 +72,10 @@ GameServer::GameServer(GameServerSettings settings)
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
       tables_(store_, jackpots_, config_, settings_.tables),
-      lobbyRouter_(lobbyNet_, clients_, {lobby_}),
-      tableRouter_(tableNet_, clients_, {lobby_, tables_}) {}
+      shop_(
+          store_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); }, settings_.shop),
+      lobbyRouter_(lobbyNet_, clients_, {lobby_, shop_}),
+      tableRouter_(tableNet_, clients_, {lobby_, tables_, shop_}) {}
 
 GameServer::~GameServer() { Stop(); }
 

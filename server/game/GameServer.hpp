@@ -10,6 +10,8 @@
 #include "server/net/LiteNetServer.hpp"
 #include "server/routing/ClientDirectory.hpp"
 #include "server/routing/Router.hpp"
+#include "server/shop/ShopService.hpp"
+#include "server/shop/TestCardProcessor.hpp"
 #include "server/tables/TableService.hpp"
 
 #include <atomic>
@@ -21,7 +23,9 @@ namespace server::game {
 
 // The local game server: one account store, the lobby port and the table port, each with its
 // router. Both ports serve the lobby's routes; the table port also serves the open tables
-// (TableService), whose worlds Poll steps.
+// (TableService), whose worlds Poll steps. Both serve the shop (ShopService): the client has
+// one connection, on the table port while it sits at a table; the shop leaves alone the
+// balances the tables hold.
 //
 // Everything runs on the thread that calls Poll or Run, but for the reliable-UDP layer's
 // threads (which decode frames) and the password workers (which hash and verify passwords and
@@ -58,6 +62,7 @@ public:
     // The longest time between the starts of two passes (two steps of the tables) so far,
     // measured by the pass itself: what a stall of the main loop costs the tables.
     [[nodiscard]] std::chrono::steady_clock::duration LongestPassGap() const { return longestPassGap_; }
+    [[nodiscard]] shop::ShopService& Shop() { return shop_; }
 
 private:
     GameServerSettings settings_;
@@ -74,6 +79,9 @@ private:
     lobby::JackpotBook jackpots_;
     lobby::LobbyService lobby_;
     tables::TableService tables_;
+    // This server has no telco gateway: only test cards top up.
+    shop::TestCardProcessor cards_;
+    shop::ShopService shop_;
     routing::Router lobbyRouter_;
     routing::Router tableRouter_;
     std::optional<std::chrono::steady_clock::time_point> lastPass_;

@@ -2,6 +2,7 @@
 
 #include "messaging/FacadeWiring.hpp"
 #include "server/accounts/PasswordHasher.hpp"
+#include "server/shop/ShopSettings.hpp"
 #include "server/tables/TableSettings.hpp"
 
 #include <chrono>
@@ -38,6 +39,8 @@ struct GameServerSettings {
     std::chrono::milliseconds signInTimeout{30000};
     // The open tables: balance writes, chat and shot bounds, the worlds' random source.
     tables::TableSettings tables;
+    // The shop: card prices (advertised in "meta" too), the store's key, list lengths.
+    shop::ShopSettings shop;
     // How long the main loop sleeps between passes.
     std::chrono::milliseconds pollInterval{2};
 };

@@ -19,6 +19,9 @@ err=$("$server" --key "bad key" 2>&1); rc=$?
 [ $rc -eq 2 ] || fail "bad key must exit 2, got $rc"
 case "$err" in *"bad key"*) fail "the key's value was echoed" ;; esac
 
+"$server" --lobby-port 0 --table-port 0 --db :memory: --store-key "$scratch/missing.pem" >/dev/null 2>&1; rc=$?
+[ $rc -eq 1 ] || fail "a store key that cannot be read must keep it from starting (exit 1), got $rc"
+
 # Starts on free ports, waits (up to 5 s) for the start line, stops with the signal.
 stop_with() {
   local signal="$1" log="$scratch/$1.log"
