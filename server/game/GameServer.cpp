@@ -50,6 +50,14 @@ namespace {
     return lobby;
 }
 
+[[nodiscard]] std::unique_ptr<http::StaticFileServer> BundlePort(const GameServerSettings& settings) {
+    if (settings.bundlesFolder.empty()) {
+        return nullptr;
+    }
+    return std::make_unique<http::StaticFileServer>(http::StaticFileServerOptions{
+        .name = "http", .bindAddress = settings.bindAddress, .port = settings.httpPort, .folder = settings.bundlesFolder});
+}
+
 } // namespace
 
 GameServer::GameServer(GameServerSettings settings)
@@ -66,7 +74,8 @@ GameServer::GameServer(GameServerSettings settings)
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
       tables_(store_, jackpots_, config_, settings_.tables),
       lobbyRouter_(lobbyNet_, clients_, {lobby_}),
-      tableRouter_(tableNet_, clients_, {lobby_, tables_}) {}
+      tableRouter_(tableNet_, clients_, {lobby_, tables_}),
+      http_(BundlePort(settings_)) {}
 
 GameServer::~GameServer() { Stop(); }
 
@@ -92,6 +101,9 @@ void GameServer::Stop() {
         return;
     }
     stopped_ = true;
+    if (http_ != nullptr) {
+        http_->Stop();
+    }
     tableNet_.Dispose();
     lobbyNet_.Dispose();
 }

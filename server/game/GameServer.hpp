@@ -4,6 +4,7 @@
 #include "server/accounts/AccountHandlers.hpp"
 #include "server/accounts/AccountStore.hpp"
 #include "server/game/GameServerSettings.hpp"
+#include "server/http/StaticFileServer.hpp"
 #include "server/lobby/JackpotBook.hpp"
 #include "server/lobby/LobbyService.hpp"
 #include "server/net/LiteNetServer.hpp"
@@ -13,12 +14,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 namespace server::game {
 
 // The local game server: one account store, the lobby port and the table port, each with its
 // router. Both ports serve the lobby's routes; the table port also serves the open tables
-// (TableService), whose worlds Poll steps.
+// (TableService), whose worlds Poll steps. With a bundles folder set, an HTTP port serves
+// the scene bundles on threads of its own.
 //
 // Everything runs on the thread that calls Poll or Run; the reliable-UDP layer decodes frames
 // on its own threads. The game configuration (Config) is process-wide: the server reads it
@@ -35,6 +38,8 @@ public:
 
     [[nodiscard]] std::uint16_t LobbyPort() const { return lobbyNet_.Port(); }
     [[nodiscard]] std::uint16_t TablePort() const { return tableNet_.Port(); }
+    // 0 when no bundles folder is set.
+    [[nodiscard]] std::uint16_t HttpPort() const { return http_ != nullptr ? http_->Port() : 0; }
 
     // One pass: delivers what arrived on both ports, then ticks the services.
     void Poll();
@@ -42,7 +47,7 @@ public:
     // stops.
     void Run(const std::atomic<bool>& stopRequested);
     // Ends every connection (the services are told, the peers get disconnect messages) and
-    // closes both ports. Idempotent.
+    // closes every port. Idempotent.
     void Stop();
 
     [[nodiscard]] accounts::AccountStore& Accounts() { return store_; }
@@ -65,6 +70,7 @@ private:
     tables::TableService tables_;
     routing::Router lobbyRouter_;
     routing::Router tableRouter_;
+    std::unique_ptr<http::StaticFileServer> http_;
     bool stopped_ = false;
 };
 

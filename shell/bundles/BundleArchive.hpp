@@ -33,7 +33,7 @@ public:
     // same path twice, a symbolic or hard link, a device, a pipe or a socket, more entries
     // than limits.maxEntries, a file over limits.maxEntryBytes, files together over
     // limits.maxTotalBytes. Folder entries are allowed (their paths checked too) and add no
-    // file. An empty input is an empty archive.
+    // file. An archive of no entries is empty; no bytes at all are not an archive.
     [[nodiscard]] static std::variant<BundleArchive, std::string> Read(std::string_view bytes,
                                                                        const ArchiveLimits& limits = {});
 
