@@ -19,8 +19,9 @@ struct ArchiveLimits {
     std::uint64_t maxTotalBytes = 32 * 1024 * 1024;
 };
 
-// The files of one bundle: an uncompressed tar archive (ustar or pax, as libarchive reads
-// it) of regular files, read whole into memory. Immutable once read; any thread may read it.
+// The files of one bundle: an uncompressed tar archive of regular files (ustar, as the
+// packer writes it; names are taken as the bytes they are, UTF-8 here), read whole into
+// memory. Immutable once read; any thread may read it.
 class BundleArchive {
 public:
     struct File {

@@ -27,14 +27,15 @@ TEST(BundleArchiveTest, ReadsRegularFilesSortedByPathAndSkipsFolders) {
     const std::string tar = RawTar({Folder("sprites/"),
                                     File("sprites/fish.svg", "<svg/>"),
                                     File("language/language.csv", "key,vi\nok,Đồng ý\n"),
-                                    File("empty.txt")});
+                                    File("empty.txt"), File("tên tệp.txt", "ý")});
     const auto read = BundleArchive::Read(tar);
     ASSERT_EQ(ErrorOf(read), "");
     const auto& archive = std::get<BundleArchive>(read);
-    ASSERT_EQ(archive.Files().size(), 3u);
+    ASSERT_EQ(archive.Files().size(), 4u);
     EXPECT_EQ(archive.Files()[0].path, "empty.txt");
     EXPECT_EQ(archive.Files()[1].path, "language/language.csv");
     EXPECT_EQ(archive.Files()[2].path, "sprites/fish.svg");
+    EXPECT_EQ(archive.Files()[3].path, "tên tệp.txt") << "UTF-8 names as they are";
     ASSERT_NE(archive.Find("language/language.csv"), nullptr);
     EXPECT_EQ(*archive.Find("language/language.csv"), "key,vi\nok,Đồng ý\n");
     EXPECT_EQ(archive.Find("sprites"), nullptr) << "a folder is not a file";

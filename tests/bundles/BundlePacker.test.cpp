@@ -33,6 +33,7 @@ protected:
         folder_.Write("assets/sprites/ui/button.svg", "<svg>button</svg>");
         folder_.Write("assets/sprites/ui/icons/coin.svg", "<svg>coin</svg>");
         folder_.Write("assets/sprites/fish/fish1.svg", "<svg>fish</svg>");
+        folder_.Write("assets/sprites/fish/cá vàng.svg", "<svg>goldfish</svg>");
         folder_.Write("assets/scenes/Lobby.json", R"({"name": "Lobby"})");
     }
 
@@ -81,7 +82,8 @@ TEST_F(BundlePackerTest, EachBundleHoldsItsFilesSortedAndTheManifestDescribesThe
 
     const auto roziz = BundleArchive::Read(folder_.Read("out/android/scene_roziz"));
     ASSERT_TRUE(std::holds_alternative<BundleArchive>(roziz));
-    EXPECT_EQ(std::get<BundleArchive>(roziz).Files().size(), 1u);
+    ASSERT_EQ(std::get<BundleArchive>(roziz).Files().size(), 2u);
+    EXPECT_EQ(std::get<BundleArchive>(roziz).Files()[0].path, "sprites/fish/cá vàng.svg");
 }
 
 TEST_F(BundlePackerTest, SameAssetsGiveTheSameBytesWhateverTheirTimesAndModes) {

@@ -43,7 +43,7 @@ void Check(archive* writer, int status) {
 std::string RawTar(const std::vector<RawEntry>& entries) {
     std::string out;
     const std::unique_ptr<archive, decltype(&archive_write_free)> writer(archive_write_new(), archive_write_free);
-    Check(writer.get(), archive_write_set_format_pax_restricted(writer.get()));
+    Check(writer.get(), archive_write_set_format_ustar(writer.get()));
     Check(writer.get(), archive_write_open2(writer.get(), &out, nullptr, Append, nullptr, nullptr));
     for (const RawEntry& raw : entries) {
         const std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),

@@ -28,7 +28,7 @@ struct RawEntry {
 }
 [[nodiscard]] inline RawEntry Special(std::string path, RawEntry::Type type) { return {std::move(path), {}, type, {}}; }
 
-// A pax tar archive of the entries, unchecked.
+// A ustar archive of the entries, unchecked.
 [[nodiscard]] std::string RawTar(const std::vector<RawEntry>& entries);
 
 } // namespace shell::bundles::testing
