@@ -126,8 +126,8 @@ std::variant<PackResult, std::string> PackBundles(const fs::path& assets, const 
         entries.push_back({.name = bundle.name, .size = bytes.size(), .sha256 = shell::bundles::Sha256(bytes)});
     }
     BundleManifest manifest(std::move(entries));
-    if (auto failure = platform::engine::files::WriteAtomically(folder / shell::bundles::ManifestBundleName,
-                                                                manifest.ToText())) {
+    if (auto failure =
+            platform::engine::files::WriteAtomically(folder / shell::bundles::ManifestBundleName, manifest.ToText())) {
         return "manifest: " + *failure;
     }
     return PackResult{.manifest = std::move(manifest), .warnings = std::move(warnings)};

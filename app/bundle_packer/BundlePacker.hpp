@@ -23,7 +23,7 @@ struct PackResult {
 // whatever their times, owners or modes. Fails on a link or special file below a table path,
 // a bundle the client would refuse (over its size or entry limits), or a write error.
 [[nodiscard]] std::variant<PackResult, std::string> PackBundles(const std::filesystem::path& assets,
-                                                                 const BundleTable& table,
-                                                                 const std::filesystem::path& out);
+                                                                const BundleTable& table,
+                                                                const std::filesystem::path& out);
 
 } // namespace bundlepacker

@@ -53,9 +53,8 @@ TarResult WriteTar(std::span<const TarFile> files) {
         if (archive_write_header(writer.get(), entry.get()) != ARCHIVE_OK) {
             return Failure(writer.get());
         }
-        if (!file.bytes.empty() &&
-            archive_write_data(writer.get(), file.bytes.data(), file.bytes.size()) !=
-                static_cast<la_ssize_t>(file.bytes.size())) {
+        if (!file.bytes.empty() && archive_write_data(writer.get(), file.bytes.data(), file.bytes.size()) !=
+                                       static_cast<la_ssize_t>(file.bytes.size())) {
             return Failure(writer.get());
         }
     }

@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
         std::cerr << "bundle-packer: " << settings.table << ": " << *error << '\n';
         return 1;
     }
-    const auto packed = bundlepacker::PackBundles(settings.assets, std::get<bundlepacker::BundleTable>(table),
-                                                  settings.out);
+    const auto packed =
+        bundlepacker::PackBundles(settings.assets, std::get<bundlepacker::BundleTable>(table), settings.out);
     if (const auto* error = std::get_if<std::string>(&packed)) {
         std::cerr << "bundle-packer: " << *error << '\n';
         return 1;

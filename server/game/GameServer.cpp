@@ -54,8 +54,10 @@ namespace {
     if (settings.bundlesFolder.empty()) {
         return nullptr;
     }
-    return std::make_unique<http::StaticFileServer>(http::StaticFileServerOptions{
-        .name = "http", .bindAddress = settings.bindAddress, .port = settings.httpPort, .folder = settings.bundlesFolder});
+    return std::make_unique<http::StaticFileServer>(http::StaticFileServerOptions{.name = "http",
+                                                                                  .bindAddress = settings.bindAddress,
+                                                                                  .port = settings.httpPort,
+                                                                                  .folder = settings.bundlesFolder});
 }
 
 } // namespace

@@ -65,8 +65,9 @@ StaticFileServer::StaticFileServer(StaticFileServerOptions options)
         Log(request.method + " " + Joined(*names) + " " + std::to_string(response.status) + " to " +
             request.remote_addr);
     });
-    const int port = options_.port == 0 ? server_->bind_to_any_port(options_.bindAddress)
-                                        : (server_->bind_to_port(options_.bindAddress, options_.port) ? options_.port : -1);
+    const int port = options_.port == 0
+                         ? server_->bind_to_any_port(options_.bindAddress)
+                         : (server_->bind_to_port(options_.bindAddress, options_.port) ? options_.port : -1);
     if (port <= 0) {
         throw std::runtime_error(options_.name + ": cannot listen on " + options_.bindAddress + ":" +
                                  std::to_string(options_.port));

@@ -22,8 +22,8 @@ class BundleTransfer {
 public:
     // Looks in the cache at once: a matching copy ends the transfer before this returns,
     // with no download.
-    BundleTransfer(platform::services::Downloads& downloads, BundleCache& cache, BundleEntry entry,
-                   std::string address, const ArchiveLimits& limits);
+    BundleTransfer(platform::services::Downloads& downloads, BundleCache& cache, BundleEntry entry, std::string address,
+                   const ArchiveLimits& limits);
     BundleTransfer(const BundleTransfer&) = delete;
     BundleTransfer& operator=(const BundleTransfer&) = delete;
 

@@ -24,10 +24,9 @@ using Type = RawEntry::Type;
 }
 
 TEST(BundleArchiveTest, ReadsRegularFilesSortedByPathAndSkipsFolders) {
-    const std::string tar = RawTar({Folder("sprites/"),
-                                    File("sprites/fish.svg", "<svg/>"),
-                                    File("language/language.csv", "key,vi\nok,Đồng ý\n"),
-                                    File("empty.txt"), File("tên tệp.txt", "ý")});
+    const std::string tar =
+        RawTar({Folder("sprites/"), File("sprites/fish.svg", "<svg/>"),
+                File("language/language.csv", "key,vi\nok,Đồng ý\n"), File("empty.txt"), File("tên tệp.txt", "ý")});
     const auto read = BundleArchive::Read(tar);
     ASSERT_EQ(ErrorOf(read), "");
     const auto& archive = std::get<BundleArchive>(read);
@@ -97,15 +96,10 @@ TEST(BundleArchiveTest, RefusesWhatGoesPastItsLimits) {
     const Case cases[] = {
         {"entry at its cap", {File("a", std::string(100, 'a'))}, false},
         {"entry over its cap", {File("a", std::string(101, 'a'))}, true},
-        {"total at its cap", {File("a", std::string(75, 'a')), File("b", std::string(75, 'b'))},
-         false},
-        {"total over its cap",
-         {File("a", std::string(75, 'a')), File("b", std::string(76, 'b'))},
-         true},
+        {"total at its cap", {File("a", std::string(75, 'a')), File("b", std::string(75, 'b'))}, false},
+        {"total over its cap", {File("a", std::string(75, 'a')), File("b", std::string(76, 'b'))}, true},
         {"entries at their cap", {File("a"), File("b"), File("c")}, false},
-        {"entries over their cap (folders count)",
-         {Folder("d/"), File("d/a"), File("d/b"), File("d/c")},
-         true},
+        {"entries over their cap (folders count)", {Folder("d/"), File("d/a"), File("d/b"), File("d/c")}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -124,7 +118,8 @@ TEST(BundleArchiveTest, RefusesBytesThatAreNotAWholeTarArchive) {
         {"cut in the data", tar.substr(0, 1024)},
         {"cut in the header", tar.substr(0, 100)},
         {"gzip", std::string("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\x03", 10) + std::string(600, '\0')},
-        {"header garbled", [&] {
+        {"header garbled",
+         [&] {
              std::string bytes = tar;
              bytes[150] ^= 0x55; // the checksum field
              return bytes;

@@ -203,7 +203,8 @@ TEST_F(BundleFetcherTest, AnOversizedAnswerIsNotRead) {
 
 TEST_F(BundleFetcherTest, MatchingBytesThatAreNoSafeArchiveAreRefusedAndNotCached) {
     // The manifest vouches for the bytes, but they hold a path out of the bundle.
-    const std::string evil = *bundlepacker::WriteTar(std::vector<bundlepacker::TarFile>{{.path = "../x", .bytes = "x"}}).bytes;
+    const std::string evil =
+        *bundlepacker::WriteTar(std::vector<bundlepacker::TarFile>{{.path = "../x", .bytes = "x"}}).bytes;
     const BundleEntry entry{.name = "scene_lobby", .size = evil.size(), .sha256 = Sha256(evil)};
     downloads_.Serve(manifestUrl_, BundleManifest({entry}).ToText());
     (void)fetcher_.FetchManifest();

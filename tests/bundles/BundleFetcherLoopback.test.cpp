@@ -28,17 +28,17 @@ protected:
     void SetUp() override {
         Serve("/android/android", fixture_.manifest);
         Serve("/android/scene_lobby", fixture_.lobby);
-        server_.Routes().Get(R"(/android/([a-z_]+))", [this](const httplib::Request& request,
-                                                             httplib::Response& response) {
-            const std::lock_guard lock(mutex_);
-            ++requests_[request.path];
-            const auto found = files_.find(request.path);
-            if (found == files_.end()) {
-                response.status = 404;
-                return;
-            }
-            response.set_content(found->second, "application/octet-stream");
-        });
+        server_.Routes().Get(R"(/android/([a-z_]+))",
+                             [this](const httplib::Request& request, httplib::Response& response) {
+                                 const std::lock_guard lock(mutex_);
+                                 ++requests_[request.path];
+                                 const auto found = files_.find(request.path);
+                                 if (found == files_.end()) {
+                                     response.status = 404;
+                                     return;
+                                 }
+                                 response.set_content(found->second, "application/octet-stream");
+                             });
         server_.Start();
     }
 
@@ -145,7 +145,8 @@ TEST_F(BundleFetcherLoopbackTest, ATamperedBundleIsRefusedFetchedOnceMoreThenRep
 
 TEST_F(BundleFetcherLoopbackTest, AMissingBundleIsReportedWithTheServersAnswer) {
     const std::string roziz = "scene_roziz";
-    Serve("/android/android", BundleManifest({fixture_.lobbyEntry, {.name = roziz, .size = 10, .sha256 = {}}}).ToText());
+    Serve("/android/android",
+          BundleManifest({fixture_.lobbyEntry, {.name = roziz, .size = 10, .sha256 = {}}}).ToText());
     Run run(*this);
     ASSERT_TRUE(run.StartUp()->Result().has_value());
     const auto missing = run.fetcher.Fetch(roziz);

@@ -12,9 +12,7 @@ namespace {
 
 const std::string Hex = "c39d2be784cb038e2a972978739dd0c74cc50ab21e50fdc27f718b155ecd4db2";
 
-[[nodiscard]] std::string One(const std::string& fields) {
-    return R"({"format": 1, "bundles": [{)" + fields + "}]}";
-}
+[[nodiscard]] std::string One(const std::string& fields) { return R"({"format": 1, "bundles": [{)" + fields + "}]}"; }
 
 [[nodiscard]] std::string ErrorOf(const std::variant<BundleManifest, std::string>& parsed) {
     const auto* error = std::get_if<std::string>(&parsed);
@@ -25,7 +23,8 @@ TEST(Sha256Test, KnownDigestAndItsOneSpelling) {
     // The FIPS 180-2 example.
     EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(ParseSha256Hex(ToHex(Sha256("abc"))), Sha256("abc"));
-    for (const std::string& bad : std::vector<std::string>{"", Hex.substr(1), Hex + "0", std::string(64, 'g'),
+    for (const std::string& bad :
+         std::vector<std::string>{"", Hex.substr(1), Hex + "0", std::string(64, 'g'),
                                   "C39D2BE784CB038E2A972978739DD0C74CC50AB21E50FDC27F718B155ECD4DB2"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(ParseSha256Hex(bad), std::nullopt);

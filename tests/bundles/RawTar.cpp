@@ -47,7 +47,7 @@ std::string RawTar(const std::vector<RawEntry>& entries) {
     Check(writer.get(), archive_write_open2(writer.get(), &out, nullptr, Append, nullptr, nullptr));
     for (const RawEntry& raw : entries) {
         const std::unique_ptr<archive_entry, decltype(&archive_entry_free)> entry(archive_entry_new(),
-                                                                                   archive_entry_free);
+                                                                                  archive_entry_free);
         archive_entry_set_pathname(entry.get(), raw.path.c_str());
         archive_entry_set_filetype(entry.get(), FileType(raw.type));
         archive_entry_set_perm(entry.get(), 0644);

@@ -36,7 +36,8 @@ public:
     void Write(const std::filesystem::path& relative, std::string_view bytes) const {
         const auto path = path_ / relative;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
     [[nodiscard]] std::string Read(const std::filesystem::path& relative) const {
