@@ -272,10 +272,14 @@ UpdateStatus AccountStore::SetPhone(std::int64_t id, std::string_view phone) {
 }
 
 BalanceResult AccountStore::TryDebit(std::int64_t id, std::int64_t amount) {
+    const std::lock_guard lock(mutex_);
+    return DebitLocked(id, amount);
+}
+
+BalanceResult AccountStore::DebitLocked(std::int64_t id, std::int64_t amount) {
     if (amount < 0) {
         return {.status = BalanceStatus::Invalid};
     }
-    const std::lock_guard lock(mutex_);
     auto update =
         connection_.Prepare("UPDATE accounts SET cash = cash - ?1 WHERE id = ?2 AND cash >= ?1 RETURNING cash");
     update.Bind(1, amount).Bind(2, id);
@@ -283,10 +287,14 @@ BalanceResult AccountStore::TryDebit(std::int64_t id, std::int64_t amount) {
 }
 
 BalanceResult AccountStore::Credit(std::int64_t id, std::int64_t amount) {
+    const std::lock_guard lock(mutex_);
+    return CreditLocked(id, amount);
+}
+
+BalanceResult AccountStore::CreditLocked(std::int64_t id, std::int64_t amount) {
     if (amount < 0) {
         return {.status = BalanceStatus::Invalid};
     }
-    const std::lock_guard lock(mutex_);
     // MAX - amount cannot overflow for amount >= 0, where cash + amount could.
     auto update =
         connection_.Prepare("UPDATE accounts SET cash = cash + ?1 WHERE id = ?2 AND cash <= ?3 - ?1 RETURNING cash");
@@ -322,16 +330,43 @@ std::optional<std::int64_t> AccountStore::TryDailyBonus(std::int64_t id, std::in
 }
 
 UpdateStatus AccountStore::SetProgress(std::int64_t id, std::int32_t level, std::int64_t exp) {
+    const std::lock_guard lock(mutex_);
+    return SetProgressLocked(id, level, exp);
+}
+
+UpdateStatus AccountStore::SetProgressLocked(std::int64_t id, std::int32_t level, std::int64_t exp) {
     if (level < 0 || exp < 0) {
         return UpdateStatus::Invalid;
     }
-    const std::lock_guard lock(mutex_);
     connection_.Prepare("UPDATE accounts SET level = ?1, exp = ?2 WHERE id = ?3")
         .Bind(1, level)
         .Bind(2, exp)
         .Bind(3, id)
         .Run();
     return connection_.Changes() == 1 ? UpdateStatus::Updated : UpdateStatus::NoAccount;
+}
+
+std::vector<ProgressWriteResult> AccountStore::WriteProgress(std::span<const ProgressWrite> writes) {
+    std::vector<ProgressWriteResult> results;
+    results.reserve(writes.size());
+    const std::lock_guard lock(mutex_);
+    SqliteTransaction transaction(connection_);
+    for (const ProgressWrite& write : writes) {
+        ProgressWriteResult& result = results.emplace_back();
+        if (write.cashChange > 0) {
+            result.cash = CreditLocked(write.userId, write.cashChange).status;
+        } else if (write.cashChange < 0) {
+            // -INT64_MIN does not fit: no table loss is that large.
+            result.cash = write.cashChange == std::numeric_limits<std::int64_t>::min()
+                              ? BalanceStatus::Invalid
+                              : DebitLocked(write.userId, -write.cashChange).status;
+        }
+        if (write.level) {
+            result.progress = SetProgressLocked(write.userId, *write.level, write.exp);
+        }
+    }
+    transaction.Commit();
+    return results;
 }
 
 UpdateStatus AccountStore::AddOnlineTime(std::int64_t id, std::int64_t milliseconds) {

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace server::accounts {
 
@@ -37,6 +39,19 @@ struct BalanceResult {
     BalanceStatus status = BalanceStatus::Invalid;
     std::int64_t balance = 0; // the new balance when Ok
     [[nodiscard]] bool Ok() const { return status == BalanceStatus::Ok; }
+};
+
+// One player's play to write: a balance change (a credit above 0, a debit the balance must
+// cover below 0, nothing at 0) and, when given, the level and experience as they are.
+struct ProgressWrite {
+    std::int64_t userId = 0;
+    std::int64_t cashChange = 0;
+    std::optional<std::int32_t> level;
+    std::int64_t exp = 0; // written with the level
+};
+struct ProgressWriteResult {
+    BalanceStatus cash = BalanceStatus::Ok;        // Ok also for no change
+    UpdateStatus progress = UpdateStatus::Updated; // Updated also when no level was given
 };
 
 // The accounts of the local server in one SQLite file. Every input text is checked with
@@ -94,6 +109,11 @@ public:
     [[nodiscard]] std::optional<std::int64_t> TryDailyBonus(std::int64_t id, std::int64_t day, std::int64_t amount);
 
     [[nodiscard]] UpdateStatus SetProgress(std::int64_t id, std::int32_t level, std::int64_t exp);
+    // Every write in one transaction, so a crash keeps all of them or none: the tables' play
+    // of one server step goes in one commit. A refused part (as TryDebit, Credit and
+    // SetProgress refuse) comes back in its result, one per write in order, and leaves that
+    // part as it was; a database failure throws and writes nothing.
+    [[nodiscard]] std::vector<ProgressWriteResult> WriteProgress(std::span<const ProgressWrite> writes);
     // Adds to the online time, saturating at INT64_MAX.
     [[nodiscard]] UpdateStatus AddOnlineTime(std::int64_t id, std::int64_t milliseconds);
 
@@ -115,6 +135,9 @@ private:
     [[nodiscard]] BalanceResult BalanceUpdateLocked(sqlite::SqliteStatement& update, std::int64_t id,
                                                     BalanceStatus refused);
     [[nodiscard]] UpdateStatus TextUpdateLocked(std::string_view sql, std::int64_t id, std::string_view text);
+    [[nodiscard]] BalanceResult DebitLocked(std::int64_t id, std::int64_t amount);
+    [[nodiscard]] BalanceResult CreditLocked(std::int64_t id, std::int64_t amount);
+    [[nodiscard]] UpdateStatus SetProgressLocked(std::int64_t id, std::int32_t level, std::int64_t exp);
     [[nodiscard]] Account CreateQuickAccountLocked(std::string_view deviceId);
 
     AccountStoreSettings settings_;

@@ -5,6 +5,7 @@
 #include "world/Config.hpp"
 #include "world/TimeUtil.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -35,6 +36,8 @@ namespace {
     options.connectionKey = settings.connectionKey;
     options.maxClients = settings.maxClients;
     options.maxClientsPerAddress = settings.maxClientsPerAddress;
+    options.maxQueuedBytes = settings.maxQueuedBytesPerClient;
+    options.signInTimeout = settings.signInTimeout;
     return options;
 }
 
@@ -65,12 +68,14 @@ namespace {
 GameServer::GameServer(GameServerSettings settings)
     : settings_(Checked(std::move(settings))),
       store_(settings_.databasePath, StoreSettings(settings_)),
+      passwordWorkers_(settings_.passwordWorkers),
       meta_(lobby::LobbyMeta::Build(MetaSettings(settings_))),
       config_(RozIz::Libs::Config::ToJson()),
-      accountHandlers_(store_, accounts::AccountHandlerSettings{.meta = [this] { return meta_; },
-                                                                .config = [this] { return config_; },
-                                                                .dailyBonus = settings_.dailyBonus,
-                                                                .nowMs = {}}),
+      accountHandlers_(store_, passwordWorkers_,
+                       accounts::AccountHandlerSettings{.meta = [this] { return meta_; },
+                                                        .config = [this] { return config_; },
+                                                        .dailyBonus = settings_.dailyBonus,
+                                                        .nowMs = {}}),
       lobbyNet_(PortOptions(settings_, "lobby", settings_.lobbyPort)),
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
@@ -82,8 +87,14 @@ GameServer::GameServer(GameServerSettings settings)
 GameServer::~GameServer() { Stop(); }
 
 void GameServer::Poll() {
+    const auto passStart = std::chrono::steady_clock::now();
+    if (lastPass_) {
+        longestPassGap_ = std::max(longestPassGap_, passStart - *lastPass_);
+    }
+    lastPass_ = passStart;
     lobbyNet_.Update();
     tableNet_.Update();
+    passwordWorkers_.DeliverFinished();
     const std::int64_t now = RozIz::Libs::TimeUtil::TimeStamp();
     // The tables first: the jackpots their shots grew go out with the lobby's push.
     tables_.Tick(now);
@@ -106,6 +117,8 @@ void GameServer::Stop() {
     if (http_ != nullptr) {
         http_->Stop();
     }
+    // Sign-ins still in the pool are dropped: their connections are about to go.
+    passwordWorkers_.Stop();
     tableNet_.Dispose();
     lobbyNet_.Dispose();
 }

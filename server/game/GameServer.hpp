@@ -3,6 +3,7 @@
 #include "messaging/json/JSONNode.hpp"
 #include "server/accounts/AccountHandlers.hpp"
 #include "server/accounts/AccountStore.hpp"
+#include "server/accounts/WorkerPool.hpp"
 #include "server/game/GameServerSettings.hpp"
 #include "server/http/StaticFileServer.hpp"
 #include "server/lobby/JackpotBook.hpp"
@@ -13,8 +14,10 @@
 #include "server/tables/TableService.hpp"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace server::game {
 
@@ -23,9 +26,11 @@ namespace server::game {
 // (TableService), whose worlds Poll steps. With a bundles folder set, an HTTP port serves
 // the scene bundles on threads of its own.
 //
-// Everything runs on the thread that calls Poll or Run; the reliable-UDP layer decodes frames
-// on its own threads. The game configuration (Config) is process-wide: the server reads it
-// at construction ("config" of the sign-in replies is the configuration of that moment).
+// Everything runs on the thread that calls Poll or Run, but for the reliable-UDP layer's
+// threads (which decode frames) and the password workers (which hash and verify passwords and
+// hand the results back to Poll). The game configuration (Config) is process-wide: the server
+// reads it at construction ("config" of the sign-in replies is the configuration of that
+// moment).
 class GameServer {
 public:
     // Opens the database and binds both ports. Throws std::runtime_error (database, ports)
@@ -41,7 +46,8 @@ public:
     // 0 when no bundles folder is set.
     [[nodiscard]] std::uint16_t HttpPort() const { return http_ != nullptr ? http_->Port() : 0; }
 
-    // One pass: delivers what arrived on both ports, then ticks the services.
+    // One pass: delivers what arrived on both ports and the password work that is done, then
+    // ticks the services (the tables step and write their balances).
     void Poll();
     // Polls every pollInterval until stopRequested is set (a signal handler may set it), then
     // stops.
@@ -54,10 +60,15 @@ public:
     [[nodiscard]] lobby::JackpotBook& Jackpots() { return jackpots_; }
     [[nodiscard]] const routing::ClientDirectory& Clients() const { return clients_; }
     [[nodiscard]] tables::TableService& Tables() { return tables_; }
+    // The longest time between the starts of two passes (two steps of the tables) so far,
+    // measured by the pass itself: what a stall of the main loop costs the tables.
+    [[nodiscard]] std::chrono::steady_clock::duration LongestPassGap() const { return longestPassGap_; }
 
 private:
     GameServerSettings settings_;
     accounts::AccountStore store_;
+    // Stopped before the store goes: its work uses the store.
+    accounts::WorkerPool passwordWorkers_;
     // Built once: every sign-in reply shares them.
     Kestrum::NodeRef meta_;
     Kestrum::NodeRef config_;
@@ -70,6 +81,8 @@ private:
     tables::TableService tables_;
     routing::Router lobbyRouter_;
     routing::Router tableRouter_;
+    std::optional<std::chrono::steady_clock::time_point> lastPass_;
+    std::chrono::steady_clock::duration longestPassGap_{};
     std::unique_ptr<http::StaticFileServer> http_;
     bool stopped_ = false;
 };

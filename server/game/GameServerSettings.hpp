@@ -23,11 +23,19 @@ struct GameServerSettings {
     // The SQLite file of the accounts; ":memory:" keeps them in memory for one run.
     std::string databasePath = "game-server.db";
     accounts::PasswordHashLimits hashLimits = accounts::PasswordHashLimits::Interactive();
+    // Threads that hash and verify passwords, off the main loop (each hash at the interactive
+    // limits takes about 64 MiB while it runs).
+    std::size_t passwordWorkers = 2;
     // Credited at the first sign-in of each UTC day; 0 is off.
     std::int32_t dailyBonus = 0;
     // Per port.
     std::size_t maxClients = 256;
     std::size_t maxClientsPerAddress = 32;
+    // Bytes queued towards one client and not yet acknowledged: a client past it does not
+    // read, and is disconnected.
+    std::size_t maxQueuedBytesPerClient = 4 * 1024 * 1024;
+    // A connection that has not signed in this long after it was made is closed.
+    std::chrono::milliseconds signInTimeout{30000};
     // The open tables: balance writes, chat and shot bounds, the worlds' random source.
     tables::TableSettings tables;
     // How long the main loop sleeps between passes.

@@ -210,11 +210,11 @@ bool Table::Persist(const net::ClientId& client) {
     return balances_.Write(record.userId, record.stored, *player);
 }
 
-void Table::PersistAll() {
+void Table::CollectWrites(std::vector<BalanceWriter::SeatWrite>& writes) {
     for (std::size_t s = 0; s < seats_.size(); ++s) {
         const Player* player = world_.PlayerAt(static_cast<int>(s));
         if (seats_[s].has_value() && player != nullptr) {
-            static_cast<void>(balances_.Write(seats_[s]->userId, seats_[s]->stored, *player));
+            writes.push_back({seats_[s]->userId, &seats_[s]->stored, {player->Cash, player->Level, player->Exp}});
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace server::tables {
 
@@ -67,8 +68,9 @@ public:
     // Writes the client's player's balance, level and experience now; false when the store
     // refused or failed, or the client holds no seat here.
     [[nodiscard]] bool Persist(const net::ClientId& client);
-    // The same for every seat.
-    void PersistAll();
+    // Adds every seat's write to the step's (BalanceWriter::WriteStep); the seats' records
+    // must stay where they are until it is done.
+    void CollectWrites(std::vector<BalanceWriter::SeatWrite>& writes);
 
     // The client's shot into the world, when the client is seated and within its pace (else
     // dropped). A paid shot grows the room's jackpot of its gun.

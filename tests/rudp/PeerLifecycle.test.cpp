@@ -234,5 +234,61 @@ TEST_F(PeerFixture, ReliableSequencedRepeatsUntilAcked) {
     EXPECT_TRUE(Run(3 * Tick).empty());
 }
 
+// A Channeled piece on channel 2 with the given sequence and fragment header.
+Packet Piece(std::uint16_t sequence, std::uint16_t id, std::uint16_t part, std::uint16_t total, std::size_t size) {
+    Packet piece(FragmentedHeaderSize + size, 0x5A);
+    piece[0] = 0x81;
+    WriteU16(piece, 1, sequence);
+    piece[3] = 2;
+    WriteU16(piece, 4, id);
+    WriteU16(piece, 6, part);
+    WriteU16(piece, 8, total);
+    return piece;
+}
+
+TEST(PeerReassembly, ATooBigMessageIsRefusedAndNoRoomEndsTheConnectionBeforeThePieceIsAcked) {
+    FakePeerHost host;
+    host.settings.fragmentLimits = FragmentLimits{16, 4000, 10s};
+    Peer peer(host, Loopback(9), 0, ConnectId, 0);
+    peer.StartConnecting("ABCDE");
+    peer.OnConnectAccept({ConnectId, 0, false});
+    SteadyTime now{};
+    const auto tick = [&] {
+        now += Tick;
+        peer.Update(Tick, now);
+        return host.TakeSent();
+    };
+    std::uint16_t sequence = 0;
+    const auto feed = [&](std::uint16_t id, std::uint16_t part, std::uint16_t total, std::size_t size) {
+        peer.OnPacket(Piece(sequence++, id, part, total, size), PacketProperty::Channeled, now);
+    };
+
+    // Twenty pieces of 498 bytes pass 4000 alone: refused at the first, the rest dropped.
+    for (std::uint16_t part = 0; part < 20; ++part)
+        feed(1, part, 20, 498);
+    EXPECT_EQ(host.refused, std::vector<std::size_t>{19 * 498 + 1});
+    // A message that fits still arrives whole.
+    feed(2, 0, 2, 498);
+    feed(2, 1, 2, 100);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].payload.size(), 598u);
+    feed(3, 0, 2, 2000);
+    host.TakeSent();
+    EXPECT_EQ(CountKind(tick(), PacketProperty::Ack), 1u) << "everything so far is acknowledged";
+    EXPECT_TRUE(host.disconnects.empty());
+
+    // Fits alone, not beside the message in progress: the connection ends, the piece unacked.
+    feed(4, 0, 2, 2000);
+    ASSERT_EQ(host.disconnects.size(), 1u);
+    EXPECT_EQ(host.disconnects[0].reason, DisconnectReason::ReassemblyLimit);
+    std::vector<Packet> after = host.TakeSent();
+    for (int i = 0; i < 5; ++i) {
+        for (Packet& sent : tick())
+            after.push_back(std::move(sent));
+    }
+    EXPECT_EQ(CountKind(after, PacketProperty::Disconnect), 1u);
+    EXPECT_EQ(after.size(), 1u) << "no ack, no merged datagram after the close";
+}
+
 } // namespace
 } // namespace rudptest

@@ -37,7 +37,6 @@ public:
     // Listener side, after the key check.
     void Accept();
     void ResendAccept();
-    void Reject();
 
     // Packets the manager routes here by source address.
     void OnConnectAccept(const ConnectAccept& accept);
@@ -50,8 +49,8 @@ public:
     void Update(Duration elapsed, SteadyTime now);
 
     [[nodiscard]] SendResult Send(Bytes data, DeliveryMethod method);
-    // Local close: DisconnectPeerCalled, then Disconnect packets until ShutdownOk or time-out.
-    void Close();
+    // Local close: the event with the reason, then Disconnect packets until ShutdownOk or time-out.
+    void Close(DisconnectReason reason = DisconnectReason::DisconnectPeerCalled);
     // Stop of the manager: one Disconnect, no event.
     void SendFinalDisconnect();
     // The old connection from an address that connects anew.
@@ -65,6 +64,10 @@ public:
     [[nodiscard]] std::size_t Mtu() const { return mtu.Mtu(); }
     [[nodiscard]] int AverageRttMs() const { return ping.AverageRttMs(); }
     [[nodiscard]] Duration TimeSinceLastPacket() const { return timeSinceLastPacket; }
+    // Reliable bytes queued or unacknowledged, both channels.
+    [[nodiscard]] std::size_t QueuedBytes() const {
+        return reliableUnordered.QueuedBytes() + reliableOrdered.QueuedBytes();
+    }
 
 private:
     int SendDatagram(Bytes datagram) override;

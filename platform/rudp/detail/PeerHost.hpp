@@ -35,6 +35,8 @@ public:
     virtual void PeerConnected(Peer& peer) = 0;
     virtual void PeerDisconnected(Peer& peer, DisconnectInfo info) = 0;
     virtual void MessageReceived(Peer& peer, Packet packet, std::size_t payloadOffset, DeliveryMethod method) = 0;
+    // A message over the reassembly bytes was refused whole (FragmentAssembler::Outcome::Refused).
+    virtual void MessageRefused(Peer& peer, std::size_t leastBytes) = 0;
     [[nodiscard]] virtual Statistics& Stats() = 0;
     [[nodiscard]] virtual const PeerSettings& Settings() const = 0;
     [[nodiscard]] virtual std::int64_t UtcTicks() const = 0;

@@ -13,7 +13,10 @@ std::uint64_t Bit(int sequence) { return std::uint64_t{1} << Slot(sequence); }
 
 ReliableChannel::ReliableChannel(std::uint8_t id, bool isOrdered) : channelId(id), ordered(isOrdered) {}
 
-void ReliableChannel::Enqueue(Packet packet) { queue.push_back(std::move(packet)); }
+void ReliableChannel::Enqueue(Packet packet) {
+    queuedBytes += packet.size();
+    queue.push_back(std::move(packet));
+}
 
 bool ReliableChannel::Idle() const { return queue.empty() && localWindowStart == localSequence; }
 
@@ -99,6 +102,7 @@ void ReliableChannel::ProcessAck(Bytes ack, Statistics& stats) {
         if (RelativeSequence(p, start) >= WindowSize) break;
         if ((bits & Bit(p)) == 0) continue;
         PendingPacket& slot = pending[Slot(p)];
+        queuedBytes -= slot.packet.size(); // 0 for a slot freed by an earlier ack
         slot.inUse = false;
         slot.packet.clear();
         if (p == localWindowStart) localWindowStart = NextSequence(localWindowStart);

@@ -35,6 +35,8 @@ public:
     void Flush(SteadyTime now, Duration resendDelay, PacketQueue& out, Statistics& stats);
 
     [[nodiscard]] bool Idle() const; // nothing queued or unacknowledged
+    // Bytes of the packets queued or sent and not yet acknowledged, headers included.
+    [[nodiscard]] std::size_t QueuedBytes() const { return queuedBytes; }
 
 private:
     struct PendingPacket {
@@ -52,6 +54,7 @@ private:
     bool ordered;
 
     std::deque<Packet> queue;
+    std::size_t queuedBytes = 0;
     std::array<PendingPacket, WindowSize> pending{};
     std::uint16_t localSequence = 0;
     std::uint16_t localWindowStart = 0;
