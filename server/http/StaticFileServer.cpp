@@ -29,7 +29,9 @@ constexpr std::size_t MaxRequestBodyBytes = 1024;
 } // namespace
 
 StaticFileServer::StaticFileServer(StaticFileServerOptions options)
-    : options_(std::move(options)), server_(std::make_unique<httplib::Server>()) {
+    : options_(std::move(options)),
+      faultLog_(options_.name + ": ", options_.faultLogInterval),
+      server_(std::make_unique<httplib::Server>()) {
     // One request per connection: a kept-alive connection would hold Stop back.
     server_->set_keep_alive_max_count(1);
     server_->set_payload_max_length(MaxRequestBodyBytes);
@@ -42,7 +44,7 @@ StaticFileServer::StaticFileServer(StaticFileServerOptions options)
     server_->Get(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
         const auto names = ServedPath(request.path);
         if (!names) {
-            Log("refused a path from " + request.remote_addr);
+            LogFault("refused a path from " + request.remote_addr);
             response.status = 404;
             return;
         }
@@ -62,8 +64,8 @@ StaticFileServer::StaticFileServer(StaticFileServerOptions options)
             response.status = 500;
             break;
         }
-        Log(request.method + " " + Joined(*names) + " " + std::to_string(response.status) + " to " +
-            request.remote_addr);
+        LogFault(request.method + " " + Joined(*names) + " " + std::to_string(response.status) + " to " +
+                 request.remote_addr);
     });
     const int port = options_.port == 0
                          ? server_->bind_to_any_port(options_.bindAddress)
@@ -95,5 +97,10 @@ void StaticFileServer::Stop() {
 }
 
 void StaticFileServer::Log(const std::string& line) const { platform::log::Debug(options_.name + ": " + line); }
+
+void StaticFileServer::LogFault(const std::string& line) {
+    const std::lock_guard lock(faultLogMutex_);
+    faultLog_.Note(std::chrono::steady_clock::now(), line);
+}
 
 } // namespace server::http

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "server/net/ThrottledLog.hpp"
+
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -23,12 +27,16 @@ struct StaticFileServerOptions {
     // What is served; it need not exist yet (until it does, every file is missing).
     std::filesystem::path folder;
     std::size_t maxFileBytes = 64 * 1024 * 1024;
+    // Lines of requests that fail (refused paths, missing files) are held to one per interval,
+    // the rest summed up (ThrottledLog): a client cannot fill the log with them.
+    std::chrono::steady_clock::duration faultLogInterval = std::chrono::seconds(10);
 };
 
 // An HTTP port that serves the regular files below one folder, and nothing else: GET (and
 // HEAD) only, paths as ServedPath allows them, no directory listing, no link followed
-// (FolderFile). Anything else is 404; a file over maxFileBytes or unreadable is 500. One log
-// line per request, with the path only when it was one it serves.
+// (FolderFile). Anything else is 404; a file over maxFileBytes or unreadable is 500. A log
+// line per file served; failed requests logged within faultLogInterval; a path is logged only
+// when it is one it serves.
 //
 // Requests are answered on the HTTP library's own threads, from the moment the constructor
 // returns until Stop.
@@ -48,8 +56,12 @@ public:
 
 private:
     void Log(const std::string& line) const;
+    // From the library's threads.
+    void LogFault(const std::string& line);
 
     StaticFileServerOptions options_;
+    std::mutex faultLogMutex_;
+    net::ThrottledLog faultLog_;
     std::unique_ptr<httplib::Server> server_;
     std::uint16_t port_ = 0;
     std::thread thread_;

@@ -146,7 +146,7 @@ TEST(BundleTableTest, RefusesWhatTheClientWouldRefuse) {
     }
 }
 
-TEST(BundleTableTest, TheShippedTableReads) {
+TEST(ShippedBundlesTest, TheShippedAssetsPackIntoBundlesTheClientOpens) {
     const auto text = [] {
         std::ifstream in(ROZIZ_ASSETS_DIR "/bundles.json");
         std::stringstream all;
@@ -155,9 +155,23 @@ TEST(BundleTableTest, TheShippedTableReads) {
     }();
     const auto table = BundleTable::Parse(text);
     ASSERT_TRUE(std::holds_alternative<BundleTable>(table)) << std::get<std::string>(table);
+    shell::bundles::testing::TemporaryFolder out;
+    const auto packed = PackBundles(ROZIZ_ASSETS_DIR, std::get<BundleTable>(table), out.Path());
+    ASSERT_TRUE(std::holds_alternative<PackResult>(packed)) << std::get<std::string>(packed);
+    const auto& result = std::get<PackResult>(packed);
+    EXPECT_TRUE(result.warnings.empty()) << result.warnings.front();
+
+    const auto manifest = BundleManifest::Parse(out.Read("android/android"));
+    ASSERT_TRUE(std::holds_alternative<BundleManifest>(manifest)) << std::get<std::string>(manifest);
     std::vector<std::string> names;
-    for (const auto& bundle : std::get<BundleTable>(table).bundles) {
-        names.push_back(bundle.name);
+    for (const auto& entry : std::get<BundleManifest>(manifest).Entries()) {
+        SCOPED_TRACE(entry.name);
+        names.push_back(entry.name);
+        const std::string bytes = out.Read(fs::path("android") / entry.name);
+        EXPECT_EQ(entry.Mismatch(bytes), std::nullopt);
+        const auto archive = BundleArchive::Read(bytes);
+        ASSERT_TRUE(std::holds_alternative<BundleArchive>(archive)) << std::get<std::string>(archive);
+        EXPECT_FALSE(std::get<BundleArchive>(archive).Files().empty());
     }
     EXPECT_EQ(names, (std::vector<std::string>{"scene_lobby", "scene_roziz"}));
 }

@@ -35,7 +35,9 @@ protected:
         fs::create_symlink("scene_lobby", served_ / "android/link_in");
         fs::create_directory_symlink(root_ / "private", served_ / "private");
         ::mkfifo((served_ / "android/pipe").c_str(), 0600);
-        server_ = std::make_unique<StaticFileServer>(StaticFileServerOptions{.folder = served_});
+        // Every failed request logged, so each case below can see its own line.
+        server_ = std::make_unique<StaticFileServer>(
+            StaticFileServerOptions{.folder = served_, .faultLogInterval = std::chrono::seconds(0)});
     }
     ~StaticFileServerTest() override {
         server_.reset();
@@ -111,6 +113,23 @@ TEST_F(StaticFileServerTest, NothingOutsideTheFolderNoListingNoLinks) {
         EXPECT_EQ(log.Contains("http: refused a path from 127.0.0.1"), c.refusedBeforeTheDisk)
             << "the request reached the server as written";
     }
+}
+
+TEST_F(StaticFileServerTest, AFloodOfBadRequestsLogsAFewLines) {
+    // An hour: however slow the machine, the whole flood falls in one interval.
+    server_ = std::make_unique<StaticFileServer>(
+        StaticFileServerOptions{.folder = served_, .faultLogInterval = std::chrono::hours(1)});
+    platform::log::Capture log;
+    for (int i = 0; i < 40; ++i) {
+        ASSERT_TRUE(Get(i % 2 == 0 ? "/../outside.txt" : "/android/missing" + std::to_string(i)));
+    }
+    ASSERT_TRUE(Get("/android/android"));
+    std::size_t faults = 0;
+    for (const std::string& line : log.Lines()) {
+        faults += line.find("refused") != std::string::npos || line.find(" 404 ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(faults, 1u) << "the first; the rest are summed up once the interval has passed";
+    EXPECT_TRUE(log.Contains("http: GET /android/android 200")) << "a file served is always logged";
 }
 
 TEST_F(StaticFileServerTest, OnlyReads) {
