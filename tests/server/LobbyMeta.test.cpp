@@ -19,7 +19,7 @@ TEST(LobbyMeta, CarriesEveryKeyTheClientKeepsInItsOrder) {
 TEST(LobbyMeta, TheClientParsesItAndPassesItsVersionGate) {
     LobbyMetaSettings settings;
     settings.updateUrl = "https://example.invalid/update";
-    ASSERT_NO_THROW(LobbyConfig::ParseJson(LobbyMeta::Build(settings)));
+    ASSERT_EQ(LobbyConfig::ParseJson(LobbyMeta::Build(settings)), std::nullopt);
     EXPECT_LE(LobbyConfig::CodeVersion, RozIz::client::CPlayer::VERSION_CODE);
     EXPECT_EQ(LobbyConfig::OutDateVersionUrl, settings.updateUrl);
     EXPECT_FALSE(LobbyConfig::ActiveCashIn) << "no top-up on the local server";
@@ -29,9 +29,9 @@ TEST(LobbyMeta, TheClientParsesItAndPassesItsVersionGate) {
     EXPECT_TRUE(LobbyConfig::Distributors().empty());
 
     settings.minClientVersion = RozIz::client::CPlayer::VERSION_CODE + 1;
-    LobbyConfig::ParseJson(LobbyMeta::Build(settings));
+    ASSERT_EQ(LobbyConfig::ParseJson(LobbyMeta::Build(settings)), std::nullopt);
     EXPECT_GT(LobbyConfig::CodeVersion, RozIz::client::CPlayer::VERSION_CODE) << "the gate can be raised";
-    LobbyConfig::ParseJson(LobbyMeta::Build({}));
+    EXPECT_EQ(LobbyConfig::ParseJson(LobbyMeta::Build({})), std::nullopt);
 }
 
 } // namespace
