@@ -64,6 +64,13 @@ const ValueOption ValueOptions[] = {
          settings.connectionKey = std::string(value);
          return true;
      }},
+    {"--http-port", "N", "HTTP port serving the bundles, 0 for any free one (8890)",
+     [](std::string_view value, GameServerSettings& settings) { return SetPort(value, settings.httpPort); }},
+    {"--bundles", "DIR", "folder the HTTP port serves (the build's bundles/)",
+     [](std::string_view value, GameServerSettings& settings) {
+         settings.bundlesFolder = std::string(value);
+         return !value.empty();
+     }},
     {"--db", "PATH", "accounts database file, :memory: to keep none (game-server.db)",
      [](std::string_view value, GameServerSettings& settings) {
          settings.databasePath = std::string(value);
@@ -124,6 +131,7 @@ std::string Usage() {
 
 std::variant<Options, std::string> ParseOptions(std::span<const std::string_view> args) {
     Options options;
+    options.settings.bundlesFolder = ROZIZ_DEFAULT_BUNDLES_DIR;
     const auto parsed = app::commandline::Parse<GameServerSettings>(args, ValueOptions, options.settings);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         return *error;

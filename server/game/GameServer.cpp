@@ -55,6 +55,16 @@ namespace {
     return lobby;
 }
 
+[[nodiscard]] std::unique_ptr<http::StaticFileServer> BundlePort(const GameServerSettings& settings) {
+    if (settings.bundlesFolder.empty()) {
+        return nullptr;
+    }
+    return std::make_unique<http::StaticFileServer>(http::StaticFileServerOptions{.name = "http",
+                                                                                  .bindAddress = settings.bindAddress,
+                                                                                  .port = settings.httpPort,
+                                                                                  .folder = settings.bundlesFolder});
+}
+
 } // namespace
 
 GameServer::GameServer(GameServerSettings settings)
@@ -75,7 +85,8 @@ GameServer::GameServer(GameServerSettings settings)
       shop_(
           store_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); }, settings_.shop),
       lobbyRouter_(lobbyNet_, clients_, {lobby_, shop_}),
-      tableRouter_(tableNet_, clients_, {lobby_, tables_, shop_}) {}
+      tableRouter_(tableNet_, clients_, {lobby_, tables_, shop_}),
+      http_(BundlePort(settings_)) {}
 
 GameServer::~GameServer() { Stop(); }
 
@@ -107,6 +118,9 @@ void GameServer::Stop() {
         return;
     }
     stopped_ = true;
+    if (http_ != nullptr) {
+        http_->Stop();
+    }
     // Sign-ins still in the pool are dropped: their connections are about to go.
     passwordWorkers_.Stop();
     tableNet_.Dispose();

@@ -5,6 +5,7 @@
 #include "server/accounts/AccountStore.hpp"
 #include "server/accounts/WorkerPool.hpp"
 #include "server/game/GameServerSettings.hpp"
+#include "server/http/StaticFileServer.hpp"
 #include "server/lobby/JackpotBook.hpp"
 #include "server/lobby/LobbyService.hpp"
 #include "server/net/LiteNetServer.hpp"
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace server::game {
@@ -26,6 +28,7 @@ namespace server::game {
 // (TableService), whose worlds Poll steps. Both serve the shop (ShopService): the client has
 // one connection, on the table port while it sits at a table; the shop leaves alone the
 // balances the tables hold.
+// With a bundles folder set, an HTTP port serves the scene bundles on threads of its own.
 //
 // Everything runs on the thread that calls Poll or Run, but for the reliable-UDP layer's
 // threads (which decode frames) and the password workers (which hash and verify passwords and
@@ -44,6 +47,8 @@ public:
 
     [[nodiscard]] std::uint16_t LobbyPort() const { return lobbyNet_.Port(); }
     [[nodiscard]] std::uint16_t TablePort() const { return tableNet_.Port(); }
+    // 0 when no bundles folder is set.
+    [[nodiscard]] std::uint16_t HttpPort() const { return http_ != nullptr ? http_->Port() : 0; }
 
     // One pass: delivers what arrived on both ports and the password work that is done, then
     // ticks the services (the tables step and write their balances).
@@ -52,7 +57,7 @@ public:
     // stops.
     void Run(const std::atomic<bool>& stopRequested);
     // Ends every connection (the services are told, the peers get disconnect messages) and
-    // closes both ports. Idempotent.
+    // closes every port. Idempotent.
     void Stop();
 
     [[nodiscard]] accounts::AccountStore& Accounts() { return store_; }
@@ -86,6 +91,7 @@ private:
     routing::Router tableRouter_;
     std::optional<std::chrono::steady_clock::time_point> lastPass_;
     std::chrono::steady_clock::duration longestPassGap_{};
+    std::unique_ptr<http::StaticFileServer> http_;
     bool stopped_ = false;
 };
 

@@ -43,6 +43,11 @@ struct GameServerSettings {
     shop::ShopSettings shop;
     // How long the main loop sleeps between passes.
     std::chrono::milliseconds pollInterval{2};
+    // The HTTP port serving the scene bundles below bundlesFolder, bound to bindAddress; it
+    // is opened only when bundlesFolder is set. The default port is the one the client's
+    // default bundle address names (CPlayer::DefaultBundleBaseAddress); 0 picks a free one.
+    std::uint16_t httpPort = 8890;
+    std::string bundlesFolder;
 };
 
 } // namespace server::game
