@@ -72,6 +72,13 @@ const ValueOption ValueOptions[] = {
          settings.connectionKey = std::string(value);
          return true;
      }},
+    {"--http-port", "N", "HTTP port serving the bundles, 0 for any free one (8890)",
+     [](std::string_view value, GameServerSettings& settings) { return SetPort(value, settings.httpPort); }},
+    {"--bundles", "DIR", "folder the HTTP port serves (the build's bundles/)",
+     [](std::string_view value, GameServerSettings& settings) {
+         settings.bundlesFolder = std::string(value);
+         return !value.empty();
+     }},
     {"--db", "PATH", "accounts database file, :memory: to keep none (game-server.db)",
      [](std::string_view value, GameServerSettings& settings) {
          settings.databasePath = std::string(value);
@@ -122,6 +129,11 @@ const ValueOption ValueOptions[] = {
          }
          return parsed.has_value();
      }},
+    {"--store-key", "PATH", "the phone store's public key (PEM); no receipt is credited without one (none)",
+     [](std::string_view value, GameServerSettings& settings) {
+         settings.shop.storeKeyPath = std::string(value);
+         return !value.empty();
+     }},
     {"--max-clients", "N", "connections per port (256)",
      [](std::string_view value, GameServerSettings& settings) { return SetCount(value, settings.maxClients); }},
     {"--max-per-address", "N", "connections per port from one IP address (32)",
@@ -153,6 +165,7 @@ std::string Usage() {
 
 std::variant<Options, std::string> ParseOptions(std::span<const std::string_view> args) {
     Options options;
+    options.settings.bundlesFolder = ROZIZ_DEFAULT_BUNDLES_DIR;
     const auto parsed = app::commandline::Parse<GameServerSettings>(args, ValueOptions, options.settings);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         return *error;

@@ -28,6 +28,10 @@ using Kestrum::JSONObject;
 
 } // namespace
 
+std::optional<std::string> RequestFields::Text(const Kestrum::NodeRef& body, std::string_view key) {
+    return Text(body, key, MaxTextBytes);
+}
+
 std::optional<std::string> RequestFields::Text(const Kestrum::NodeRef& body, std::string_view key,
                                                std::size_t maxBytes) {
     const auto data = Scalar(body, key);

@@ -1,6 +1,6 @@
 #include "server/cardrooms/CardRoomSchema.hpp"
 
-#include "server/sqlite/ModuleSchema.hpp"
+#include "server/sqlite/ComponentSchema.hpp"
 
 #include <array>
 
@@ -27,12 +27,12 @@ SELECT 3, n / 4, 'default', CASE n / 4 WHEN 0 THEN 1000 WHEN 1 THEN 10000 ELSE 1
 
 void CreateV1(sqlite::SqliteConnection& connection) { connection.Execute(CreateTablesV1); }
 
-constexpr std::array<sqlite::ModuleSchema::Step, CardRoomSchema::Version> Steps = {CreateV1};
+constexpr std::array<sqlite::ComponentSchema::Step, CardRoomSchema::Version> Steps = {CreateV1};
 
 } // namespace
 
 void CardRoomSchema::Apply(sqlite::SqliteConnection& connection) {
-    sqlite::ModuleSchema::Apply(connection, "cardrooms", Steps);
+    sqlite::ComponentSchema::Apply(connection, "cardrooms", Steps);
 }
 
 } // namespace server::cardrooms

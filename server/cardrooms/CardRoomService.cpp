@@ -3,7 +3,7 @@
 #include "messaging/json/JSONArray.hpp"
 #include "messaging/json/JSONObject.hpp"
 #include "platform/log/Log.hpp"
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 #include "server/accounts/Replies.hpp"
 #include "server/accounts/RequestFields.hpp"
 #include "server/cardrooms/CardRoomSchema.hpp"
@@ -14,7 +14,6 @@
 
 namespace server::cardrooms {
 
-using accounts::AccountTransaction;
 using accounts::RequestFields;
 using Kestrum::JSONArray;
 using Kestrum::JSONObject;
@@ -45,7 +44,9 @@ constexpr std::int64_t Ranks = 100;
 
 CardRoomService::CardRoomService(accounts::AccountStore& store, accounts::WorkerPool& passwordWorkers)
     : store_(store), passwordWorkers_(passwordWorkers) {
-    store_.Transact([](AccountTransaction& transaction) { CardRoomSchema::Apply(transaction.Connection()); });
+    auto transaction = store_.Begin();
+    CardRoomSchema::Apply(transaction.Connection());
+    transaction.Commit();
 }
 
 void CardRoomService::AddRoutes(routing::RouteTable& routes) {
@@ -62,8 +63,9 @@ NodeRef CardRoomService::List(const NodeRef& data) {
     if (!game || !rank) {
         return Answer(Code::Invalid);
     }
-    const auto rooms = store_.Transact(
-        [&](AccountTransaction& transaction) { return CardRooms::List(transaction, *game, *rank, ListMax); });
+    auto transaction = store_.Begin();
+    const auto rooms = CardRooms::List(transaction, *game, *rank, ListMax);
+    transaction.Commit();
     auto items = JSONArray::Make();
     for (const CardRoom& room : rooms) {
         auto item = JSONObject::Make();
@@ -89,8 +91,9 @@ void CardRoomService::Join(const ClientSession& client, const NodeRef& data, con
         reply.Send(Answer(Code::Invalid));
         return;
     }
-    const auto room =
-        store_.Transact([&](AccountTransaction& transaction) { return CardRooms::Find(transaction, *game, *roomId); });
+    auto transaction = store_.Begin();
+    const auto room = CardRooms::Find(transaction, *game, *roomId);
+    transaction.Commit();
     if (!room) {
         reply.Send(Answer(Code::NoRoom));
         return;

@@ -17,7 +17,7 @@ constexpr const char* Columns = "SELECT id, gameId, rank, name, blind, maxPlayer
 
 } // namespace
 
-std::int64_t CardRooms::Add(accounts::AccountTransaction& transaction, const CardRoom& room) {
+std::int64_t CardRooms::Add(accounts::AccountStore::Transaction& transaction, const CardRoom& room) {
     auto insert = transaction.Connection().Prepare(
         "INSERT INTO cardRooms (gameId, rank, name, blind, maxPlayer, passwordHash) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     insert.Bind(1, std::int64_t{room.gameId})
@@ -34,8 +34,8 @@ std::int64_t CardRooms::Add(accounts::AccountTransaction& transaction, const Car
     return transaction.Connection().LastInsertId();
 }
 
-std::vector<CardRoom> CardRooms::List(accounts::AccountTransaction& transaction, std::int32_t gameId, std::int32_t rank,
-                                      std::int64_t limit) {
+std::vector<CardRoom> CardRooms::List(accounts::AccountStore::Transaction& transaction, std::int32_t gameId,
+                                      std::int32_t rank, std::int64_t limit) {
     auto select =
         transaction.Connection().Prepare(std::string(Columns) + "WHERE gameId = ?1 AND rank = ?2 ORDER BY id LIMIT ?3");
     select.Bind(1, std::int64_t{gameId}).Bind(2, std::int64_t{rank}).Bind(3, limit);
@@ -46,7 +46,7 @@ std::vector<CardRoom> CardRooms::List(accounts::AccountTransaction& transaction,
     return rooms;
 }
 
-std::optional<CardRoom> CardRooms::Find(accounts::AccountTransaction& transaction, std::int32_t gameId,
+std::optional<CardRoom> CardRooms::Find(accounts::AccountStore::Transaction& transaction, std::int32_t gameId,
                                         std::int64_t id) {
     auto select = transaction.Connection().Prepare(std::string(Columns) + "WHERE gameId = ?1 AND id = ?2");
     select.Bind(1, std::int64_t{gameId}).Bind(2, id);

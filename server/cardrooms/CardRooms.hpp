@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -27,13 +27,13 @@ public:
     CardRooms() = delete;
 
     // Its id.
-    static std::int64_t Add(accounts::AccountTransaction& transaction, const CardRoom& room);
+    static std::int64_t Add(accounts::AccountStore::Transaction& transaction, const CardRoom& room);
     // The game's rooms of the rank, in id order, at most limit.
-    [[nodiscard]] static std::vector<CardRoom> List(accounts::AccountTransaction& transaction, std::int32_t gameId,
-                                                    std::int32_t rank, std::int64_t limit);
+    [[nodiscard]] static std::vector<CardRoom> List(accounts::AccountStore::Transaction& transaction,
+                                                    std::int32_t gameId, std::int32_t rank, std::int64_t limit);
     // The game's room of that id.
-    [[nodiscard]] static std::optional<CardRoom> Find(accounts::AccountTransaction& transaction, std::int32_t gameId,
-                                                      std::int64_t id);
+    [[nodiscard]] static std::optional<CardRoom> Find(accounts::AccountStore::Transaction& transaction,
+                                                      std::int32_t gameId, std::int64_t id);
 };
 
 } // namespace server::cardrooms

@@ -2,7 +2,7 @@
 
 namespace server::community {
 
-std::array<AdView, AdKinds> AdViews::Of(accounts::AccountTransaction& transaction, std::int64_t userId,
+std::array<AdView, AdKinds> AdViews::Of(accounts::AccountStore::Transaction& transaction, std::int64_t userId,
                                         std::int64_t today) {
     auto select = transaction.Connection().Prepare("SELECT type, lastMs, day, dayCount FROM adViews WHERE userId = ?1");
     select.Bind(1, userId);
@@ -17,7 +17,7 @@ std::array<AdView, AdKinds> AdViews::Of(accounts::AccountTransaction& transactio
     return views;
 }
 
-std::int64_t AdViews::Add(accounts::AccountTransaction& transaction, std::int64_t userId, std::size_t kind,
+std::int64_t AdViews::Add(accounts::AccountStore::Transaction& transaction, std::int64_t userId, std::size_t kind,
                           std::int64_t nowMs, std::int64_t today) {
     auto upsert = transaction.Connection().Prepare(
         "INSERT INTO adViews (userId, type, lastMs, day, dayCount) VALUES (?1, ?2, ?3, ?4, 1) "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <array>
 #include <cstdint>
@@ -23,10 +23,10 @@ public:
     AdViews() = delete;
 
     // Kind 0 and kind 1.
-    [[nodiscard]] static std::array<AdView, AdKinds> Of(accounts::AccountTransaction& transaction, std::int64_t userId,
-                                                        std::int64_t today);
+    [[nodiscard]] static std::array<AdView, AdKinds> Of(accounts::AccountStore::Transaction& transaction,
+                                                        std::int64_t userId, std::int64_t today);
     // Records a view of the kind (below AdKinds) at nowMs; the day's count after it.
-    static std::int64_t Add(accounts::AccountTransaction& transaction, std::int64_t userId, std::size_t kind,
+    static std::int64_t Add(accounts::AccountStore::Transaction& transaction, std::int64_t userId, std::size_t kind,
                             std::int64_t nowMs, std::int64_t today);
 };
 

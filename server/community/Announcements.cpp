@@ -25,7 +25,7 @@ constexpr std::string_view ListColumns =
 
 } // namespace
 
-std::int64_t Announcements::Post(accounts::AccountTransaction& transaction, std::optional<std::int64_t> userId,
+std::int64_t Announcements::Post(accounts::AccountStore::Transaction& transaction, std::optional<std::int64_t> userId,
                                  AnnouncementType type, std::string_view content, std::int64_t nowMs) {
     auto insert = transaction.Connection().Prepare(
         "INSERT INTO announcements (userId, type, content, createdMs) VALUES (?1, ?2, ?3, ?4)");
@@ -38,21 +38,23 @@ std::int64_t Announcements::Post(accounts::AccountTransaction& transaction, std:
     return transaction.Connection().LastInsertId();
 }
 
-std::vector<Announcement> Announcements::ForEverybody(accounts::AccountTransaction& transaction, std::int64_t userId) {
+std::vector<Announcement> Announcements::ForEverybody(accounts::AccountStore::Transaction& transaction,
+                                                      std::int64_t userId) {
     auto select =
         transaction.Connection().Prepare(std::string(ListColumns) + "a.userId IS NULL ORDER BY a.id DESC LIMIT ?2");
     select.Bind(1, userId).Bind(2, Listed);
     return ReadList(select);
 }
 
-std::vector<Announcement> Announcements::ForPlayer(accounts::AccountTransaction& transaction, std::int64_t userId) {
+std::vector<Announcement> Announcements::ForPlayer(accounts::AccountStore::Transaction& transaction,
+                                                   std::int64_t userId) {
     auto select =
         transaction.Connection().Prepare(std::string(ListColumns) + "a.userId = ?1 ORDER BY a.id DESC LIMIT ?2");
     select.Bind(1, userId).Bind(2, Listed);
     return ReadList(select);
 }
 
-bool Announcements::Mark(accounts::AccountTransaction& transaction, std::int64_t userId, std::int64_t id,
+bool Announcements::Mark(accounts::AccountStore::Transaction& transaction, std::int64_t userId, std::int64_t id,
                          AnnouncementStat stat) {
     auto& connection = transaction.Connection();
     auto visible = connection.Prepare(std::string(ListColumns) + "a.id = ?2 AND (a.userId IS NULL OR a.userId = ?1)");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -34,17 +34,17 @@ public:
 
     // A new announcement for the player, or for everybody without one; its id. The content
     // must pass the table's rule (1 to 4000 bytes), else SqliteError.
-    static std::int64_t Post(accounts::AccountTransaction& transaction, std::optional<std::int64_t> userId,
+    static std::int64_t Post(accounts::AccountStore::Transaction& transaction, std::optional<std::int64_t> userId,
                              AnnouncementType type, std::string_view content, std::int64_t nowMs);
     // What the player sees, newest first, deleted ones left out: everybody's, or the player's own.
-    [[nodiscard]] static std::vector<Announcement> ForEverybody(accounts::AccountTransaction& transaction,
+    [[nodiscard]] static std::vector<Announcement> ForEverybody(accounts::AccountStore::Transaction& transaction,
                                                                 std::int64_t userId);
-    [[nodiscard]] static std::vector<Announcement> ForPlayer(accounts::AccountTransaction& transaction,
+    [[nodiscard]] static std::vector<Announcement> ForPlayer(accounts::AccountStore::Transaction& transaction,
                                                              std::int64_t userId);
     // Marks an announcement the player sees as read or deleted (stat Read or Deleted). False, and
     // nothing changes, for one the player does not see: none, another player's, or deleted.
-    [[nodiscard]] static bool Mark(accounts::AccountTransaction& transaction, std::int64_t userId, std::int64_t id,
-                                   AnnouncementStat stat);
+    [[nodiscard]] static bool Mark(accounts::AccountStore::Transaction& transaction, std::int64_t userId,
+                                   std::int64_t id, AnnouncementStat stat);
 };
 
 } // namespace server::community

@@ -9,7 +9,7 @@ namespace {
 
 } // namespace
 
-std::vector<std::int64_t> CheckIns::DaysOfMonth(accounts::AccountTransaction& transaction, std::int64_t userId,
+std::vector<std::int64_t> CheckIns::DaysOfMonth(accounts::AccountStore::Transaction& transaction, std::int64_t userId,
                                                 std::int64_t month) {
     auto select =
         transaction.Connection().Prepare("SELECT day FROM checkIns WHERE userId = ?1 AND month = ?2 ORDER BY day");
@@ -21,8 +21,8 @@ std::vector<std::int64_t> CheckIns::DaysOfMonth(accounts::AccountTransaction& tr
     return days;
 }
 
-bool CheckIns::Add(accounts::AccountTransaction& transaction, std::int64_t userId, std::int64_t day, std::int64_t month,
-                   std::int64_t reward, std::int64_t nowMs) {
+bool CheckIns::Add(accounts::AccountStore::Transaction& transaction, std::int64_t userId, std::int64_t day,
+                   std::int64_t month, std::int64_t reward, std::int64_t nowMs) {
     auto& connection = transaction.Connection();
     connection
         .Prepare(
@@ -37,7 +37,7 @@ bool CheckIns::Add(accounts::AccountTransaction& transaction, std::int64_t userI
     return connection.Changes() == 1;
 }
 
-std::vector<CheckInReward> CheckIns::Rewards(accounts::AccountTransaction& transaction) {
+std::vector<CheckInReward> CheckIns::Rewards(accounts::AccountStore::Transaction& transaction) {
     auto select = transaction.Connection().Prepare("SELECT count, cash, bonus FROM checkInRewards ORDER BY count");
     std::vector<CheckInReward> rewards;
     while (select.Step()) {
@@ -46,7 +46,7 @@ std::vector<CheckInReward> CheckIns::Rewards(accounts::AccountTransaction& trans
     return rewards;
 }
 
-std::optional<CheckInReward> CheckIns::RewardFor(accounts::AccountTransaction& transaction, std::int32_t count) {
+std::optional<CheckInReward> CheckIns::RewardFor(accounts::AccountStore::Transaction& transaction, std::int32_t count) {
     auto select = transaction.Connection().Prepare("SELECT count, cash, bonus FROM checkInRewards WHERE count = ?1");
     select.Bind(1, std::int64_t{count});
     return select.Step() ? std::optional(ReadReward(select)) : std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -24,14 +24,14 @@ public:
     CheckIns() = delete;
 
     // The days of the month (calendar day numbers) the player checked in, in order.
-    [[nodiscard]] static std::vector<std::int64_t> DaysOfMonth(accounts::AccountTransaction& transaction,
+    [[nodiscard]] static std::vector<std::int64_t> DaysOfMonth(accounts::AccountStore::Transaction& transaction,
                                                                std::int64_t userId, std::int64_t month);
     // Records the day's check-in with what it gave; false when the day was checked in already.
-    [[nodiscard]] static bool Add(accounts::AccountTransaction& transaction, std::int64_t userId, std::int64_t day,
-                                  std::int64_t month, std::int64_t reward, std::int64_t nowMs);
+    [[nodiscard]] static bool Add(accounts::AccountStore::Transaction& transaction, std::int64_t userId,
+                                  std::int64_t day, std::int64_t month, std::int64_t reward, std::int64_t nowMs);
     // The reward table by count, and one row of it.
-    [[nodiscard]] static std::vector<CheckInReward> Rewards(accounts::AccountTransaction& transaction);
-    [[nodiscard]] static std::optional<CheckInReward> RewardFor(accounts::AccountTransaction& transaction,
+    [[nodiscard]] static std::vector<CheckInReward> Rewards(accounts::AccountStore::Transaction& transaction);
+    [[nodiscard]] static std::optional<CheckInReward> RewardFor(accounts::AccountStore::Transaction& transaction,
                                                                 std::int32_t count);
 };
 

@@ -1,6 +1,6 @@
 #include "server/community/Community.hpp"
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 #include "server/community/CommunitySchema.hpp"
 
 namespace server::community {
@@ -15,7 +15,9 @@ Community::Community(accounts::AccountStore& store, CommunitySettings settings)
       rankings_(store, calendar_),
       phone_(phoneVerification_),
       rewards_(store, calendar_) {
-    store.Transact([](accounts::AccountTransaction& transaction) { CommunitySchema::Apply(transaction.Connection()); });
+    auto transaction = store.Begin();
+    CommunitySchema::Apply(transaction.Connection());
+    transaction.Commit();
 }
 
 std::vector<std::reference_wrapper<routing::Service>> Community::Services() {

@@ -1,6 +1,6 @@
 #include "server/community/CommunitySchema.hpp"
 
-#include "server/sqlite/ModuleSchema.hpp"
+#include "server/sqlite/ComponentSchema.hpp"
 
 #include <array>
 
@@ -137,12 +137,12 @@ FROM (SELECT 'slot1' AS name UNION ALL SELECT 'slot2' UNION ALL SELECT 'slot3' U
 
 void CreateV1(sqlite::SqliteConnection& connection) { connection.Execute(CreateTablesV1); }
 
-constexpr std::array<sqlite::ModuleSchema::Step, CommunitySchema::Version> Steps = {CreateV1};
+constexpr std::array<sqlite::ComponentSchema::Step, CommunitySchema::Version> Steps = {CreateV1};
 
 } // namespace
 
 void CommunitySchema::Apply(sqlite::SqliteConnection& connection) {
-    sqlite::ModuleSchema::Apply(connection, "community", Steps);
+    sqlite::ComponentSchema::Apply(connection, "community", Steps);
 }
 
 } // namespace server::community

@@ -2,7 +2,7 @@
 
 namespace server::community {
 
-std::int64_t Events::Add(accounts::AccountTransaction& transaction, const LobbyEvent& event) {
+std::int64_t Events::Add(accounts::AccountStore::Transaction& transaction, const LobbyEvent& event) {
     transaction.Connection()
         .Prepare(
             "INSERT INTO events (title, eventType, isNew, isHot, picture, link, info, startMs, endMs) "
@@ -20,7 +20,7 @@ std::int64_t Events::Add(accounts::AccountTransaction& transaction, const LobbyE
     return transaction.Connection().LastInsertId();
 }
 
-std::vector<LobbyEvent> Events::Running(accounts::AccountTransaction& transaction, std::int64_t nowMs) {
+std::vector<LobbyEvent> Events::Running(accounts::AccountStore::Transaction& transaction, std::int64_t nowMs) {
     auto select = transaction.Connection().Prepare(
         "SELECT id, title, eventType, isNew, isHot, picture, link, info, startMs, endMs FROM events "
         "WHERE startMs <= ?1 AND endMs >= ?1 ORDER BY id LIMIT ?2");

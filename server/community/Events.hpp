@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <string>
@@ -36,9 +36,10 @@ public:
     Events() = delete;
 
     // Its id.
-    static std::int64_t Add(accounts::AccountTransaction& transaction, const LobbyEvent& event);
+    static std::int64_t Add(accounts::AccountStore::Transaction& transaction, const LobbyEvent& event);
     // The events running at nowMs (start and end included), in the order they were added.
-    [[nodiscard]] static std::vector<LobbyEvent> Running(accounts::AccountTransaction& transaction, std::int64_t nowMs);
+    [[nodiscard]] static std::vector<LobbyEvent> Running(accounts::AccountStore::Transaction& transaction,
+                                                         std::int64_t nowMs);
 };
 
 } // namespace server::community

@@ -2,7 +2,7 @@
 
 namespace server::community {
 
-bool Feedback::Add(accounts::AccountTransaction& transaction, std::int64_t userId, std::int64_t day,
+bool Feedback::Add(accounts::AccountStore::Transaction& transaction, std::int64_t userId, std::int64_t day,
                    std::int32_t perDay, std::string_view content, std::int64_t nowMs) {
     auto& connection = transaction.Connection();
     auto count = connection.Prepare("SELECT COUNT(*) FROM feedback WHERE userId = ?1 AND day = ?2");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -14,8 +14,8 @@ public:
     Feedback() = delete;
 
     // Keeps the text unless the player has sent perDay texts on that day already (false).
-    [[nodiscard]] static bool Add(accounts::AccountTransaction& transaction, std::int64_t userId, std::int64_t day,
-                                  std::int32_t perDay, std::string_view content, std::int64_t nowMs);
+    [[nodiscard]] static bool Add(accounts::AccountStore::Transaction& transaction, std::int64_t userId,
+                                  std::int64_t day, std::int32_t perDay, std::string_view content, std::int64_t nowMs);
 };
 
 } // namespace server::community

@@ -2,7 +2,7 @@
 
 namespace server::community {
 
-void GameHistory::Add(accounts::AccountTransaction& transaction, std::int64_t userId, const GameRecord& record) {
+void GameHistory::Add(accounts::AccountStore::Transaction& transaction, std::int64_t userId, const GameRecord& record) {
     auto& connection = transaction.Connection();
     connection
         .Prepare("INSERT INTO gameHistory (userId, mode, room, cashChange, createdMs) VALUES (?1, ?2, ?3, ?4, ?5)")
@@ -21,7 +21,7 @@ void GameHistory::Add(accounts::AccountTransaction& transaction, std::int64_t us
         .Run();
 }
 
-std::vector<GameRecord> GameHistory::Recent(accounts::AccountTransaction& transaction, std::int64_t userId) {
+std::vector<GameRecord> GameHistory::Recent(accounts::AccountStore::Transaction& transaction, std::int64_t userId) {
     auto select = transaction.Connection().Prepare(
         "SELECT mode, room, cashChange, createdMs FROM gameHistory WHERE userId = ?1 ORDER BY id DESC LIMIT ?2");
     select.Bind(1, userId).Bind(2, Kept);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <vector>
@@ -25,9 +25,10 @@ public:
     GameHistory() = delete;
 
     // Adds the stay and drops the player's oldest past Kept.
-    static void Add(accounts::AccountTransaction& transaction, std::int64_t userId, const GameRecord& record);
+    static void Add(accounts::AccountStore::Transaction& transaction, std::int64_t userId, const GameRecord& record);
     // The newest first.
-    [[nodiscard]] static std::vector<GameRecord> Recent(accounts::AccountTransaction& transaction, std::int64_t userId);
+    [[nodiscard]] static std::vector<GameRecord> Recent(accounts::AccountStore::Transaction& transaction,
+                                                        std::int64_t userId);
 };
 
 } // namespace server::community

@@ -2,7 +2,7 @@
 
 #include "messaging/json/JSONArray.hpp"
 #include "messaging/json/JSONObject.hpp"
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 #include "server/accounts/Replies.hpp"
 #include "server/accounts/RequestFields.hpp"
 #include "server/community/CommunityErrors.hpp"
@@ -15,7 +15,6 @@
 
 namespace server::community {
 
-using accounts::AccountTransaction;
 using accounts::Replies;
 using accounts::RequestFields;
 using Kestrum::JSONArray;
@@ -51,8 +50,9 @@ void LobbyHomeService::AddRoutes(routing::RouteTable& routes) {
 }
 
 NodeRef LobbyHomeService::TakePendingMessages(std::int64_t userId) {
-    const auto messages =
-        store_.Transact([&](AccountTransaction& transaction) { return PendingMessages::Take(transaction, userId); });
+    auto transaction = store_.Begin();
+    const auto messages = PendingMessages::Take(transaction, userId);
+    transaction.Commit();
     auto items = JSONArray::Make();
     for (const std::string& message : messages) {
         items->Add(Replies::Text(message)); // the client parses each item as JSON text
@@ -61,8 +61,9 @@ NodeRef LobbyHomeService::TakePendingMessages(std::int64_t userId) {
 }
 
 NodeRef LobbyHomeService::ListEvents() {
-    const auto events = store_.Transact(
-        [&](AccountTransaction& transaction) { return Events::Running(transaction, calendar_.NowMs()); });
+    auto transaction = store_.Begin();
+    const auto events = Events::Running(transaction, calendar_.NowMs());
+    transaction.Commit();
     auto items = JSONArray::Make();
     for (const LobbyEvent& event : events) {
         auto item = JSONObject::Make();
@@ -83,9 +84,9 @@ NodeRef LobbyHomeService::ListEvents() {
 }
 
 NodeRef LobbyHomeService::ListBigWins() {
-    const auto wins = store_.Transact([&](AccountTransaction& transaction) {
-        return TableWins::Recent(transaction, WinList::BigWins, TickerEntries);
-    });
+    auto transaction = store_.Begin();
+    const auto wins = TableWins::Recent(transaction, WinList::BigWins, TickerEntries);
+    transaction.Commit();
     auto items = JSONArray::Make();
     for (const TableWin& win : wins) {
         auto item = JSONObject::Make();
@@ -104,8 +105,9 @@ NodeRef LobbyHomeService::SlotCounters(const NodeRef& data) {
     if (!name) {
         return Replies::Failure(errors::Invalid);
     }
-    const auto counters =
-        store_.Transact([&](AccountTransaction& transaction) { return SlotJackpots::Of(transaction, *name); });
+    auto transaction = store_.Begin();
+    const auto counters = SlotJackpots::Of(transaction, *name);
+    transaction.Commit();
     if (counters.empty()) {
         return Replies::Failure(errors::Invalid);
     }

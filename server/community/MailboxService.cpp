@@ -2,7 +2,7 @@
 
 #include "messaging/json/JSONArray.hpp"
 #include "messaging/json/JSONObject.hpp"
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 #include "server/accounts/Replies.hpp"
 #include "server/accounts/RequestFields.hpp"
 #include "server/community/Announcements.hpp"
@@ -16,7 +16,6 @@
 
 namespace server::community {
 
-using accounts::AccountTransaction;
 using accounts::Replies;
 using accounts::RequestFields;
 using Kestrum::JSONArray;
@@ -74,10 +73,10 @@ void MailboxService::AddRoutes(routing::RouteTable& routes) {
 
 NodeRef MailboxService::List(std::int64_t userId) {
     auto lists = JSONObject::Make();
-    store_.Transact([&](AccountTransaction& transaction) {
-        lists->Add("all", ListOf(Announcements::ForEverybody(transaction, userId)));
-        lists->Add("me", ListOf(Announcements::ForPlayer(transaction, userId)));
-    });
+    auto transaction = store_.Begin();
+    lists->Add("all", ListOf(Announcements::ForEverybody(transaction, userId)));
+    lists->Add("me", ListOf(Announcements::ForPlayer(transaction, userId)));
+    transaction.Commit();
     NodeRef reply = Replies::Success();
     reply->Add("data", NodeRef(lists));
     return reply;
@@ -88,10 +87,10 @@ NodeRef MailboxService::Mark(std::int64_t userId, const NodeRef& data, bool dele
     if (!id || *id <= 0 || *id > std::numeric_limits<std::int32_t>::max()) {
         return Replies::Failure(errors::Invalid);
     }
-    const bool marked = store_.Transact([&](AccountTransaction& transaction) {
-        return Announcements::Mark(transaction, userId, *id,
-                                   deleted ? AnnouncementStat::Deleted : AnnouncementStat::Read);
-    });
+    auto transaction = store_.Begin();
+    const bool marked =
+        Announcements::Mark(transaction, userId, *id, deleted ? AnnouncementStat::Deleted : AnnouncementStat::Read);
+    transaction.Commit();
     return marked ? Replies::Success() : Replies::Failure(errors::NoAnnouncement);
 }
 
@@ -102,9 +101,9 @@ NodeRef MailboxService::SendFeedback(std::int64_t userId, const NodeRef& data) {
         return Replies::Failure(errors::Invalid);
     }
     const std::int64_t now = calendar_.NowMs();
-    const bool kept = store_.Transact([&](AccountTransaction& transaction) {
-        return Feedback::Add(transaction, userId, calendar_.DayOf(now), settings_.feedbackPerDay, *clean, now);
-    });
+    auto transaction = store_.Begin();
+    const bool kept = Feedback::Add(transaction, userId, calendar_.DayOf(now), settings_.feedbackPerDay, *clean, now);
+    transaction.Commit();
     return kept ? Replies::Success() : Replies::Failure(errors::TooMuchFeedback);
 }
 

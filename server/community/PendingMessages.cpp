@@ -4,8 +4,8 @@
 
 namespace server::community {
 
-void PendingMessages::Add(accounts::AccountTransaction& transaction, std::int64_t userId, PendingMessageType type,
-                          const Kestrum::NodeRef& data, std::int64_t nowMs) {
+void PendingMessages::Add(accounts::AccountStore::Transaction& transaction, std::int64_t userId,
+                          PendingMessageType type, const Kestrum::NodeRef& data, std::int64_t nowMs) {
     auto message = Kestrum::JSONObject::Make();
     message->Add("type", static_cast<std::int32_t>(type));
     message->Add("data", data);
@@ -17,7 +17,7 @@ void PendingMessages::Add(accounts::AccountTransaction& transaction, std::int64_
         .Run();
 }
 
-std::vector<std::string> PendingMessages::Take(accounts::AccountTransaction& transaction, std::int64_t userId) {
+std::vector<std::string> PendingMessages::Take(accounts::AccountStore::Transaction& transaction, std::int64_t userId) {
     auto& connection = transaction.Connection();
     auto select = connection.Prepare("SELECT id, message FROM pendingMessages WHERE userId = ?1 ORDER BY id LIMIT ?2");
     select.Bind(1, userId).Bind(2, PerFetch);

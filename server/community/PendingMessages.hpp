@@ -1,7 +1,7 @@
 #pragma once
 
 #include "messaging/json/JSONNode.hpp"
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <string>
@@ -29,10 +29,11 @@ public:
     PendingMessages() = delete;
 
     // Keeps {"type": type, "data": data} for the player; its text must stay within 4000 bytes.
-    static void Add(accounts::AccountTransaction& transaction, std::int64_t userId, PendingMessageType type,
+    static void Add(accounts::AccountStore::Transaction& transaction, std::int64_t userId, PendingMessageType type,
                     const Kestrum::NodeRef& data, std::int64_t nowMs);
     // The player's oldest messages, removed as they are given out.
-    [[nodiscard]] static std::vector<std::string> Take(accounts::AccountTransaction& transaction, std::int64_t userId);
+    [[nodiscard]] static std::vector<std::string> Take(accounts::AccountStore::Transaction& transaction,
+                                                       std::int64_t userId);
 };
 
 } // namespace server::community

@@ -2,7 +2,7 @@
 
 namespace server::community {
 
-std::optional<PhoneCode> PhoneCodes::Of(accounts::AccountTransaction& transaction, std::int64_t userId) {
+std::optional<PhoneCode> PhoneCodes::Of(accounts::AccountStore::Transaction& transaction, std::int64_t userId) {
     auto select = transaction.Connection().Prepare(
         "SELECT phone, codeDigest, sentMs, expiresMs, triesLeft FROM phoneCodes WHERE userId = ?1");
     select.Bind(1, userId);
@@ -16,7 +16,7 @@ std::optional<PhoneCode> PhoneCodes::Of(accounts::AccountTransaction& transactio
                      .triesLeft = static_cast<std::int32_t>(select.ColumnInt(4))};
 }
 
-void PhoneCodes::Put(accounts::AccountTransaction& transaction, std::int64_t userId, const PhoneCode& code) {
+void PhoneCodes::Put(accounts::AccountStore::Transaction& transaction, std::int64_t userId, const PhoneCode& code) {
     transaction.Connection()
         .Prepare(
             "INSERT INTO phoneCodes (userId, phone, codeDigest, sentMs, expiresMs, triesLeft) "
@@ -31,7 +31,8 @@ void PhoneCodes::Put(accounts::AccountTransaction& transaction, std::int64_t use
         .Run();
 }
 
-void PhoneCodes::SetTriesLeft(accounts::AccountTransaction& transaction, std::int64_t userId, std::int32_t tries) {
+void PhoneCodes::SetTriesLeft(accounts::AccountStore::Transaction& transaction, std::int64_t userId,
+                              std::int32_t tries) {
     transaction.Connection()
         .Prepare("UPDATE phoneCodes SET triesLeft = ?2 WHERE userId = ?1")
         .Bind(1, userId)
@@ -39,7 +40,7 @@ void PhoneCodes::SetTriesLeft(accounts::AccountTransaction& transaction, std::in
         .Run();
 }
 
-void PhoneCodes::Remove(accounts::AccountTransaction& transaction, std::int64_t userId) {
+void PhoneCodes::Remove(accounts::AccountStore::Transaction& transaction, std::int64_t userId) {
     transaction.Connection().Prepare("DELETE FROM phoneCodes WHERE userId = ?1").Bind(1, userId).Run();
 }
 

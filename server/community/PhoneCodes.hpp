@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -24,11 +24,12 @@ class PhoneCodes final {
 public:
     PhoneCodes() = delete;
 
-    [[nodiscard]] static std::optional<PhoneCode> Of(accounts::AccountTransaction& transaction, std::int64_t userId);
+    [[nodiscard]] static std::optional<PhoneCode> Of(accounts::AccountStore::Transaction& transaction,
+                                                     std::int64_t userId);
     // Replaces the account's code.
-    static void Put(accounts::AccountTransaction& transaction, std::int64_t userId, const PhoneCode& code);
-    static void SetTriesLeft(accounts::AccountTransaction& transaction, std::int64_t userId, std::int32_t tries);
-    static void Remove(accounts::AccountTransaction& transaction, std::int64_t userId);
+    static void Put(accounts::AccountStore::Transaction& transaction, std::int64_t userId, const PhoneCode& code);
+    static void SetTriesLeft(accounts::AccountStore::Transaction& transaction, std::int64_t userId, std::int32_t tries);
+    static void Remove(accounts::AccountStore::Transaction& transaction, std::int64_t userId);
 };
 
 } // namespace server::community

@@ -39,6 +39,12 @@ public:
     [[nodiscard]] PinCheck Confirm(std::int64_t userId, std::string_view phone, std::string_view pin);
 
 private:
+    // The checks and changes of Request and Confirm inside their transaction, which commits
+    // whatever they answer (a wrong code uses a try).
+    [[nodiscard]] CodeRequest RequestIn(accounts::AccountStore::Transaction& transaction, std::int64_t userId,
+                                        std::string_view phone, std::int64_t now);
+    [[nodiscard]] PinCheck ConfirmIn(accounts::AccountStore::Transaction& transaction, std::int64_t userId,
+                                     std::string_view phone, std::string_view pin, std::int64_t now);
     [[nodiscard]] std::vector<unsigned char> DigestOf(std::string_view phone, std::string_view code) const;
 
     accounts::AccountStore& store_;

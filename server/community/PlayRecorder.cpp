@@ -1,7 +1,7 @@
 #include "server/community/PlayRecorder.hpp"
 
 #include "platform/log/Log.hpp"
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 #include "server/community/GameHistory.hpp"
 #include "server/community/PlayerNames.hpp"
 #include "server/community/Rankings.hpp"
@@ -43,17 +43,15 @@ void PlayRecorder::OnStay(const tables::TableStay& stay) {
     Logged("a stay", stay.userId, [&] {
         const std::int64_t now = calendar_.NowMs();
         const std::int64_t today = calendar_.DayOf(now);
-        store_.Transact([&](accounts::AccountTransaction& transaction) {
-            GameHistory::Add(transaction, stay.userId,
-                             {.mode = HistoryMode(stay.roomType),
-                              .room = stay.room,
-                              .cashChange = stay.cashChange,
-                              .createdMs = now});
-            for (const RankingKey ranking : {RankingKey{RankingPeriod::Week, Calendar::WeekOf(today)},
-                                             RankingKey{RankingPeriod::Month, Calendar::MonthOf(today)}}) {
-                Rankings::Add(transaction, ranking, stay.userId, stay.cashChange, now);
-            }
-        });
+        auto transaction = store_.Begin();
+        GameHistory::Add(
+            transaction, stay.userId,
+            {.mode = HistoryMode(stay.roomType), .room = stay.room, .cashChange = stay.cashChange, .createdMs = now});
+        for (const RankingKey ranking : {RankingKey{RankingPeriod::Week, Calendar::WeekOf(today)},
+                                         RankingKey{RankingPeriod::Month, Calendar::MonthOf(today)}}) {
+            Rankings::Add(transaction, ranking, stay.userId, stay.cashChange, now);
+        }
+        transaction.Commit();
     });
 }
 
@@ -70,9 +68,9 @@ void PlayRecorder::OnPayout(const tables::TablePayout& payout) {
                            .fishType = payout.fishType,
                            .amount = payout.amount,
                            .createdMs = calendar_.NowMs()};
-        store_.Transact([&](accounts::AccountTransaction& transaction) {
-            TableWins::Add(transaction, jackpot ? WinList::Jackpots : WinList::BigWins, win);
-        });
+        auto transaction = store_.Begin();
+        TableWins::Add(transaction, jackpot ? WinList::Jackpots : WinList::BigWins, win);
+        transaction.Commit();
     });
 }
 

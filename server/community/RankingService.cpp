@@ -2,7 +2,7 @@
 
 #include "messaging/json/JSONArray.hpp"
 #include "messaging/json/JSONObject.hpp"
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 #include "server/accounts/Replies.hpp"
 #include "server/accounts/RequestFields.hpp"
 #include "server/community/CommunityErrors.hpp"
@@ -14,7 +14,6 @@
 
 namespace server::community {
 
-using accounts::AccountTransaction;
 using accounts::Replies;
 using accounts::RequestFields;
 using Kestrum::JSONArray;
@@ -78,32 +77,32 @@ NodeRef RankingService::Top(RankingPeriod period, const NodeRef& data) {
         return ListReply(items); // past the deepest page: nothing, and no product to overflow
     }
     const RankingKey ranking = Current(period);
-    store_.Transact([&](AccountTransaction& transaction) {
-        for (const RankingEntry& entry : Rankings::Top(transaction, ranking, *index * *limit, *limit)) {
-            const auto account = transaction.Find(entry.userId);
-            if (!account) {
-                continue;
-            }
-            auto item = JSONObject::Make();
-            item->Add("nickname", Replies::Text(PlayerNames::Shown(account->nickname, account->id)));
-            item->Add("avatar", Replies::Text(account->avatar));
-            item->Add("level", account->level);
-            item->Add("cash", entry.total);
-            items->Add(NodeRef(item));
+    auto transaction = store_.Begin();
+    for (const RankingEntry& entry : Rankings::Top(transaction, ranking, *index * *limit, *limit)) {
+        const auto account = transaction.Find(entry.userId);
+        if (!account) {
+            continue;
         }
-    });
+        auto item = JSONObject::Make();
+        item->Add("nickname", Replies::Text(PlayerNames::Shown(account->nickname, account->id)));
+        item->Add("avatar", Replies::Text(account->avatar));
+        item->Add("level", account->level);
+        item->Add("cash", entry.total);
+        items->Add(NodeRef(item));
+    }
+    transaction.Commit();
     return ListReply(items);
 }
 
 NodeRef RankingService::OwnPlace(RankingPeriod period, std::int64_t userId) {
     const RankingKey ranking = Current(period);
     auto own = JSONObject::Make();
-    store_.Transact([&](AccountTransaction& transaction) {
-        const auto account = transaction.Find(userId);
-        own->Add("rank", Rankings::PlaceOf(transaction, ranking, userId).value_or(-1));
-        own->Add("nickname", Replies::Text(PlayerNames::Shown(account ? account->nickname : "", userId)));
-        own->Add("cash", Rankings::TotalOf(transaction, ranking, userId));
-    });
+    auto transaction = store_.Begin();
+    const auto account = transaction.Find(userId);
+    own->Add("rank", Rankings::PlaceOf(transaction, ranking, userId).value_or(-1));
+    own->Add("nickname", Replies::Text(PlayerNames::Shown(account ? account->nickname : "", userId)));
+    own->Add("cash", Rankings::TotalOf(transaction, ranking, userId));
+    transaction.Commit();
     NodeRef reply = Replies::Success();
     reply->Add("data", NodeRef(own));
     return reply;
@@ -114,8 +113,9 @@ NodeRef RankingService::JackpotHistory(const NodeRef& data) {
     if (!limit) {
         return Replies::Failure(errors::Invalid);
     }
-    const auto wins = store_.Transact(
-        [&](AccountTransaction& transaction) { return TableWins::Recent(transaction, WinList::Jackpots, *limit); });
+    auto transaction = store_.Begin();
+    const auto wins = TableWins::Recent(transaction, WinList::Jackpots, *limit);
+    transaction.Commit();
     auto items = JSONArray::Make();
     for (const TableWin& win : wins) {
         auto item = JSONObject::Make();
@@ -129,8 +129,9 @@ NodeRef RankingService::JackpotHistory(const NodeRef& data) {
 }
 
 NodeRef RankingService::OwnHistory(std::int64_t userId) {
-    const auto records =
-        store_.Transact([&](AccountTransaction& transaction) { return GameHistory::Recent(transaction, userId); });
+    auto transaction = store_.Begin();
+    const auto records = GameHistory::Recent(transaction, userId);
+    transaction.Commit();
     auto items = JSONArray::Make();
     for (const GameRecord& record : records) {
         auto item = JSONObject::Make();

@@ -10,7 +10,7 @@ constexpr std::int64_t MinInt64 = std::numeric_limits<std::int64_t>::min();
 
 } // namespace
 
-void Rankings::Add(accounts::AccountTransaction& transaction, const RankingKey& ranking, std::int64_t userId,
+void Rankings::Add(accounts::AccountStore::Transaction& transaction, const RankingKey& ranking, std::int64_t userId,
                    std::int64_t change, std::int64_t nowMs) {
     // SQLite turns an overflowing sum into a real number: the sum saturates instead (the
     // bounds minus a change of the other sign cannot overflow).
@@ -30,7 +30,7 @@ void Rankings::Add(accounts::AccountTransaction& transaction, const RankingKey& 
         .Run();
 }
 
-std::vector<RankingEntry> Rankings::Top(accounts::AccountTransaction& transaction, const RankingKey& ranking,
+std::vector<RankingEntry> Rankings::Top(accounts::AccountStore::Transaction& transaction, const RankingKey& ranking,
                                         std::int64_t offset, std::int64_t limit) {
     auto select = transaction.Connection().Prepare(
         "SELECT userId, total FROM rankingTotals WHERE period = ?1 AND periodKey = ?2 AND total > 0 "
@@ -43,7 +43,7 @@ std::vector<RankingEntry> Rankings::Top(accounts::AccountTransaction& transactio
     return entries;
 }
 
-std::int64_t Rankings::TotalOf(accounts::AccountTransaction& transaction, const RankingKey& ranking,
+std::int64_t Rankings::TotalOf(accounts::AccountStore::Transaction& transaction, const RankingKey& ranking,
                                std::int64_t userId) {
     auto select = transaction.Connection().Prepare(
         "SELECT total FROM rankingTotals WHERE period = ?1 AND periodKey = ?2 AND userId = ?3");
@@ -51,8 +51,8 @@ std::int64_t Rankings::TotalOf(accounts::AccountTransaction& transaction, const 
     return select.Step() ? select.ColumnInt(0) : 0;
 }
 
-std::optional<std::int64_t> Rankings::PlaceOf(accounts::AccountTransaction& transaction, const RankingKey& ranking,
-                                              std::int64_t userId) {
+std::optional<std::int64_t> Rankings::PlaceOf(accounts::AccountStore::Transaction& transaction,
+                                              const RankingKey& ranking, std::int64_t userId) {
     // The players ahead in the order of Top.
     auto select = transaction.Connection().Prepare(
         "SELECT (SELECT COUNT(*) FROM rankingTotals o WHERE o.period = m.period AND o.periodKey = m.periodKey "

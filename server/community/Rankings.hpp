@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -30,17 +30,17 @@ public:
     Rankings() = delete;
 
     // Adds a stay's result to the player's total of the period.
-    static void Add(accounts::AccountTransaction& transaction, const RankingKey& ranking, std::int64_t userId,
+    static void Add(accounts::AccountStore::Transaction& transaction, const RankingKey& ranking, std::int64_t userId,
                     std::int64_t change, std::int64_t nowMs);
     // Places offset to offset + limit - 1 (from 0) of the ranking.
-    [[nodiscard]] static std::vector<RankingEntry> Top(accounts::AccountTransaction& transaction,
+    [[nodiscard]] static std::vector<RankingEntry> Top(accounts::AccountStore::Transaction& transaction,
                                                        const RankingKey& ranking, std::int64_t offset,
                                                        std::int64_t limit);
     // The player's total of the period (0 without one).
-    [[nodiscard]] static std::int64_t TotalOf(accounts::AccountTransaction& transaction, const RankingKey& ranking,
-                                              std::int64_t userId);
+    [[nodiscard]] static std::int64_t TotalOf(accounts::AccountStore::Transaction& transaction,
+                                              const RankingKey& ranking, std::int64_t userId);
     // The player's place (from 0), or nothing for a player who is not ranked.
-    [[nodiscard]] static std::optional<std::int64_t> PlaceOf(accounts::AccountTransaction& transaction,
+    [[nodiscard]] static std::optional<std::int64_t> PlaceOf(accounts::AccountStore::Transaction& transaction,
                                                              const RankingKey& ranking, std::int64_t userId);
 };
 

@@ -2,7 +2,7 @@
 
 #include "messaging/json/JSONArray.hpp"
 #include "messaging/json/JSONObject.hpp"
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 #include "server/accounts/Replies.hpp"
 #include "server/accounts/RequestFields.hpp"
 #include "server/community/AdViews.hpp"
@@ -16,7 +16,7 @@
 
 namespace server::community {
 
-using accounts::AccountTransaction;
+using Transaction = accounts::AccountStore::Transaction;
 using accounts::Replies;
 using accounts::RequestFields;
 using Kestrum::JSONArray;
@@ -52,6 +52,44 @@ struct CheckInResult {
     return kind == 0 ? RozIz::Libs::Config::TimeBetweenVideoAdsMs0 : RozIz::Libs::Config::TimeBetweenVideoAdsMs1;
 }
 
+// Today's check-in of the player with its reward, unless made already or the balance cannot
+// take it (then nothing changes).
+[[nodiscard]] CheckInResult RecordCheckIn(Transaction& transaction, std::int64_t userId, std::int64_t today,
+                                          std::int64_t month, std::int64_t nowMs) {
+    const auto days = CheckIns::DaysOfMonth(transaction, userId, month);
+    const auto count = static_cast<std::int64_t>(days.size());
+    if (std::ranges::binary_search(days, today)) {
+        return {.status = CheckInResult::Status::Already, .monthCount = count};
+    }
+    const std::int64_t given = Given(CheckIns::RewardFor(transaction, static_cast<std::int32_t>(count + 1)));
+    const accounts::BalanceResult credited = transaction.Credit(userId, given);
+    if (!credited.Ok()) {
+        return {.status = CheckInResult::Status::NoRoom, .monthCount = count};
+    }
+    if (!CheckIns::Add(transaction, userId, today, month, given, nowMs)) {
+        throw std::logic_error("a check-in of a day already checked in"); // rolls the credit back
+    }
+    return {.given = given, .balance = credited.balance, .monthCount = count + 1};
+}
+
+struct ViewResult {
+    bool tooSoon = false;
+    std::int64_t count = 0;
+    std::int64_t balance = 0;
+};
+
+// A view of the kind, unless it comes within the gap after the last one.
+[[nodiscard]] ViewResult RecordView(Transaction& transaction, std::int64_t userId, std::size_t kind, std::int64_t nowMs,
+                                    std::int64_t today) {
+    const AdView last = AdViews::Of(transaction, userId, today)[kind];
+    if (last.lastMs && nowMs >= *last.lastMs && nowMs - *last.lastMs < GapMs(kind)) {
+        return {.tooSoon = true};
+    }
+    const std::int64_t count = AdViews::Add(transaction, userId, kind, nowMs, today);
+    const auto account = transaction.Find(userId);
+    return {.count = count, .balance = account ? account->cash : 0};
+}
+
 } // namespace
 
 RewardService::RewardService(accounts::AccountStore& store, const Calendar& calendar)
@@ -75,9 +113,9 @@ void RewardService::AddRoutes(routing::RouteTable& routes) {
 NodeRef RewardService::Status(std::int64_t userId) {
     const std::int64_t today = calendar_.Today();
     const std::int64_t first = FirstOfMonth(today);
-    const auto days = store_.Transact([&](AccountTransaction& transaction) {
-        return CheckIns::DaysOfMonth(transaction, userId, Calendar::MonthOf(today));
-    });
+    auto transaction = store_.Begin();
+    const auto days = CheckIns::DaysOfMonth(transaction, userId, Calendar::MonthOf(today));
+    transaction.Commit();
     auto cells = JSONArray::Make();
     for (std::int32_t cell = 0; cell < Calendar::DaysInMonth(today); ++cell) {
         cells->Add(NodeRef(std::int32_t{std::ranges::binary_search(days, first + cell) ? 1 : 0}));
@@ -91,8 +129,9 @@ NodeRef RewardService::Status(std::int64_t userId) {
 }
 
 NodeRef RewardService::RewardTable() {
-    const auto rewards =
-        store_.Transact([](AccountTransaction& transaction) { return CheckIns::Rewards(transaction); });
+    auto transaction = store_.Begin();
+    const auto rewards = CheckIns::Rewards(transaction);
+    transaction.Commit();
     // Position p (from 1) is the p-th check-in: a count the table lacks gives nothing there.
     auto table = JSONArray::Make();
     for (std::int32_t count = 1; count <= MonthCells; ++count) {
@@ -112,22 +151,9 @@ NodeRef RewardService::CheckIn(std::int64_t userId) {
     const std::int64_t now = calendar_.NowMs();
     const std::int64_t today = calendar_.DayOf(now);
     const std::int64_t month = Calendar::MonthOf(today);
-    const CheckInResult result = store_.Transact([&](AccountTransaction& transaction) -> CheckInResult {
-        const auto days = CheckIns::DaysOfMonth(transaction, userId, month);
-        const auto count = static_cast<std::int64_t>(days.size());
-        if (std::ranges::binary_search(days, today)) {
-            return {.status = CheckInResult::Status::Already, .monthCount = count};
-        }
-        const std::int64_t given = Given(CheckIns::RewardFor(transaction, static_cast<std::int32_t>(count + 1)));
-        const accounts::BalanceResult credited = transaction.Credit(userId, given);
-        if (!credited.Ok()) {
-            return {.status = CheckInResult::Status::NoRoom, .monthCount = count}; // nothing was changed
-        }
-        if (!CheckIns::Add(transaction, userId, today, month, given, now)) {
-            throw std::logic_error("a check-in of a day already checked in"); // rolls the credit back
-        }
-        return {.given = given, .balance = credited.balance, .monthCount = count + 1};
-    });
+    auto transaction = store_.Begin();
+    const CheckInResult result = RecordCheckIn(transaction, userId, today, month, now);
+    transaction.Commit();
     NodeRef reply;
     switch (result.status) {
     case CheckInResult::Status::CheckedIn:
@@ -151,8 +177,9 @@ NodeRef RewardService::CheckIn(std::int64_t userId) {
 }
 
 NodeRef RewardService::LastViews(std::int64_t userId) {
-    const auto views = store_.Transact(
-        [&](AccountTransaction& transaction) { return AdViews::Of(transaction, userId, calendar_.Today()); });
+    auto transaction = store_.Begin();
+    const auto views = AdViews::Of(transaction, userId, calendar_.Today());
+    transaction.Commit();
     auto times = JSONObject::Make();
     for (std::size_t kind = 0; kind < AdKinds; ++kind) {
         times->Add("time" + std::to_string(kind), views[kind].lastMs.value_or(-1));
@@ -173,20 +200,9 @@ NodeRef RewardService::ViewFinished(std::int64_t userId, const NodeRef& data) {
     const auto kind = static_cast<std::size_t>(*type);
     const std::int64_t now = calendar_.NowMs();
     const std::int64_t today = calendar_.DayOf(now);
-    struct Recorded {
-        bool tooSoon = false;
-        std::int64_t count = 0;
-        std::int64_t balance = 0;
-    };
-    const Recorded recorded = store_.Transact([&](AccountTransaction& transaction) -> Recorded {
-        const AdView last = AdViews::Of(transaction, userId, today)[kind];
-        if (last.lastMs && now >= *last.lastMs && now - *last.lastMs < GapMs(kind)) {
-            return {.tooSoon = true};
-        }
-        const std::int64_t count = AdViews::Add(transaction, userId, kind, now, today);
-        const auto account = transaction.Find(userId);
-        return {.count = count, .balance = account ? account->cash : 0};
-    });
+    auto transaction = store_.Begin();
+    const ViewResult recorded = RecordView(transaction, userId, kind, now, today);
+    transaction.Commit();
     if (recorded.tooSoon) {
         return Replies::Failure(errors::Rewards::TooSoon);
     }

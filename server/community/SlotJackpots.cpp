@@ -2,7 +2,7 @@
 
 namespace server::community {
 
-std::vector<SlotJackpot> SlotJackpots::Of(accounts::AccountTransaction& transaction, std::string_view name) {
+std::vector<SlotJackpot> SlotJackpots::Of(accounts::AccountStore::Transaction& transaction, std::string_view name) {
     auto select =
         transaction.Connection().Prepare("SELECT blind, value FROM slotJackpots WHERE name = ?1 ORDER BY blind");
     select.Bind(1, name);

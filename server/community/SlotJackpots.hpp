@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -21,7 +21,8 @@ public:
     SlotJackpots() = delete;
 
     // The game's counters by bet level; none for a name the table does not hold.
-    [[nodiscard]] static std::vector<SlotJackpot> Of(accounts::AccountTransaction& transaction, std::string_view name);
+    [[nodiscard]] static std::vector<SlotJackpot> Of(accounts::AccountStore::Transaction& transaction,
+                                                     std::string_view name);
 };
 
 } // namespace server::community

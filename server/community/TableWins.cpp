@@ -4,7 +4,7 @@
 
 namespace server::community {
 
-void TableWins::Add(accounts::AccountTransaction& transaction, WinList list, const TableWin& win) {
+void TableWins::Add(accounts::AccountStore::Transaction& transaction, WinList list, const TableWin& win) {
     auto& connection = transaction.Connection();
     const auto kind = static_cast<std::int64_t>(list);
     connection
@@ -28,7 +28,8 @@ void TableWins::Add(accounts::AccountTransaction& transaction, WinList list, con
         .Run();
 }
 
-std::vector<TableWin> TableWins::Recent(accounts::AccountTransaction& transaction, WinList list, std::int64_t limit) {
+std::vector<TableWin> TableWins::Recent(accounts::AccountStore::Transaction& transaction, WinList list,
+                                        std::int64_t limit) {
     auto select = transaction.Connection().Prepare(
         "SELECT userId, nickname, room, fishType, amount, createdMs FROM tableWins WHERE kind = ?1 "
         "ORDER BY id DESC LIMIT ?2");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 
 #include <cstdint>
 #include <string>
@@ -30,9 +30,9 @@ public:
     TableWins() = delete;
 
     // Adds the win (amount above 0) and drops the list's oldest past Kept.
-    static void Add(accounts::AccountTransaction& transaction, WinList list, const TableWin& win);
+    static void Add(accounts::AccountStore::Transaction& transaction, WinList list, const TableWin& win);
     // The newest first, at most limit (and Kept).
-    [[nodiscard]] static std::vector<TableWin> Recent(accounts::AccountTransaction& transaction, WinList list,
+    [[nodiscard]] static std::vector<TableWin> Recent(accounts::AccountStore::Transaction& transaction, WinList list,
                                                       std::int64_t limit);
 };
 

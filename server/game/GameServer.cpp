@@ -46,6 +46,8 @@ namespace {
     meta.minClientVersion = settings.community.minClientVersion;
     meta.updateUrl = settings.community.updateUrl;
     meta.dailyCash = settings.dailyBonus;
+    meta.cards = settings.shop.offers;
+    meta.storePurchases = !settings.shop.storeKeyPath.empty();
     return meta;
 }
 
@@ -58,6 +60,16 @@ namespace {
     lobby::LobbySettings lobby;
     lobby.tablePort = tablePort;
     return lobby;
+}
+
+[[nodiscard]] std::unique_ptr<http::StaticFileServer> BundlePort(const GameServerSettings& settings) {
+    if (settings.bundlesFolder.empty()) {
+        return nullptr;
+    }
+    return std::make_unique<http::StaticFileServer>(http::StaticFileServerOptions{.name = "http",
+                                                                                  .bindAddress = settings.bindAddress,
+                                                                                  .port = settings.httpPort,
+                                                                                  .folder = settings.bundlesFolder});
 }
 
 } // namespace
@@ -79,13 +91,17 @@ GameServer::GameServer(GameServerSettings settings)
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
       tables_(store_, jackpots_, config_, WithRecorder(settings_.tables, community_.TableHooks())),
+      shop_(
+          store_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); }, settings_.shop),
       lobbyRouter_(lobbyNet_, clients_, WithSharedServices({lobby_})),
-      tableRouter_(tableNet_, clients_, WithSharedServices({lobby_, tables_})) {}
+      tableRouter_(tableNet_, clients_, WithSharedServices({lobby_, tables_})),
+      http_(BundlePort(settings_)) {}
 
 GameServer::~GameServer() { Stop(); }
 
 std::vector<std::reference_wrapper<routing::Service>> GameServer::WithSharedServices(
     std::vector<std::reference_wrapper<routing::Service>> own) {
+    own.emplace_back(shop_);
     for (routing::Service& service : community_.Services()) {
         own.emplace_back(service);
     }
@@ -121,6 +137,9 @@ void GameServer::Stop() {
         return;
     }
     stopped_ = true;
+    if (http_ != nullptr) {
+        http_->Stop();
+    }
     // Sign-ins still in the pool are dropped: their connections are about to go.
     passwordWorkers_.Stop();
     tableNet_.Dispose();

@@ -7,25 +7,32 @@
 #include "server/cardrooms/CardRoomService.hpp"
 #include "server/community/Community.hpp"
 #include "server/game/GameServerSettings.hpp"
+#include "server/http/StaticFileServer.hpp"
 #include "server/lobby/JackpotBook.hpp"
 #include "server/lobby/LobbyService.hpp"
 #include "server/net/LiteNetServer.hpp"
 #include "server/routing/ClientDirectory.hpp"
 #include "server/routing/Router.hpp"
+#include "server/shop/ShopService.hpp"
+#include "server/shop/TestCardProcessor.hpp"
 #include "server/tables/TableService.hpp"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace server::game {
 
 // The local game server: one account store, the lobby port and the table port, each with its
-// router. Both ports serve the lobby's, the community's and the card rooms' routes; the table
-// port also serves the open tables (TableService), whose worlds Poll steps.
+// router. Both ports serve the lobby's, the shop's (ShopService), the community's and the card
+// rooms' routes; the table port also serves the open tables (TableService), whose worlds Poll
+// steps. The client has one connection, on the table port while it sits at a table; the shop
+// leaves alone the balances the tables hold.
+// With a bundles folder set, an HTTP port serves the scene bundles on threads of its own.
 //
 // Everything runs on the thread that calls Poll or Run, but for the reliable-UDP layer's
 // threads (which decode frames) and the password workers (which hash and verify passwords and
@@ -44,6 +51,8 @@ public:
 
     [[nodiscard]] std::uint16_t LobbyPort() const { return lobbyNet_.Port(); }
     [[nodiscard]] std::uint16_t TablePort() const { return tableNet_.Port(); }
+    // 0 when no bundles folder is set.
+    [[nodiscard]] std::uint16_t HttpPort() const { return http_ != nullptr ? http_->Port() : 0; }
 
     // One pass: delivers what arrived on both ports and the password work that is done, then
     // ticks the services (the tables step and write their balances).
@@ -52,7 +61,7 @@ public:
     // stops.
     void Run(const std::atomic<bool>& stopRequested);
     // Ends every connection (the services are told, the peers get disconnect messages) and
-    // closes both ports. Idempotent.
+    // closes every port. Idempotent.
     void Stop();
 
     [[nodiscard]] accounts::AccountStore& Accounts() { return store_; }
@@ -62,6 +71,7 @@ public:
     // The longest time between the starts of two passes (two steps of the tables) so far,
     // measured by the pass itself: what a stall of the main loop costs the tables.
     [[nodiscard]] std::chrono::steady_clock::duration LongestPassGap() const { return longestPassGap_; }
+    [[nodiscard]] shop::ShopService& Shop() { return shop_; }
 
 private:
     // The services both ports serve besides their own.
@@ -84,10 +94,14 @@ private:
     lobby::JackpotBook jackpots_;
     lobby::LobbyService lobby_;
     tables::TableService tables_;
+    // This server has no telco gateway: only test cards top up.
+    shop::TestCardProcessor cards_;
+    shop::ShopService shop_;
     routing::Router lobbyRouter_;
     routing::Router tableRouter_;
     std::optional<std::chrono::steady_clock::time_point> lastPass_;
     std::chrono::steady_clock::duration longestPassGap_{};
+    std::unique_ptr<http::StaticFileServer> http_;
     bool stopped_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "messaging/FacadeWiring.hpp"
 #include "server/accounts/PasswordHasher.hpp"
 #include "server/community/CommunitySettings.hpp"
+#include "server/shop/ShopSettings.hpp"
 #include "server/tables/TableSettings.hpp"
 
 #include <chrono>
@@ -42,8 +43,15 @@ struct GameServerSettings {
     // The lobby home, mailbox, rankings, phone verification and daily rewards, and the version
     // gate of the sign-in replies.
     community::CommunitySettings community;
+    // The shop: card prices (advertised in "meta" too), the store's key, list lengths.
+    shop::ShopSettings shop;
     // How long the main loop sleeps between passes.
     std::chrono::milliseconds pollInterval{2};
+    // The HTTP port serving the scene bundles below bundlesFolder, bound to bindAddress; it
+    // is opened only when bundlesFolder is set. The default port is the one the client's
+    // default bundle address names (CPlayer::DefaultBundleBaseAddress); 0 picks a free one.
+    std::uint16_t httpPort = 8890;
+    std::string bundlesFolder;
 };
 
 } // namespace server::game

@@ -78,6 +78,15 @@ Table* TableService::SeatedTable(const net::ClientId& client) {
     return table->second.get();
 }
 
+bool TableService::HoldsBalance(std::int64_t userId) {
+    for (const auto& [key, table] : tables_) {
+        if (table->SeatOfUser(userId) != nullptr) {
+            return true;
+        }
+    }
+    return !balances_.Settle(userId);
+}
+
 NodeRef TableService::Play(ClientSession& client, const NodeRef& data) {
     const auto playerId = RequestFields::Text(data, "playerId");
     const auto token = RequestFields::Text(data, "password");

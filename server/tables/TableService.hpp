@@ -47,6 +47,10 @@ public:
     [[nodiscard]] std::size_t TableCount() const { return tables_.size(); }
     // The table the client is seated at, or null.
     [[nodiscard]] Table* SeatedTable(const net::ClientId& client);
+    // Whether the tables own the account's balance: it sits at a table (whose world holds
+    // the live balance, written back as changes), or a leave's write is still owed after one
+    // more try. Other balance changes (the shop) wait until this is false.
+    [[nodiscard]] bool HoldsBalance(std::int64_t userId);
 
 private:
     [[nodiscard]] Kestrum::NodeRef Play(routing::ClientSession& client, const Kestrum::NodeRef& data);

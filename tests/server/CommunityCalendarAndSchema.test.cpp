@@ -2,7 +2,8 @@
 // the community's and card rooms' tables in the account file: made once, kept on reopening,
 // refused when a newer server made them.
 #include "AccountTestKit.hpp"
-#include "server/accounts/AccountTransaction.hpp"
+#include "CommunityTestKit.hpp"
+#include "server/accounts/AccountStore.hpp"
 #include "server/cardrooms/CardRoomSchema.hpp"
 #include "server/community/Calendar.hpp"
 #include "server/community/CommunitySchema.hpp"
@@ -17,7 +18,7 @@
 namespace server::community {
 namespace {
 
-using accounts::AccountTransaction;
+using Transaction = accounts::AccountStore::Transaction;
 
 constexpr std::int64_t HourMs = 3'600'000;
 // 2024-06-09 (a Sunday) 16:59:59.999 UTC: the last moment of that Sunday in UTC+7.
@@ -64,13 +65,13 @@ TEST(CommunityCalendar, AnEmptyClockIsTheSystemClock) {
 class CommunitySchemaTest : public ::testing::Test {
 protected:
     [[nodiscard]] std::int64_t Count(accounts::AccountStore& store, const char* sql) {
-        return store.Transact([&](AccountTransaction& transaction) {
+        return testkit::Transact(store, [&](Transaction& transaction) {
             auto select = transaction.Connection().Prepare(sql);
             return select.Step() ? select.ColumnInt(0) : -1;
         });
     }
     static void ApplyBoth(accounts::AccountStore& store) {
-        store.Transact([](AccountTransaction& transaction) {
+        testkit::Transact(store, [](Transaction& transaction) {
             CommunitySchema::Apply(transaction.Connection());
             cardrooms::CardRoomSchema::Apply(transaction.Connection());
         });
@@ -85,7 +86,7 @@ TEST_F(CommunitySchemaTest, TheTablesAreMadeOnceAndKeptOnReopening) {
         ApplyBoth(store);
         EXPECT_EQ(Count(store, "SELECT COUNT(*) FROM checkInRewards"), 31);
         EXPECT_EQ(Count(store, "SELECT COUNT(*) FROM cardRooms"), 12);
-        store.Transact([](AccountTransaction& transaction) {
+        testkit::Transact(store, [](Transaction& transaction) {
             transaction.Connection().Execute("UPDATE checkInRewards SET cash = 7 WHERE count = 1");
         });
     }
@@ -93,7 +94,7 @@ TEST_F(CommunitySchemaTest, TheTablesAreMadeOnceAndKeptOnReopening) {
     ApplyBoth(reopened);
     EXPECT_EQ(Count(reopened, "SELECT COUNT(*) FROM checkInRewards"), 31) << "not seeded twice";
     EXPECT_EQ(Count(reopened, "SELECT cash FROM checkInRewards WHERE count = 1"), 7) << "the operators' data stays";
-    EXPECT_EQ(Count(reopened, "SELECT version FROM schemaVersions WHERE module = 'community'"),
+    EXPECT_EQ(Count(reopened, "SELECT version FROM schemaVersions WHERE component = 'community'"),
               CommunitySchema::Version);
     EXPECT_EQ(Count(reopened, "PRAGMA user_version"), 1) << "the accounts' version is their own";
 }
@@ -101,8 +102,8 @@ TEST_F(CommunitySchemaTest, TheTablesAreMadeOnceAndKeptOnReopening) {
 TEST_F(CommunitySchemaTest, TablesOfANewerServerAreRefused) {
     accounts::AccountStore store(file.Path(), accounts::testkit::FastSettings());
     ApplyBoth(store);
-    store.Transact([](AccountTransaction& transaction) {
-        transaction.Connection().Execute("UPDATE schemaVersions SET version = 99 WHERE module = 'community'");
+    testkit::Transact(store, [](Transaction& transaction) {
+        transaction.Connection().Execute("UPDATE schemaVersions SET version = 99 WHERE component = 'community'");
     });
     EXPECT_THROW(ApplyBoth(store), std::runtime_error);
 }
@@ -123,7 +124,7 @@ TEST_F(CommunitySchemaTest, RowsAnOperatorAddsObeyTheDataRules) {
              "VALUES (3, 0, 'x', 1, 4, 'plain-password')",
          }) {
         SCOPED_TRACE(bad);
-        EXPECT_THROW(store.Transact([&](AccountTransaction& transaction) { transaction.Connection().Execute(bad); }),
+        EXPECT_THROW(testkit::Transact(store, [&](Transaction& transaction) { transaction.Connection().Execute(bad); }),
                      sqlite::SqliteError);
     }
 }

@@ -17,7 +17,7 @@
 namespace server::community {
 namespace {
 
-using accounts::AccountTransaction;
+using Transaction = accounts::AccountStore::Transaction;
 using Kestrum::NodeRef;
 
 class CommunityRoutes : public testkit::CommunityRoutesTest {
@@ -160,7 +160,7 @@ TEST_F(CommunityRoutes, ReadAndDeletedMarksArePerPlayer) {
     const std::int64_t alice = SignIn("1", "alice_player");
     const std::int64_t bob = SignIn("2", "bob_player");
     const auto post = [&](std::optional<std::int64_t> to, const char* text) {
-        return Transact([&](AccountTransaction& transaction) {
+        return Transact([&](Transaction& transaction) {
             return Announcements::Post(transaction, to, AnnouncementType::Admin, text, clock.Now());
         });
     };
@@ -195,7 +195,7 @@ TEST_F(CommunityRoutes, ReadAndDeletedMarksArePerPlayer) {
 
 TEST_F(CommunityRoutes, TheMailboxListsTheNewestOfEachList) {
     SignIn("1", "alice_player");
-    Transact([&](AccountTransaction& transaction) {
+    Transact([&](Transaction& transaction) {
         for (int n = 0; n < Announcements::Listed + 5; ++n) {
             static_cast<void>(Announcements::Post(transaction, std::nullopt, AnnouncementType::System,
                                                   "news " + std::to_string(n), clock.Now()));
@@ -216,7 +216,7 @@ TEST_F(CommunityRoutes, FeedbackIsKeptCleanAndBoundedPerDay) {
     clock.Advance(testkit::TestClock::DayMs);
     EXPECT_EQ(Ask("feedback", R"({"content":"a new day"})")["ok"], true);
 
-    const auto [count, first] = Transact([&](AccountTransaction& transaction) {
+    const auto [count, first] = Transact([&](Transaction& transaction) {
         auto select = transaction.Connection().Prepare(
             "SELECT COUNT(*), (SELECT content FROM feedback WHERE userId = ?1 ORDER BY id LIMIT 1) FROM feedback "
             "WHERE userId = ?1");
@@ -237,7 +237,7 @@ TEST_F(CommunityRoutes, RankingsOrderTiesByWhoReachedTheTotalFirst) {
     ASSERT_EQ(store.SetNickname(carol, "CarolFish"), accounts::NicknameStatus::Updated);
     const std::int64_t week = Calendar::WeekOf(Calendar(clock.Function(), 420).Today());
     const auto add = [&](std::int64_t user, std::int64_t change, std::int64_t atMs, std::int64_t weekKey) {
-        Transact([&](AccountTransaction& transaction) {
+        Transact([&](Transaction& transaction) {
             Rankings::Add(transaction, {RankingPeriod::Week, weekKey}, user, change, atMs);
         });
     };
@@ -279,13 +279,13 @@ TEST_F(CommunityRoutes, ATotalSaturatesInsteadOfOverflowing) {
     const std::int64_t alice = SignIn("1", "alice_player");
     const RankingKey key{RankingPeriod::Month, 1};
     constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
-    const std::int64_t total = Transact([&](AccountTransaction& transaction) {
+    const std::int64_t total = Transact([&](Transaction& transaction) {
         Rankings::Add(transaction, key, alice, Max - 5, 1);
         Rankings::Add(transaction, key, alice, Max, 2);
         return Rankings::TotalOf(transaction, key, alice);
     });
     EXPECT_EQ(total, Max);
-    const std::int64_t low = Transact([&](AccountTransaction& transaction) {
+    const std::int64_t low = Transact([&](Transaction& transaction) {
         Rankings::Add(transaction, key, alice, std::numeric_limits<std::int64_t>::min(), 3);
         Rankings::Add(transaction, key, alice, std::numeric_limits<std::int64_t>::min(), 4);
         return Rankings::TotalOf(transaction, key, alice);
@@ -310,7 +310,7 @@ TEST_F(CommunityRoutes, ACheckInTheBalanceCannotTakeRecordsNothing) {
 
 TEST_F(CommunityRoutes, TheRewardTableIsDataWithAPlaceForEveryCell) {
     SignIn("1", "alice_player");
-    Transact([](AccountTransaction& transaction) {
+    Transact([](Transaction& transaction) {
         transaction.Connection().Execute("DELETE FROM checkInRewards WHERE count = 3");
         transaction.Connection().Execute("UPDATE checkInRewards SET cash = 2500 WHERE count = 2");
     });
@@ -331,7 +331,7 @@ TEST_F(CommunityRoutes, TheRewardTableIsDataWithAPlaceForEveryCell) {
 TEST_F(CommunityRoutes, CardRoomsListTheirGameAndRankAndHideTheirPasswords) {
     SignIn("1", "alice_player");
     accounts::PasswordHasher hasher(accounts::PasswordHashLimits::Minimum());
-    const std::int64_t locked = Transact([&](AccountTransaction& transaction) {
+    const std::int64_t locked = Transact([&](Transaction& transaction) {
         return cardrooms::CardRooms::Add(transaction, {.gameId = 3,
                                                        .rank = 1,
                                                        .name = "Phòng kín",

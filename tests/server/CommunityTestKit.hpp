@@ -7,7 +7,7 @@
 #include "FakeNetworkServer.hpp"
 #include "LoopbackTest.hpp"
 #include "messaging/json/JSON.hpp"
-#include "server/accounts/AccountTransaction.hpp"
+#include "server/accounts/AccountStore.hpp"
 #include "server/accounts/WorkerPool.hpp"
 #include "server/cardrooms/CardRoomService.hpp"
 #include "server/community/Community.hpp"
@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 namespace server::community::testkit {
 
@@ -41,6 +42,20 @@ public:
 private:
     std::shared_ptr<std::int64_t> now_ = std::make_shared<std::int64_t>(StartMs);
 };
+
+// Runs work(transaction) in one transaction of the store and commits it; what work returns.
+template <class Work>
+decltype(auto) Transact(accounts::AccountStore& store, Work&& work) {
+    auto transaction = store.Begin();
+    if constexpr (std::is_void_v<std::invoke_result_t<Work&, accounts::AccountStore::Transaction&>>) {
+        work(transaction);
+        transaction.Commit();
+    } else {
+        auto result = work(transaction);
+        transaction.Commit();
+        return result;
+    }
+}
 
 [[nodiscard]] inline CommunitySettings SettingsOn(const TestClock& clock) {
     CommunitySettings settings;
@@ -80,7 +95,7 @@ protected:
     }
     template <class Work>
     decltype(auto) Transact(Work&& work) {
-        return store.Transact(std::forward<Work>(work));
+        return testkit::Transact(store, std::forward<Work>(work));
     }
     [[nodiscard]] static std::int32_t ErrOf(const Kestrum::NodeRef& reply) { return reply["err"].To<std::int32_t>(); }
 
@@ -138,7 +153,7 @@ protected:
     }
     template <class Work>
     decltype(auto) Transact(Work&& work) {
-        return server.Accounts().Transact(std::forward<Work>(work));
+        return testkit::Transact(server.Accounts(), std::forward<Work>(work));
     }
 };
 

@@ -16,7 +16,7 @@
 namespace server::community {
 namespace {
 
-using accounts::AccountTransaction;
+using Transaction = accounts::AccountStore::Transaction;
 using Kestrum::JSONObject;
 using Kestrum::NodeRef;
 using RozIz::client::CPlayer;
@@ -27,7 +27,7 @@ class LobbyHomeEndToEnd : public testkit::CommunityLoopback {};
 TEST_F(LobbyHomeEndToEnd, KeptMessagesAreGivenOutOnceToTheirPlayerOnly) {
     const Player alice = SignIn("alice_player");
     const Player bob = SignIn("bob_player");
-    Transact([&](AccountTransaction& transaction) {
+    Transact([&](Transaction& transaction) {
         auto cash = JSONObject::Make();
         cash->Add("Cash", std::int64_t{-20000});
         cash->Add("Reason", "Hoàn tiền");
@@ -59,7 +59,7 @@ TEST_F(LobbyHomeEndToEnd, KeptMessagesAreGivenOutOnceToTheirPlayerOnly) {
 
 TEST_F(LobbyHomeEndToEnd, EventsListTheRunningOnesWithTheirBannerAddresses) {
     const std::int64_t now = clock.Now();
-    Transact([&](AccountTransaction& transaction) {
+    Transact([&](Transaction& transaction) {
         static_cast<void>(Events::Add(transaction, {.title = "Đua top tuần",
                                                     .type = EventType::Banner,
                                                     .isNew = true,
@@ -100,13 +100,12 @@ TEST_F(LobbyHomeEndToEnd, AnEventBreakingTheTablesRulesIsNotKept) {
                                   LobbyEvent{.picture = "a.png", .link = "http://a b", .endMs = 1},
                                   LobbyEvent{.picture = "a.png", .startMs = 2, .endMs = 1}}) {
         SCOPED_TRACE(bad.picture + " " + bad.link);
-        EXPECT_THROW(Transact([&](AccountTransaction& transaction) { Events::Add(transaction, bad); }),
-                     sqlite::SqliteError);
+        EXPECT_THROW(Transact([&](Transaction& transaction) { Events::Add(transaction, bad); }), sqlite::SqliteError);
     }
 }
 
 TEST_F(LobbyHomeEndToEnd, TheTickerListsTheLatestBigWins) {
-    Transact([&](AccountTransaction& transaction) {
+    Transact([&](Transaction& transaction) {
         for (int n = 0; n < TableWins::Kept + 3; ++n) {
             TableWins::Add(transaction, WinList::BigWins,
                            {.userId = 100001,
@@ -123,7 +122,7 @@ TEST_F(LobbyHomeEndToEnd, TheTickerListsTheLatestBigWins) {
     EXPECT_EQ(wins[0]["cashGain"]->AsLong(), 10000 + TableWins::Kept + 2);
     EXPECT_EQ(wins[0]["fishType"]->AsInt(), 7);
     EXPECT_EQ(wins[0]["tableIndex"]->AsInt(), 2);
-    const std::int64_t kept = Transact([](AccountTransaction& transaction) {
+    const std::int64_t kept = Transact([](Transaction& transaction) {
         auto count = transaction.Connection().Prepare("SELECT COUNT(*) FROM tableWins");
         return count.Step() ? count.ColumnInt(0) : -1;
     });
@@ -173,7 +172,7 @@ TEST_F(VersionGateEndToEnd, TheSignInRepliesCarryTheServersLowestVersion) {
             .QuickLogin("gate-device", "android", "vi", "vn.roziz.client", CPlayer::VERSION_CODE, "", cb);
     });
     ASSERT_TRUE(reply["ok"]->AsBool());
-    LobbyConfig::ParseJson(reply["meta"]);
+    ASSERT_FALSE(LobbyConfig::ParseJson(reply["meta"]).has_value()) << "the switches read whole";
     EXPECT_EQ(LobbyConfig::CodeVersion, CPlayer::VERSION_CODE + 1);
     EXPECT_LT(CPlayer::VERSION_CODE, LobbyConfig::CodeVersion) << "the client stops at the gate";
     EXPECT_EQ(LobbyConfig::OutDateVersionUrl, "https://update.invalid/roziz-8");

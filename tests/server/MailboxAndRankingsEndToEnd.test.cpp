@@ -13,7 +13,7 @@
 namespace server::community {
 namespace {
 
-using accounts::AccountTransaction;
+using Transaction = accounts::AccountStore::Transaction;
 using Kestrum::NodeRef;
 
 class MailboxAndRankingsEndToEnd : public testkit::CommunityLoopback {
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(MailboxAndRankingsEndToEnd, ReadAndDeleteAnAnnouncement) {
     const Player alice = SignIn("alice_player");
-    const auto [broadcast, personal] = Transact([&](AccountTransaction& transaction) {
+    const auto [broadcast, personal] = Transact([&](Transaction& transaction) {
         const std::int64_t everybody =
             Announcements::Post(transaction, std::nullopt, AnnouncementType::System, "Bảo trì lúc 23:00", clock.Now());
         const std::int64_t own =
@@ -62,7 +62,7 @@ TEST_F(MailboxAndRankingsEndToEnd, FeedbackIsAnsweredAndKept) {
     const Player alice = SignIn("alice_player");
     const NodeRef reply = Await([&](auto cb) { alice.lobby->SendFeedback("Game hay, nhưng hơi lag", cb); });
     EXPECT_TRUE(reply["ok"]->AsBool());
-    const std::string kept = Transact([&](AccountTransaction& transaction) {
+    const std::string kept = Transact([&](Transaction& transaction) {
         auto select = transaction.Connection().Prepare("SELECT content FROM feedback WHERE userId = ?1");
         select.Bind(1, alice.id);
         return select.Step() ? select.ColumnText(0) : std::string();
@@ -75,7 +75,7 @@ TEST_F(MailboxAndRankingsEndToEnd, TheOwnRowFromTheListOrFromItsOwnRank) {
     const Player bob = SignIn("bob_player");
     const Player carol = SignIn("carol_player");
     ASSERT_EQ(server.Accounts().SetNickname(alice.id, "AliceFish"), accounts::NicknameStatus::Updated);
-    Transact([&](AccountTransaction& transaction) {
+    Transact([&](Transaction& transaction) {
         Rankings::Add(transaction, ThisWeek(), alice.id, 7000, clock.Now());
         // Players ranked above bob: far past the rows a list shows.
         for (std::int64_t other = 1; other <= 1500; ++other) {
@@ -103,7 +103,7 @@ TEST_F(MailboxAndRankingsEndToEnd, TheOwnRowFromTheListOrFromItsOwnRank) {
 
 TEST_F(MailboxAndRankingsEndToEnd, TheJackpotAndGameHistories) {
     const Player alice = SignIn("alice_player");
-    Transact([&](AccountTransaction& transaction) {
+    Transact([&](Transaction& transaction) {
         TableWins::Add(
             transaction, WinList::Jackpots,
             {.userId = alice.id, .nickname = "AliceFish", .room = 2, .amount = 730000, .createdMs = clock.Now()});

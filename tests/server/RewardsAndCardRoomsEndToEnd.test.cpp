@@ -11,7 +11,7 @@
 namespace server::community {
 namespace {
 
-using accounts::AccountTransaction;
+using Transaction = accounts::AccountStore::Transaction;
 using Kestrum::NodeRef;
 using RozIz::client::GameId;
 using testkit::TestClock;
@@ -137,7 +137,7 @@ TEST_F(RewardsAndCardRoomsEndToEnd, ALockedRoomTakesItsPasswordOnly) {
     EXPECT_EQ(Join(alice, open, "")["code"]->AsInt(), 200);
     EXPECT_EQ(Join(alice, open, "anything", true)["code"]->AsInt(), 200) << "an open room asks nothing";
 
-    const std::int64_t locked = Transact([&](AccountTransaction& transaction) {
+    const std::int64_t locked = Transact([&](Transaction& transaction) {
         return cardrooms::CardRooms::Add(
             transaction,
             {.gameId = 3,

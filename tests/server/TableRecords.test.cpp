@@ -157,12 +157,12 @@ TEST_F(TableRecordsTest, PayoutsNameTheFishTheFrogOrTheJackpot) {
 class PlayRecorderTest : public ::testing::Test {
 protected:
     [[nodiscard]] std::int64_t Total(community::RankingPeriod period, std::int64_t key, std::int64_t user) {
-        return store.Transact([&](accounts::AccountTransaction& transaction) {
+        return community::testkit::Transact(store, [&](accounts::AccountStore::Transaction& transaction) {
             return community::Rankings::TotalOf(transaction, {period, key}, user);
         });
     }
     [[nodiscard]] std::vector<community::TableWin> Wins(community::WinList list) {
-        return store.Transact([&](accounts::AccountTransaction& transaction) {
+        return community::testkit::Transact(store, [&](accounts::AccountStore::Transaction& transaction) {
             return community::TableWins::Recent(transaction, list, 50);
         });
     }
@@ -182,8 +182,9 @@ TEST_F(PlayRecorderTest, AStayGoesIntoTheHistoryAndTheWeeksAndMonthsTotals) {
     hooks.onStay({.userId = 100001, .room = 1, .cashChange = -400});
     hooks.onStay({.userId = 100001, .room = 1, .cashChange = 0}); // sat down and left
 
-    const auto history = store.Transact(
-        [](accounts::AccountTransaction& transaction) { return community::GameHistory::Recent(transaction, 100001); });
+    const auto history = community::testkit::Transact(store, [](accounts::AccountStore::Transaction& transaction) {
+        return community::GameHistory::Recent(transaction, 100001);
+    });
     ASSERT_EQ(history.size(), 2U);
     EXPECT_EQ(history[0].cashChange, -400);
     EXPECT_EQ(history[0].room, 1);
@@ -221,7 +222,7 @@ TEST_F(PlayRecorderTest, BigWinsAndJackpotsGoIntoTheirLists) {
 }
 
 TEST_F(PlayRecorderTest, AFailingStoreIsLoggedAndTheTableGoesOn) {
-    store.Transact([](accounts::AccountTransaction& transaction) {
+    community::testkit::Transact(store, [](accounts::AccountStore::Transaction& transaction) {
         transaction.Connection().Execute("DROP TABLE gameHistory");
         transaction.Connection().Execute("DROP TABLE tableWins");
     });
