@@ -49,10 +49,13 @@ public:
     // Destroy was called on it or on its object; handles to it read absent.
     [[nodiscard]] bool IsDestroyed() const { return destroyed_; }
 
-    // The owning shared_ptr, typed; T must be this component's type or a base of it.
+    // The owning shared_ptr as a T: this component's type, one of its bases, or an interface
+    // it also implements (an upward service); null when it is none of those.
     template <class T>
     [[nodiscard]] std::shared_ptr<T> Shared() {
-        return std::shared_ptr<T>(shared_from_this(), static_cast<T*>(this));
+        // A down-cast, or a cross-cast to another base of the component's type.
+        T* typed = dynamic_cast<T*>(this);
+        return typed != nullptr ? std::shared_ptr<T>(shared_from_this(), typed) : nullptr;
     }
 
     // Routines: run to their first wait now, then resume in the routine step of later frames.

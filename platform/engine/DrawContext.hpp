@@ -16,8 +16,9 @@ namespace platform::engine {
 // a draw group, for its whole subtree; the pass undoes them when it leaves the object.
 class DrawContext {
 public:
-    DrawContext(DrawList& list, const SpriteCatalog& sprites, const FontMetrics& fonts)
-        : list_(list), sprites_(sprites), fonts_(fonts) {}
+    // clips is the pass's own storage, kept from frame to frame.
+    DrawContext(DrawList& list, const SpriteCatalog& sprites, const FontMetrics& fonts, std::vector<Rect>& clips)
+        : list_(list), sprites_(sprites), fonts_(fonts), clips_(clips) {}
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
 
@@ -51,7 +52,7 @@ private:
     Affine2 toScreen_;
     float alpha_ = 1.0f;
     // The whole target first, then each pushed clip as intersected.
-    std::vector<Rect> clips_{Rect{}};
+    std::vector<Rect>& clips_;
 };
 
 } // namespace platform::engine

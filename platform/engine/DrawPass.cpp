@@ -21,15 +21,15 @@ void DrawPass::Build(std::span<const Scene* const> scenes, const Target& target,
             Collect(*scene->GetRoot(i));
         }
     }
-    const auto key = [](const Entry& entry) { return std::tie(entry.layer, entry.order, entry.hierarchy); };
-    const auto before = [&key](const Entry& p, const Entry& q) { return key(p) < key(q); };
+    const auto key = [](const Unit& entry) { return std::tie(entry.layer, entry.order, entry.hierarchy); };
+    const auto before = [&key](const Unit& p, const Unit& q) { return key(p) < key(q); };
     // Usually everything sits in one layer and order: no sort needed.
     if (!std::is_sorted(entries_.begin(), entries_.end(), before)) {
         std::sort(entries_.begin(), entries_.end(), before);
     }
-    DrawContext context(out, sprites, fonts);
+    DrawContext context(out, sprites, fonts, clips_);
     context.Begin(target.width, target.height);
-    for (const Entry& entry : entries_) {
+    for (const Unit& entry : entries_) {
         if (entry.group != nullptr) {
             DrawSubtree(*entry.object, entry.group->View(), context);
         } else {

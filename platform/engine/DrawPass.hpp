@@ -30,25 +30,31 @@ public:
         Affine2 worldView;
     };
 
-    void Build(std::span<const Scene* const> scenes, const Target& target, const SpriteCatalog& sprites,
-               const FontMetrics& fonts, DrawList& out);
-
-private:
-    struct Entry {
+    // One entry of the draw order: a draw group's subtree, or one object that draws.
+    struct Unit {
         int layer = 0;
         int order = 0;
         std::uint32_t hierarchy = 0;
         GameObject* object = nullptr;
+        // Null for an object outside every group.
         const DrawGroup* group = nullptr;
     };
 
+    void Build(std::span<const Scene* const> scenes, const Target& target, const SpriteCatalog& sprites,
+               const FontMetrics& fonts, DrawList& out);
+    // The last frame's units, bottom first: what input dispatch walks top down. The objects
+    // stay in memory until the next destroy step; one may have been destroyed since.
+    [[nodiscard]] std::span<const Unit> units() const { return entries_; }
+
+private:
     void Collect(GameObject& object);
     [[nodiscard]] static const DrawGroup* GroupOf(const GameObject& object);
     [[nodiscard]] static bool Draws(const GameObject& object);
     static void DrawObject(GameObject& object, const Affine2& view, DrawContext& context);
     static void DrawSubtree(GameObject& object, const Affine2& view, DrawContext& context);
 
-    std::vector<Entry> entries_;
+    std::vector<Unit> entries_;
+    std::vector<Rect> clips_;
     std::uint32_t counter_ = 0;
 };
 

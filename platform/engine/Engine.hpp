@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,8 +74,9 @@ public:
     // From world space to screen pixels for everything outside a draw group (the camera).
     void SetWorldView(const Affine2& view) { worldView_ = view; }
     [[nodiscard]] const Affine2& worldView() const { return worldView_; }
-    // The last frame built.
+    // The last frame built, and the order its units were drawn in.
     [[nodiscard]] const DrawList& drawList() const { return drawList_; }
+    [[nodiscard]] std::span<const DrawPass::Unit> drawUnits() const { return drawPass_.units(); }
 
     // One frame that lasted realSeconds.
     void RunFrame(double realSeconds);

@@ -25,9 +25,9 @@ void Lifecycle::Refresh(GameObject& root) {
     if (!UpdateFlags(root)) {
         return;
     }
-    std::vector<Component*> affected;
-    CollectComponents(root, affected);
-    SyncAll(affected);
+    const std::size_t from = scratch_.size();
+    CollectComponents(root, scratch_);
+    SyncFrom(from);
 }
 
 void Lifecycle::Wake(Scene& scene) {
@@ -36,12 +36,12 @@ void Lifecycle::Wake(Scene& scene) {
     for (const auto& root : scene.roots_) {
         roots.push_back(root.get());
     }
-    std::vector<Component*> waking;
+    const std::size_t from = scratch_.size();
     for (GameObject* root : roots) {
         UpdateFlags(*root);
-        CollectComponents(*root, waking);
+        CollectComponents(*root, scratch_);
     }
-    SyncAll(waking);
+    SyncFrom(from);
 }
 
 void Lifecycle::Sync(Component& component) {
@@ -192,17 +192,21 @@ bool Lifecycle::UpdateFlags(GameObject& object) {
     return true;
 }
 
-void Lifecycle::SyncAll(std::vector<Component*>& components) {
-    const bool ordered = std::any_of(components.begin(), components.end(),
-                                     [](const Component* component) { return component->WakeOrder() != 0; });
+void Lifecycle::SyncFrom(std::size_t from) {
+    const auto begin = scratch_.begin() + static_cast<std::ptrdiff_t>(from);
+    const bool ordered =
+        std::any_of(begin, scratch_.end(), [](const Component* component) { return component->WakeOrder() != 0; });
     if (ordered) {
-        std::stable_sort(components.begin(), components.end(),
+        std::stable_sort(begin, scratch_.end(),
                          [](const Component* p, const Component* q) { return p->WakeOrder() < q->WakeOrder(); });
     }
+    // A hook that changes the hierarchy refreshes on top of this range and leaves it as it was.
     // Nothing is freed before the next flush, so the pointers stay valid whatever the hooks do.
-    for (Component* component : components) {
-        Sync(*component);
+    const std::size_t to = scratch_.size();
+    for (std::size_t i = from; i < to; ++i) {
+        Sync(*scratch_[i]);
     }
+    scratch_.resize(from);
 }
 
 void Lifecycle::QueueStart(Component& component) {

@@ -57,7 +57,8 @@ private:
     enum class Pass { Fixed, Update, Late };
 
     bool UpdateFlags(GameObject& object);
-    void SyncAll(std::vector<Component*>& components);
+    // Syncs scratch_ from index from on (ordered by WakeOrder), then drops that range.
+    void SyncFrom(std::size_t from);
     void QueueStart(Component& component);
     void AddUpdate(Component& component);
     void RemoveUpdate(Component& component);
@@ -72,6 +73,9 @@ private:
     Engine& engine_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<Component*> updates_;
+    // Components a refresh is working through, used as a stack by nested refreshes so that a
+    // steady SetActive allocates nothing.
+    std::vector<Component*> scratch_;
     std::size_t holes_ = 0;
     bool inPass_ = false;
     std::vector<std::shared_ptr<GameObject>> dyingObjects_;

@@ -60,24 +60,6 @@ public:
     }
 };
 
-GameObject* CloneMap::CopyOf(const GameObject& source) const {
-    for (const auto& [original, copy] : objects_) {
-        if (original == &source) {
-            return copy;
-        }
-    }
-    return nullptr;
-}
-
-Component* CloneMap::CopyOf(const Component& source) const {
-    for (const auto& [original, copy] : components_) {
-        if (original == &source) {
-            return copy;
-        }
-    }
-    return nullptr;
-}
-
 void Destroy(GameObject& object) { object.engine().lifecycle().Destroy(object); }
 
 void Destroy(Component& component) {

@@ -5,6 +5,23 @@
 #include "platform/log/Log.hpp"
 
 namespace platform::engine {
+namespace {
+
+void VisitTree(const GameObject& object, bool includeInactive, const std::function<void(Component&)>& visit) {
+    if (!includeInactive && !object.activeInHierarchy()) {
+        return;
+    }
+    for (const auto& component : object.components()) {
+        if (!component->IsDestroyed() && (includeInactive || component->isActiveAndEnabled())) {
+            visit(*component);
+        }
+    }
+    for (int i = 0; i < object.childCount(); ++i) {
+        VisitTree(*object.GetChild(i), includeInactive, visit);
+    }
+}
+
+} // namespace
 
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine),
@@ -54,6 +71,14 @@ GameObject* SceneManager::Find(std::string_view path) const {
         return found;
     }
     return persistent_->Find(path);
+}
+
+void SceneManager::VisitComponents(bool includeInactive, const std::function<void(Component&)>& visit) const {
+    for (const Scene* scene : {active_.get(), persistent_.get()}) {
+        for (int i = 0; i < scene->rootCount(); ++i) {
+            VisitTree(*scene->GetRoot(i), includeInactive, visit);
+        }
+    }
 }
 
 void SceneManager::RunPendingLoads() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/AsyncOp.hpp"
+#include "platform/engine/Component.hpp"
 #include "platform/engine/Scene.hpp"
 
 #include <functional>
@@ -49,6 +50,23 @@ public:
     void DontDestroyOnLoad(GameObject& object);
     // A path in the active scene, else in the persistent one.
     [[nodiscard]] GameObject* Find(std::string_view path) const;
+    // Every T in the loaded scenes (active first, depth first), or the first one; with
+    // includeInactive also those on inactive objects and disabled ones.
+    template <class T>
+    [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        VisitComponents(includeInactive, [&found](Component& component) {
+            if (auto* typed = dynamic_cast<T*>(&component)) {
+                found.push_back(typed);
+            }
+        });
+        return found;
+    }
+    template <class T>
+    [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
+        const auto found = FindObjectsOfType<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
+    }
 
     // The frame loop's side.
     void RunPendingLoads();
@@ -62,6 +80,9 @@ private:
         std::function<void()> onLoaded;
     };
 
+    // Live components of the loaded scenes in that order; only active and enabled ones
+    // unless includeInactive.
+    void VisitComponents(bool includeInactive, const std::function<void(Component&)>& visit) const;
     void Unload(Scene& scene);
     void Load(PendingLoad& load);
 

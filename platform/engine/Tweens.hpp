@@ -132,6 +132,8 @@ private:
     Tween StartObject(Property property, GameObject& target, Values to, float seconds);
     Tween StartColor(Property property, Component& target, Colored& colored, Values to, float seconds);
     Tween Start(Property property, Values to, float seconds);
+    // Negative and non-finite lengths count as 0.
+    static double SaneSeconds(float seconds);
     [[nodiscard]] Record* Live(const Tween& tween);
     [[nodiscard]] const Record* Live(const Tween& tween) const;
     template <class Match>

@@ -53,6 +53,7 @@ enum class SendResult : std::uint8_t {
     NotConnected, // the peer is gone, disconnected or shutting down
     TooBig,       // over the method's limit (one datagram for unfragmented methods, 65535 parts)
     InvalidMethod,
+    QueueFull, // reliable: the peer's queued bytes would pass NetManagerOptions::maxQueuedBytes
 };
 
 } // namespace platform::rudp

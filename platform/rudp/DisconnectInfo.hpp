@@ -14,6 +14,10 @@ enum class DisconnectReason : std::uint8_t {
     ConnectionRejected = 5,
     InvalidProtocol = 6,
     UnknownHost = 7,
+    // Ours, never on the wire: the remote's half-received messages passed the reassembly
+    // bounds together, or one stalled. Their pieces were acknowledged, so dropping them would
+    // lose messages for good; the connection ends instead.
+    ReassemblyLimit = 8,
 };
 
 struct DisconnectInfo {

@@ -41,6 +41,10 @@ public:
     virtual void OnNetworkError(const Address& /*address*/, int /*socketErrorCode*/) {}
     // The message may be moved from.
     virtual void OnNetworkReceive(const NetPeer& /*peer*/, ReceivedMessage& /*message*/) {}
+    // A message that alone passes the reassembly bytes was refused whole, at the first of its
+    // pieces that showed it; leastBytes is what its pieces announce at least. The connection
+    // goes on: the message's pieces are acknowledged and dropped, and nothing else is lost.
+    virtual void OnMessageRefused(const NetPeer& /*peer*/, std::size_t /*leastBytes*/) {}
 };
 
 } // namespace platform::rudp

@@ -61,6 +61,9 @@ void NetManager::PollEvents() {
         case detail::QueuedEvent::Type::Receive:
             listener.OnNetworkReceive(event.peer, event.message);
             break;
+        case detail::QueuedEvent::Type::Refused:
+            listener.OnMessageRefused(event.peer, event.refusedBytes);
+            break;
         case detail::QueuedEvent::Type::Error:
             listener.OnNetworkError(event.address, event.socketError);
             break;

@@ -20,16 +20,29 @@ using Kestrum::NodeRef;
 
 constexpr std::int64_t MsPerDay = 86'400'000;
 
+// The sign-in routes share their internal error: SignIn serves all three.
+constexpr std::int32_t SignInInternal = errors::Login::Internal;
+static_assert(errors::Register::Internal == SignInInternal && errors::QuickLogin::Internal == SignInInternal);
+
 // Logs the route and the code only: account bodies carry passwords and tokens.
 [[nodiscard]] NodeRef Refuse(std::string_view route, std::int32_t code) {
     platform::log::Debug("accounts: " + std::string(route) + " refused, err " + std::to_string(code));
     return Replies::Failure(code);
 }
 
+// The password work threw (the pool logged what): the route's internal error.
+[[nodiscard]] NodeRef WorkFailed(std::string_view route, std::int32_t internalError) {
+    platform::log::Debug("accounts: " + std::string(route) + " failed");
+    return Replies::Failure(internalError);
+}
+
+[[nodiscard]] SignInAttempt Refused(NodeRef reply) { return SignInAttempt{std::nullopt, std::move(reply)}; }
+[[nodiscard]] SignInAttempt Granted(Account account) { return SignInAttempt{std::move(account), NodeRef()}; }
+
 } // namespace
 
-AccountHandlers::AccountHandlers(AccountStore& store, AccountHandlerSettings settings)
-    : store_(store), settings_(std::move(settings)) {}
+AccountHandlers::AccountHandlers(AccountStore& store, WorkerPool& workers, AccountHandlerSettings settings)
+    : store_(store), workers_(workers), settings_(std::move(settings)) {}
 
 template <class Work>
 NodeRef AccountHandlers::Guarded(std::string_view route, std::int32_t internalError, Work&& work) {
@@ -44,57 +57,69 @@ NodeRef AccountHandlers::Guarded(std::string_view route, std::int32_t internalEr
     return Replies::Failure(internalError);
 }
 
-NodeRef AccountHandlers::Login(const NodeRef& body, AccountConnection& connection) {
+void AccountHandlers::Login(const NodeRef& body, SignInDone done) {
     using Err = errors::Login;
-    return Guarded("login", Err::Internal, [&] {
-        const auto username = RequestFields::Text(body, "username");
-        const auto password = RequestFields::Text(body, "password");
-        if (!username || !password || !AccountRules::IsAccountText(*username) ||
-            !AccountRules::IsAccountText(*password)) {
-            return Refuse("login", Err::Invalid);
-        }
-        auto account = store_.Login(*username, *password);
-        if (!account) {
-            return Refuse("login", Err::WrongCredentials);
-        }
-        return SignIn(std::move(*account), connection, "login");
-    });
+    const auto username = RequestFields::Text(body, "username");
+    const auto password = RequestFields::Text(body, "password");
+    if (!username || !password || !AccountRules::IsAccountText(*username) || !AccountRules::IsAccountText(*password)) {
+        done(Refused(Refuse("login", Err::Invalid)));
+        return;
+    }
+    workers_.Submit<std::optional<Account>>(
+        [&store = store_, name = *username, secret = *password] { return store.Login(name, secret); },
+        [done = std::move(done)](std::optional<std::optional<Account>> verified) {
+            if (!verified) {
+                done(Refused(WorkFailed("login", Err::Internal)));
+            } else if (!*verified) {
+                done(Refused(Refuse("login", Err::WrongCredentials)));
+            } else {
+                done(Granted(std::move(**verified)));
+            }
+        });
 }
 
-NodeRef AccountHandlers::Register(const NodeRef& body, AccountConnection& connection) {
+void AccountHandlers::Register(const NodeRef& body, SignInDone done) {
     using Err = errors::Register;
-    return Guarded("register", Err::Internal, [&] {
-        const auto username = RequestFields::Text(body, "username");
-        const auto password = RequestFields::Text(body, "password");
-        const auto deviceId = RequestFields::Text(body, "deviceId");
-        if (!username || !password || !deviceId) {
-            return Refuse("register", Err::Invalid);
-        }
-        auto result = store_.Register(*username, *password, *deviceId);
-        switch (result.status) {
-        case RegisterStatus::Created:
-            return SignIn(std::move(result.account), connection, "register");
-        case RegisterStatus::NameTaken:
-            return Refuse("register", Err::NameTaken);
-        case RegisterStatus::DeviceLimit:
-            return Refuse("register", Err::DeviceLimit);
-        case RegisterStatus::Invalid:
-            break;
-        }
-        return Refuse("register", Err::Invalid);
-    });
+    const auto username = RequestFields::Text(body, "username");
+    const auto password = RequestFields::Text(body, "password");
+    const auto deviceId = RequestFields::Text(body, "deviceId");
+    if (!username || !password || !deviceId) {
+        done(Refused(Refuse("register", Err::Invalid)));
+        return;
+    }
+    workers_.Submit<RegisterResult>([&store = store_, name = *username, secret = *password,
+                                     device = *deviceId] { return store.Register(name, secret, device); },
+                                    [done = std::move(done)](std::optional<RegisterResult> result) {
+                                        if (!result) {
+                                            done(Refused(WorkFailed("register", Err::Internal)));
+                                            return;
+                                        }
+                                        switch (result->status) {
+                                        case RegisterStatus::Created:
+                                            done(Granted(std::move(result->account)));
+                                            return;
+                                        case RegisterStatus::NameTaken:
+                                            done(Refused(Refuse("register", Err::NameTaken)));
+                                            return;
+                                        case RegisterStatus::DeviceLimit:
+                                            done(Refused(Refuse("register", Err::DeviceLimit)));
+                                            return;
+                                        case RegisterStatus::Invalid:
+                                            break;
+                                        }
+                                        done(Refused(Refuse("register", Err::Invalid)));
+                                    });
 }
 
-NodeRef AccountHandlers::QuickLogin(const NodeRef& body, AccountConnection& connection) {
+void AccountHandlers::QuickLogin(const NodeRef& body, SignInDone done) {
     using Err = errors::QuickLogin;
-    return Guarded("quickLogin", Err::Internal, [&] {
+    std::optional<Account> account;
+    const NodeRef refusal = Guarded("quickLogin", Err::Internal, [&] {
         const auto deviceId = RequestFields::Text(body, "deviceId");
-        auto account = deviceId ? store_.QuickLogin(*deviceId) : std::nullopt;
-        if (!account) {
-            return Refuse("quickLogin", Err::Invalid);
-        }
-        return SignIn(std::move(*account), connection, "quickLogin");
+        account = deviceId ? store_.QuickLogin(*deviceId) : std::nullopt;
+        return account ? NodeRef() : Refuse("quickLogin", Err::Invalid);
     });
+    done(account ? Granted(std::move(*account)) : Refused(refusal));
 }
 
 NodeRef AccountHandlers::UpdateNickname(const NodeRef& body, AccountConnection& connection) {
@@ -147,36 +172,56 @@ NodeRef AccountHandlers::UpdateProfile(const NodeRef& body, AccountConnection& c
     });
 }
 
-NodeRef AccountHandlers::ChangePassword(const NodeRef& body, AccountConnection& connection) {
+void AccountHandlers::ChangePassword(const NodeRef& body, const AccountConnection& connection, ReplyDone done) {
+    using Err = errors::Profile;
+    const std::int64_t userId = connection.userId;
+    if (userId == 0) {
+        done(Refuse("changePassword", Err::NotSignedIn));
+        return;
+    }
+    const auto oldPassword = RequestFields::Text(body, "oldPass");
+    const auto newPassword = RequestFields::Text(body, "newPass");
+    if (!oldPassword || !newPassword) {
+        done(Refuse("changePassword", Err::Invalid));
+        return;
+    }
+    workers_.Submit<ChangePasswordStatus>(
+        [&store = store_, userId, oldSecret = *oldPassword, newSecret = *newPassword] {
+            return store.ChangePassword(userId, oldSecret, newSecret);
+        },
+        [this, userId, done = std::move(done)](std::optional<ChangePasswordStatus> status) {
+            if (!status) {
+                done(WorkFailed("changePassword", Err::Internal));
+                return;
+            }
+            switch (*status) {
+            case ChangePasswordStatus::Changed:
+                done(PasswordChanged(userId));
+                return;
+            case ChangePasswordStatus::WrongPassword:
+                done(Refuse("changePassword", Err::WrongPassword));
+                return;
+            case ChangePasswordStatus::NoAccount:
+                done(Refuse("changePassword", Err::NotSignedIn));
+                return;
+            case ChangePasswordStatus::Invalid:
+                break;
+            }
+            done(Refuse("changePassword", Err::Invalid));
+        });
+}
+
+NodeRef AccountHandlers::PasswordChanged(std::int64_t userId) {
     using Err = errors::Profile;
     return Guarded("changePassword", Err::Internal, [&] {
-        if (connection.userId == 0) {
+        const auto token = store_.StartSession(userId);
+        if (!token) {
             return Refuse("changePassword", Err::NotSignedIn);
         }
-        const auto oldPassword = RequestFields::Text(body, "oldPass");
-        const auto newPassword = RequestFields::Text(body, "newPass");
-        if (!oldPassword || !newPassword) {
-            return Refuse("changePassword", Err::Invalid);
-        }
-        switch (store_.ChangePassword(connection.userId, *oldPassword, *newPassword)) {
-        case ChangePasswordStatus::Changed: {
-            const auto token = store_.StartSession(connection.userId);
-            if (!token) {
-                return Refuse("changePassword", Err::NotSignedIn);
-            }
-            NodeRef reply = Replies::Success();
-            reply->Add("password", Replies::Text(*token));
-            platform::log::Debug("accounts: user " + std::to_string(connection.userId) + " changed password");
-            return reply;
-        }
-        case ChangePasswordStatus::WrongPassword:
-            return Refuse("changePassword", Err::WrongPassword);
-        case ChangePasswordStatus::NoAccount:
-            return Refuse("changePassword", Err::NotSignedIn);
-        case ChangePasswordStatus::Invalid:
-            break;
-        }
-        return Refuse("changePassword", Err::Invalid);
+        NodeRef reply = Replies::Success();
+        reply->Add("password", Replies::Text(*token));
+        platform::log::Debug("accounts: user " + std::to_string(userId) + " changed password");
+        return reply;
     });
 }
 
@@ -207,6 +252,10 @@ NodeRef AccountHandlers::GetProfile(const NodeRef& body, AccountConnection& conn
 }
 
 NodeRef AccountHandlers::SignIn(Account account, AccountConnection& connection, std::string_view route) {
+    return Guarded(route, SignInInternal, [&] { return BindSession(std::move(account), connection, route); });
+}
+
+NodeRef AccountHandlers::BindSession(Account account, AccountConnection& connection, std::string_view route) {
     const auto token = store_.StartSession(account.id);
     if (!token) {
         throw std::runtime_error("account vanished while signing in");

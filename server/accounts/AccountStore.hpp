@@ -3,12 +3,15 @@
 #include "server/accounts/Account.hpp"
 #include "server/accounts/PasswordHasher.hpp"
 #include "server/sqlite/SqliteConnection.hpp"
+#include "server/sqlite/SqliteTransaction.hpp"
 
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace server::accounts {
 
@@ -39,6 +42,19 @@ struct BalanceResult {
     [[nodiscard]] bool Ok() const { return status == BalanceStatus::Ok; }
 };
 
+// One player's play to write: a balance change (a credit above 0, a debit the balance must
+// cover below 0, nothing at 0) and, when given, the level and experience as they are.
+struct ProgressWrite {
+    std::int64_t userId = 0;
+    std::int64_t cashChange = 0;
+    std::optional<std::int32_t> level;
+    std::int64_t exp = 0; // written with the level
+};
+struct ProgressWriteResult {
+    BalanceStatus cash = BalanceStatus::Ok;        // Ok also for no change
+    UpdateStatus progress = UpdateStatus::Updated; // Updated also when no level was given
+};
+
 // The accounts of the local server in one SQLite file. Every input text is checked with
 // AccountRules before it is stored, and reaches SQL only as a bound parameter.
 //
@@ -51,6 +67,8 @@ struct BalanceResult {
 // from the input come back in the results.
 class AccountStore {
 public:
+    class Transaction;
+
     // Opens or creates the database file (":memory:" for a private in-memory one) and brings
     // its schema up to date. Throws on a file it cannot open or a newer schema.
     explicit AccountStore(const std::string& path, AccountStoreSettings settings = {});
@@ -94,8 +112,18 @@ public:
     [[nodiscard]] std::optional<std::int64_t> TryDailyBonus(std::int64_t id, std::int64_t day, std::int64_t amount);
 
     [[nodiscard]] UpdateStatus SetProgress(std::int64_t id, std::int32_t level, std::int64_t exp);
+    // Every write in one transaction, so a crash keeps all of them or none: the tables' play
+    // of one server step goes in one commit. A refused part (as TryDebit, Credit and
+    // SetProgress refuse) comes back in its result, one per write in order, and leaves that
+    // part as it was; a database failure throws and writes nothing.
+    [[nodiscard]] std::vector<ProgressWriteResult> WriteProgress(std::span<const ProgressWrite> writes);
     // Adds to the online time, saturating at INT64_MAX.
     [[nodiscard]] UpdateStatus AddOnlineTime(std::int64_t id, std::int64_t milliseconds);
+
+    // A write transaction for a caller that keeps its own tables in this database (the shop,
+    // the community, the card rooms): its records and the balance changes it makes through the
+    // transaction commit together.
+    [[nodiscard]] Transaction Begin();
 
 private:
     struct Credentials {
@@ -115,12 +143,51 @@ private:
     [[nodiscard]] BalanceResult BalanceUpdateLocked(sqlite::SqliteStatement& update, std::int64_t id,
                                                     BalanceStatus refused);
     [[nodiscard]] UpdateStatus TextUpdateLocked(std::string_view sql, std::int64_t id, std::string_view text);
+    [[nodiscard]] BalanceResult DebitLocked(std::int64_t id, std::int64_t amount);
+    [[nodiscard]] BalanceResult CreditLocked(std::int64_t id, std::int64_t amount);
+    [[nodiscard]] UpdateStatus SetProgressLocked(std::int64_t id, std::int32_t level, std::int64_t exp);
+    [[nodiscard]] UpdateStatus SetPhoneLocked(std::int64_t id, std::string_view phone);
     [[nodiscard]] Account CreateQuickAccountLocked(std::string_view deviceId);
 
     AccountStoreSettings settings_;
     PasswordHasher hasher_;
     std::mutex mutex_;
     sqlite::SqliteConnection connection_;
+};
+
+// One write transaction on the account database, with the store's lock held for its whole
+// life: what the caller writes through Connection and the balance changes made here commit
+// together (Commit) or not at all (destroyed without Commit, for instance by a throw). Every
+// other use of the store waits meanwhile, so keep it short, and call nothing else of the
+// store while it lives (the lock is not recursive). Failures throw sqlite::SqliteError.
+class AccountStore::Transaction {
+public:
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // For the caller's own tables; every value through the statements' Bind.
+    [[nodiscard]] sqlite::SqliteConnection& Connection() { return store_.connection_; }
+    // As AccountStore::TryDebit and Credit, inside this transaction.
+    [[nodiscard]] BalanceResult TryDebit(std::int64_t id, std::int64_t amount);
+    [[nodiscard]] BalanceResult Credit(std::int64_t id, std::int64_t amount);
+    // The account's counters of the login reply: the total topped up with cards ("cardin",
+    // saturating at INT64_MAX) and the store purchases made ("iap", saturating at INT32_MAX).
+    [[nodiscard]] UpdateStatus AddCardIn(std::int64_t id, std::int64_t amount);
+    [[nodiscard]] UpdateStatus CountPurchase(std::int64_t id);
+    // As AccountStore::Find and SetPhone, inside this transaction.
+    [[nodiscard]] std::optional<Account> Find(std::int64_t id) { return store_.FindLocked(id); }
+    [[nodiscard]] UpdateStatus SetPhone(std::int64_t id, std::string_view phone);
+    // The account whose verified telephone number this is, if any.
+    [[nodiscard]] std::optional<std::int64_t> PhoneOwner(std::string_view phone);
+    void Commit() { transaction_.Commit(); }
+
+private:
+    friend class AccountStore;
+    explicit Transaction(AccountStore& store);
+
+    AccountStore& store_;
+    std::unique_lock<std::mutex> lock_;
+    sqlite::SqliteTransaction transaction_;
 };
 
 } // namespace server::accounts

@@ -5,6 +5,7 @@
 #include "world/Config.hpp"
 #include "world/TimeUtil.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -35,13 +36,24 @@ namespace {
     options.connectionKey = settings.connectionKey;
     options.maxClients = settings.maxClients;
     options.maxClientsPerAddress = settings.maxClientsPerAddress;
+    options.maxQueuedBytes = settings.maxQueuedBytesPerClient;
+    options.signInTimeout = settings.signInTimeout;
     return options;
 }
 
 [[nodiscard]] lobby::LobbyMetaSettings MetaSettings(const GameServerSettings& settings) {
     lobby::LobbyMetaSettings meta;
+    meta.minClientVersion = settings.community.minClientVersion;
+    meta.updateUrl = settings.community.updateUrl;
     meta.dailyCash = settings.dailyBonus;
+    meta.cards = settings.shop.offers;
+    meta.storePurchases = !settings.shop.storeKeyPath.empty();
     return meta;
+}
+
+[[nodiscard]] tables::TableSettings WithRecorder(tables::TableSettings settings, tables::TableRecorder recorder) {
+    settings.recorder = std::move(recorder);
+    return settings;
 }
 
 [[nodiscard]] lobby::LobbySettings LobbySettingsFor(std::uint16_t tablePort) {
@@ -50,29 +62,62 @@ namespace {
     return lobby;
 }
 
+[[nodiscard]] std::unique_ptr<http::StaticFileServer> BundlePort(const GameServerSettings& settings) {
+    if (settings.bundlesFolder.empty()) {
+        return nullptr;
+    }
+    return std::make_unique<http::StaticFileServer>(http::StaticFileServerOptions{.name = "http",
+                                                                                  .bindAddress = settings.bindAddress,
+                                                                                  .port = settings.httpPort,
+                                                                                  .folder = settings.bundlesFolder});
+}
+
 } // namespace
 
 GameServer::GameServer(GameServerSettings settings)
     : settings_(Checked(std::move(settings))),
       store_(settings_.databasePath, StoreSettings(settings_)),
+      passwordWorkers_(settings_.passwordWorkers),
+      community_(store_, settings_.community),
+      cardRooms_(store_, passwordWorkers_),
       meta_(lobby::LobbyMeta::Build(MetaSettings(settings_))),
       config_(RozIz::Libs::Config::ToJson()),
-      accountHandlers_(store_, accounts::AccountHandlerSettings{.meta = [this] { return meta_; },
-                                                                .config = [this] { return config_; },
-                                                                .dailyBonus = settings_.dailyBonus,
-                                                                .nowMs = {}}),
+      accountHandlers_(store_, passwordWorkers_,
+                       accounts::AccountHandlerSettings{.meta = [this] { return meta_; },
+                                                        .config = [this] { return config_; },
+                                                        .dailyBonus = settings_.dailyBonus,
+                                                        .nowMs = {}}),
       lobbyNet_(PortOptions(settings_, "lobby", settings_.lobbyPort)),
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
-      tables_(store_, jackpots_, config_, settings_.tables),
-      lobbyRouter_(lobbyNet_, clients_, {lobby_}),
-      tableRouter_(tableNet_, clients_, {lobby_, tables_}) {}
+      tables_(store_, jackpots_, config_, WithRecorder(settings_.tables, community_.TableHooks())),
+      shop_(
+          store_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); }, settings_.shop),
+      lobbyRouter_(lobbyNet_, clients_, WithSharedServices({lobby_})),
+      tableRouter_(tableNet_, clients_, WithSharedServices({lobby_, tables_})),
+      http_(BundlePort(settings_)) {}
 
 GameServer::~GameServer() { Stop(); }
 
+std::vector<std::reference_wrapper<routing::Service>> GameServer::WithSharedServices(
+    std::vector<std::reference_wrapper<routing::Service>> own) {
+    own.emplace_back(shop_);
+    for (routing::Service& service : community_.Services()) {
+        own.emplace_back(service);
+    }
+    own.emplace_back(cardRooms_);
+    return own;
+}
+
 void GameServer::Poll() {
+    const auto passStart = std::chrono::steady_clock::now();
+    if (lastPass_) {
+        longestPassGap_ = std::max(longestPassGap_, passStart - *lastPass_);
+    }
+    lastPass_ = passStart;
     lobbyNet_.Update();
     tableNet_.Update();
+    passwordWorkers_.DeliverFinished();
     const std::int64_t now = RozIz::Libs::TimeUtil::TimeStamp();
     // The tables first: the jackpots their shots grew go out with the lobby's push.
     tables_.Tick(now);
@@ -92,6 +137,11 @@ void GameServer::Stop() {
         return;
     }
     stopped_ = true;
+    if (http_ != nullptr) {
+        http_->Stop();
+    }
+    // Sign-ins still in the pool are dropped: their connections are about to go.
+    passwordWorkers_.Stop();
     tableNet_.Dispose();
     lobbyNet_.Dispose();
 }

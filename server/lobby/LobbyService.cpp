@@ -29,12 +29,15 @@ LobbyService::LobbyService(AccountHandlers& accounts, JackpotBook& jackpots, rou
       pushedVersion_(jackpots.Version()) {}
 
 void LobbyService::AddRoutes(routing::RouteTable& routes) {
-    routes.AddRequest("login", Access::Anyone, SignInRoute(&AccountHandlers::Login, "login"));
-    routes.AddRequest("register", Access::Anyone, SignInRoute(&AccountHandlers::Register, "register"));
-    routes.AddRequest("quickLogin", Access::Anyone, SignInRoute(&AccountHandlers::QuickLogin, "quickLogin"));
+    routes.AddDeferredRequest("login", Access::Anyone, SignInHandler(&AccountHandlers::Login, "login"));
+    routes.AddDeferredRequest("register", Access::Anyone, SignInHandler(&AccountHandlers::Register, "register"));
+    routes.AddDeferredRequest("quickLogin", Access::Anyone, SignInHandler(&AccountHandlers::QuickLogin, "quickLogin"));
     routes.AddRequest("updateNickname", Access::SignedIn, ProfileRoute(&AccountHandlers::UpdateNickname));
     routes.AddRequest("updateProfile", Access::SignedIn, ProfileRoute(&AccountHandlers::UpdateProfile));
-    routes.AddRequest("changePassword", Access::SignedIn, ProfileRoute(&AccountHandlers::ChangePassword));
+    routes.AddDeferredRequest("changePassword", Access::SignedIn,
+                              [this](ClientSession& client, const NodeRef& data, const routing::PendingReply& reply) {
+                                  ChangePassword(client, data, reply);
+                              });
     routes.AddRequest("getProfile", Access::SignedIn, ProfileRoute(&AccountHandlers::GetProfile));
 
     // Open to every connection: a table connection pings before it signs in, and the answers
@@ -49,9 +52,10 @@ void LobbyService::AddRoutes(routing::RouteTable& routes) {
     routes.AddRequest("getJackpot", Access::Anyone, [this](ClientSession&, const NodeRef&) { return Jackpots(); });
 }
 
-routing::RouteTable::RequestHandler LobbyService::SignInRoute(AccountRoute route, std::string_view name) {
-    return
-        [this, route, name](ClientSession& client, const NodeRef& data) { return SignIn(client, data, route, name); };
+routing::RouteTable::DeferredHandler LobbyService::SignInHandler(SignInRoute route, std::string_view name) {
+    return [this, route, name](ClientSession& client, const NodeRef& data, const routing::PendingReply& reply) {
+        SignIn(client, data, route, name, reply);
+    };
 }
 
 // The profile routes act on the connection's own account, never on one named in the body.
@@ -63,18 +67,67 @@ routing::RouteTable::RequestHandler LobbyService::ProfileRoute(AccountRoute rout
     };
 }
 
-NodeRef LobbyService::SignIn(ClientSession& client, const NodeRef& data, AccountRoute route, std::string_view name) {
+bool LobbyService::TryStartPasswordWork(const ClientSession& client, std::string_view name,
+                                        const routing::PendingReply& reply) {
+    if (!passwordWork_.insert(client.id).second) {
+        platform::log::Debug("lobby: client " + client.id + " refused " + std::string(name) +
+                             ": a password of it is still being checked");
+        reply.Send(Replies::Failure(errors::Busy));
+        return false;
+    }
+    return true;
+}
+
+void LobbyService::SignIn(ClientSession& client, const NodeRef& data, SignInRoute route, std::string_view name,
+                          const routing::PendingReply& reply) {
     if (client.SignedIn()) {
         // Refused before the handler runs, so the account's session token stays as it was.
         platform::log::Debug("lobby: client " + client.id + " refused " + std::string(name) + ": signed in already");
-        return Replies::Failure(errors::AlreadySignedIn);
+        reply.Send(Replies::Failure(errors::AlreadySignedIn));
+        return;
     }
-    NodeRef reply = (accounts_.*route)(data, client.account);
-    if (client.SignedIn()) {
-        platform::log::Debug("lobby: client " + client.id + " signed in as user " +
-                             std::to_string(client.account.userId) + " (" + std::string(name) + ")");
+    if (!TryStartPasswordWork(client, name, reply)) {
+        return;
     }
-    return reply;
+    // The session may be gone when the attempt completes: it is looked up again by id.
+    (accounts_.*route)(data, [this, id = client.id, name, reply](accounts::SignInAttempt attempt) {
+        FinishSignIn(id, name, std::move(attempt), reply);
+    });
+}
+
+void LobbyService::FinishSignIn(const net::ClientId& client, std::string_view name, accounts::SignInAttempt attempt,
+                                const routing::PendingReply& reply) {
+    passwordWork_.erase(client);
+    if (!attempt.account) {
+        reply.Send(attempt.refusal);
+        return;
+    }
+    ClientSession* session = clients_.Find(client);
+    if (session == nullptr) {
+        return; // the connection is gone: nobody waits for the reply, nobody is signed in
+    }
+    if (session->SignedIn()) {
+        platform::log::Debug("lobby: client " + client + " refused " + std::string(name) + ": signed in meanwhile");
+        reply.Send(Replies::Failure(errors::AlreadySignedIn));
+        return;
+    }
+    NodeRef answer = accounts_.SignIn(std::move(*attempt.account), session->account, name);
+    if (session->SignedIn()) {
+        platform::log::Debug("lobby: client " + client + " signed in as user " +
+                             std::to_string(session->account.userId) + " (" + std::string(name) + ")");
+    }
+    reply.Send(answer);
+}
+
+void LobbyService::ChangePassword(const ClientSession& client, const NodeRef& data,
+                                  const routing::PendingReply& reply) {
+    if (!TryStartPasswordWork(client, "changePassword", reply)) {
+        return;
+    }
+    accounts_.ChangePassword(data, client.account, [this, id = client.id, reply](NodeRef answer) {
+        passwordWork_.erase(id);
+        reply.Send(answer);
+    });
 }
 
 NodeRef LobbyService::BestServer(const NodeRef& data) const {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <unordered_set>
 
 namespace server::lobby {
 
@@ -21,6 +22,12 @@ struct LobbySettings {
 // port ("bestServer"), the server clock ("ping") and the fish-room jackpots ("getJackpot",
 // and the "OnUpdateJackpot" push to every signed-in client when they change). Logs one line
 // per sign-in (client id and user id). The handlers, book and directory must outlive it.
+//
+// "login", "register" and "changePassword" are answered once their password work is done on
+// the handlers' worker pool; meanwhile a connection's further requests of the three (and
+// "quickLogin") are refused with errors::Busy, so one connection has one password in the
+// pool at a time. A sign-in that finds its connection signed in when it completes (through
+// "play" meanwhile) is refused as one asked for on a signed-in connection.
 class LobbyService final : public routing::Service {
 public:
     LobbyService(accounts::AccountHandlers& accounts, JackpotBook& jackpots, routing::ClientDirectory& clients,
@@ -32,11 +39,20 @@ public:
 private:
     using AccountRoute = Kestrum::NodeRef (accounts::AccountHandlers::*)(const Kestrum::NodeRef&,
                                                                          accounts::AccountConnection&);
+    using SignInRoute = void (accounts::AccountHandlers::*)(const Kestrum::NodeRef&,
+                                                            accounts::AccountHandlers::SignInDone);
 
-    [[nodiscard]] routing::RouteTable::RequestHandler SignInRoute(AccountRoute route, std::string_view name);
+    [[nodiscard]] routing::RouteTable::DeferredHandler SignInHandler(SignInRoute route, std::string_view name);
     [[nodiscard]] routing::RouteTable::RequestHandler ProfileRoute(AccountRoute route);
-    [[nodiscard]] Kestrum::NodeRef SignIn(routing::ClientSession& client, const Kestrum::NodeRef& data,
-                                          AccountRoute route, std::string_view name);
+    void SignIn(routing::ClientSession& client, const Kestrum::NodeRef& data, SignInRoute route, std::string_view name,
+                const routing::PendingReply& reply);
+    void FinishSignIn(const net::ClientId& client, std::string_view name, accounts::SignInAttempt attempt,
+                      const routing::PendingReply& reply);
+    void ChangePassword(const routing::ClientSession& client, const Kestrum::NodeRef& data,
+                        const routing::PendingReply& reply);
+    // Whether the client may start password work now; when so, it is marked busy until Done.
+    [[nodiscard]] bool TryStartPasswordWork(const routing::ClientSession& client, std::string_view name,
+                                            const routing::PendingReply& reply);
     [[nodiscard]] Kestrum::NodeRef BestServer(const Kestrum::NodeRef& data) const;
     [[nodiscard]] Kestrum::NodeRef Jackpots() const;
 
@@ -46,6 +62,8 @@ private:
     LobbySettings settings_;
     std::uint64_t pushedVersion_;
     std::int64_t lastPushMs_ = 0;
+    // Connections whose password work is in the pool.
+    std::unordered_set<net::ClientId> passwordWork_;
 };
 
 } // namespace server::lobby

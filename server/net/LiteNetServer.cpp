@@ -23,10 +23,18 @@ namespace {
 // Process-wide, so ids stay unique across the ports of one server.
 std::atomic<std::uint64_t> nextClientNumber{1};
 
-// Runs on the receive thread; a frame that does not decode throws, and the library then
-// delivers the message with an empty result (and counts it).
+// Why a frame did not decode: the codec's text, which names no byte of the input.
+struct UndecodableFrame {
+    std::string why;
+};
+
+// Runs on the receive thread: the tree, or why there is none.
 std::any DecodeFrame(std::span<const std::uint8_t> payload) {
-    return Kestrum::JSON::LoadFromQuickLzBytes(payload).Ptr();
+    try {
+        return Kestrum::JSON::LoadFromQuickLzBytes(payload).Ptr();
+    } catch (const std::exception& failure) {
+        return UndecodableFrame{failure.what()};
+    }
 }
 
 [[nodiscard]] std::string_view ReasonName(DisconnectReason reason) {
@@ -47,12 +55,10 @@ std::any DecodeFrame(std::span<const std::uint8_t> payload) {
         return "invalid protocol";
     case DisconnectReason::UnknownHost:
         return "unknown host";
+    case DisconnectReason::ReassemblyLimit:
+        return "half-received messages over the bounds";
     }
     return "unknown reason";
-}
-
-[[nodiscard]] bool SameHost(const platform::rudp::Address& a, const platform::rudp::Address& b) {
-    return a.IsV6() == b.IsV6() && a.Octets() == b.Octets();
 }
 
 [[nodiscard]] platform::rudp::NetManagerOptions ManagerOptions(const NetworkServerOptions& options) {
@@ -63,6 +69,8 @@ std::any DecodeFrame(std::span<const std::uint8_t> payload) {
     platform::rudp::NetManagerOptions manager;
     manager.acceptConnections = true;
     manager.connectionKey = options.connectionKey;
+    manager.maxConnections = options.maxClients;
+    manager.maxConnectionsPerAddress = options.maxClientsPerAddress;
     // Closed peers linger in the library's table for a few seconds; leave them room so that
     // reconnecting clients are not refused while the server is below its own bound.
     manager.maxPeers = options.maxClients * 2;
@@ -70,6 +78,7 @@ std::any DecodeFrame(std::span<const std::uint8_t> payload) {
     manager.ipv6 = false;
     manager.maxReassemblies = options.maxPartialMessages;
     manager.maxReassemblyBytes = options.maxMessageBytes;
+    manager.maxQueuedBytes = options.maxQueuedBytes;
     return manager;
 }
 
@@ -87,7 +96,12 @@ void Guard(std::string_view context, Callback&& callback) {
 
 } // namespace
 
-LiteNetServer::LiteNetServer(NetworkServerOptions options) : options_(std::move(options)) {
+LiteNetServer::LiteNetServer(NetworkServerOptions options)
+    : options_(std::move(options)),
+      clock_(options_.clock ? options_.clock : std::make_shared<platform::rudp::SystemClock>()),
+      framesLog_(options_.name + ": ", SummaryInterval),
+      refusedMessagesLog_(options_.name + ": ", SummaryInterval),
+      nextConnectSummary_(clock_->Now() + SummaryInterval) {
     manager_ = std::make_unique<platform::rudp::NetManager>(static_cast<platform::rudp::EventListener&>(*this),
                                                             ManagerOptions(options_));
     manager_->SetDecodeHook(DecodeFrame);
@@ -101,9 +115,50 @@ LiteNetServer::LiteNetServer(NetworkServerOptions options) : options_(std::move(
 LiteNetServer::~LiteNetServer() { Dispose(); }
 
 void LiteNetServer::Update() {
-    if (!disposed_) {
-        manager_->PollEvents();
+    if (disposed_) {
+        return;
     }
+    manager_->PollEvents();
+    const platform::rudp::SteadyTime now = clock_->Now();
+    CloseLateSignIns(now);
+    SummarizeRefusedConnections(now);
+    framesLog_.Flush(now);
+    refusedMessagesLog_.Flush(now);
+}
+
+void LiteNetServer::CloseLateSignIns(platform::rudp::SteadyTime now) {
+    while (!awaitingSignIn_.empty()) {
+        const auto& [id, since] = awaitingSignIn_.front();
+        const auto found = clients_.find(id);
+        if (found != clients_.end() && !found->second.signedIn && !found->second.closing) {
+            if (now - since < options_.signInTimeout) {
+                return;
+            }
+            ++counters_.lateSignIns;
+            Log("client " + id + " did not sign in within " +
+                std::to_string(std::chrono::duration_cast<std::chrono::seconds>(options_.signInTimeout).count()) +
+                " s: closed");
+            RemoveClient(id);
+        }
+        awaitingSignIn_.pop_front();
+    }
+}
+
+// One line per interval at most, however many requests came: a flood is told, not echoed.
+void LiteNetServer::SummarizeRefusedConnections(platform::rudp::SteadyTime now) {
+    if (now < nextConnectSummary_) {
+        return;
+    }
+    nextConnectSummary_ = now + SummaryInterval;
+    const platform::rudp::Statistics stats = manager_->GetStatistics();
+    const std::uint64_t wrongKey = stats.refusedWrongKey - std::exchange(summarizedWrongKey_, stats.refusedWrongKey);
+    const std::uint64_t noRoom = stats.refusedNoRoom - std::exchange(summarizedNoRoom_, stats.refusedNoRoom);
+    if (wrongKey + noRoom == 0) {
+        return;
+    }
+    Log("refused " + std::to_string(wrongKey + noRoom) + " connect requests in the last " +
+        std::to_string(SummaryInterval.count()) + " s: " + std::to_string(wrongKey) + " with a wrong key, " +
+        std::to_string(noRoom) + " over the connection bounds");
 }
 
 void LiteNetServer::Dispose() {
@@ -118,6 +173,7 @@ void LiteNetServer::Dispose() {
     }
     clients_.clear();
     clientOfPeer_.clear();
+    awaitingSignIn_.clear();
     for (const ClientId& id : gone) {
         Log("client " + id + " disconnected (server stopping)");
         if (OnRemovePeer) {
@@ -149,7 +205,12 @@ void LiteNetServer::PushToPeer(const ClientId& client, std::span<const std::uint
         return;
     }
     const auto result = found->second.peer.Send(frame, mode);
-    if (result != platform::rudp::SendResult::Queued && result != platform::rudp::SendResult::NotConnected) {
+    if (result == platform::rudp::SendResult::QueueFull) {
+        ++counters_.slowReaders;
+        Log("client " + client + " does not read: over " + std::to_string(options_.maxQueuedBytes) +
+            " bytes queued for it, disconnected");
+        RemoveClient(client);
+    } else if (result != platform::rudp::SendResult::Queued && result != platform::rudp::SendResult::NotConnected) {
         ++counters_.sendsFailed;
     }
 }
@@ -177,6 +238,12 @@ void LiteNetServer::Send(const ClientId& client, const NodeRef& envelope, Delive
     }
 }
 
+void LiteNetServer::ClientSignedIn(const ClientId& client) {
+    if (const auto found = clients_.find(client); found != clients_.end()) {
+        found->second.signedIn = true;
+    }
+}
+
 void LiteNetServer::RemoveClient(const ClientId& client) {
     const auto found = clients_.find(client);
     if (found == clients_.end() || found->second.closing) {
@@ -197,32 +264,24 @@ void LiteNetServer::RemoveAllPeers() {
     }
 }
 
-std::size_t LiteNetServer::ClientsFrom(const platform::rudp::Address& address) const {
-    std::size_t count = 0;
-    for (const auto& [id, client] : clients_) {
-        count += SameHost(client.peer.RemoteAddress(), address) ? 1 : 0;
-    }
-    return count;
+const ClientId* LiteNetServer::ClientOf(const NetPeer& peer) const {
+    const auto found = clientOfPeer_.find(peer.Id());
+    return found == clientOfPeer_.end() ? nullptr : &found->second;
 }
 
+// The connection bounds are the reliable-UDP layer's: a connection over them is never made.
 void LiteNetServer::OnPeerConnected(const NetPeer& peer) {
-    const std::string from = peer.RemoteAddress().ToString();
-    if (clients_.size() >= options_.maxClients || ClientsFrom(peer.RemoteAddress()) >= options_.maxClientsPerAddress) {
-        ++counters_.clientsRefused;
-        peer.Disconnect();
-        Log("refused a connection from " + from + ": too many clients");
-        return;
-    }
     ClientId id = std::to_string(nextClientNumber.fetch_add(1));
     clientOfPeer_.emplace(peer.Id(), id);
     clients_.emplace(id, Client{peer});
-    Log("client " + id + " connected from " + from);
+    awaitingSignIn_.emplace_back(id, clock_->Now());
+    Log("client " + id + " connected from " + peer.RemoteAddress().ToString());
 }
 
 void LiteNetServer::OnPeerDisconnected(const NetPeer& peer, const platform::rudp::DisconnectInfo& info) {
     const auto found = clientOfPeer_.find(peer.Id());
     if (found == clientOfPeer_.end()) {
-        return; // refused at connection: never a client
+        return;
     }
     const ClientId id = found->second;
     clientOfPeer_.erase(found);
@@ -234,20 +293,31 @@ void LiteNetServer::OnPeerDisconnected(const NetPeer& peer, const platform::rudp
 }
 
 void LiteNetServer::OnNetworkReceive(const NetPeer& peer, platform::rudp::ReceivedMessage& message) {
-    const auto found = clientOfPeer_.find(peer.Id());
-    if (found == clientOfPeer_.end()) {
+    const ClientId* known = ClientOf(peer);
+    if (known == nullptr) {
         return;
     }
-    const ClientId id = found->second; // a copy: the callbacks may end the client
+    const ClientId id = *known; // a copy: the callbacks may end the client
     if (clients_.at(id).closing) {
         return;
     }
     const auto* tree = std::any_cast<std::shared_ptr<Kestrum::JSONNode>>(&message.decoded);
     if (tree == nullptr || *tree == nullptr) {
         ++counters_.framesDropped;
+        const auto* undecodable = std::any_cast<UndecodableFrame>(&message.decoded);
+        framesLog_.Note(clock_->Now(), "dropped an undecodable frame from client " + id + ": " +
+                                           (undecodable != nullptr ? undecodable->why : "no tree"));
         return;
     }
     Deliver(id, NodeRef(*tree));
+}
+
+void LiteNetServer::OnMessageRefused(const NetPeer& peer, std::size_t leastBytes) {
+    if (const ClientId* id = ClientOf(peer)) {
+        refusedMessagesLog_.Note(clock_->Now(), "refused a message of at least " + std::to_string(leastBytes) +
+                                                    " bytes from client " + *id + ": over the " +
+                                                    std::to_string(options_.maxMessageBytes) + "-byte bound");
+    }
 }
 
 void LiteNetServer::Deliver(const ClientId& client, const NodeRef& frame) {

@@ -24,7 +24,8 @@ using ClientId = std::string;
 // and requests carry a positive message id. Everything else is dropped and counted.
 //
 // Sends to a client that is gone (or closing) are dropped: a client's end is told once,
-// through OnRemovePeer. Main loop thread only.
+// through OnRemovePeer. A connection that does not sign in within the port's deadline, or
+// stops reading what is sent to it, is closed. Main loop thread only.
 class NetworkServer {
 public:
     using NotifyHandler =
@@ -69,6 +70,10 @@ public:
     // The reply to a request: its id, its route, the reply body; sent reliable and ordered.
     virtual void ResponseToClient(const ClientId& client, std::int32_t msgId, std::string_view route,
                                   const Kestrum::NodeRef& data) = 0;
+
+    // The client has signed in: it is no longer closed for staying anonymous past the port's
+    // sign-in deadline. Unknown clients are ignored.
+    virtual void ClientSignedIn(const ClientId& client) = 0;
 
     // Closes one connection (a kick); OnRemovePeer follows in a later Update, and frames of the
     // client still queued are dropped.

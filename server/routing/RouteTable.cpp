@@ -16,6 +16,14 @@ void RouteTable::CheckFree(const std::string& route) const {
 }
 
 void RouteTable::AddRequest(std::string route, Access access, RequestHandler handler) {
+    AddDeferredRequest(
+        std::move(route), access,
+        [handler = std::move(handler)](ClientSession& client, const Kestrum::NodeRef& data, const PendingReply& reply) {
+            reply.Send(handler(client, data));
+        });
+}
+
+void RouteTable::AddDeferredRequest(std::string route, Access access, DeferredHandler handler) {
     CheckFree(route);
     requests_.emplace(std::move(route), Request{access, std::move(handler)});
 }

@@ -2,6 +2,7 @@
 
 #include "messaging/json/JSONNode.hpp"
 #include "server/routing/ClientSession.hpp"
+#include "server/routing/PendingReply.hpp"
 
 #include <functional>
 #include <string>
@@ -16,15 +17,19 @@ enum class Access { Anyone, SignedIn };
 
 // The routes of one port: each name is a request or a notification, with its handler.
 // Handlers get the sender's session and the body (always an object, hostile: check every
-// member). A request handler returns the reply body; what it throws becomes errors::Internal.
+// member). A request handler returns the reply body; a deferred request handler sends it
+// through the PendingReply it is given, at once or later, exactly once. What a handler throws
+// before replying becomes errors::Internal.
 class RouteTable {
 public:
     using RequestHandler = std::function<Kestrum::NodeRef(ClientSession& client, const Kestrum::NodeRef& data)>;
+    using DeferredHandler =
+        std::function<void(ClientSession& client, const Kestrum::NodeRef& data, const PendingReply& reply)>;
     using NotificationHandler = std::function<void(ClientSession& client, const Kestrum::NodeRef& data)>;
 
     struct Request {
         Access access = Access::SignedIn;
-        RequestHandler handler;
+        DeferredHandler handler; // a RequestHandler replies through it at once
     };
     struct Notification {
         Access access = Access::SignedIn;
@@ -33,6 +38,7 @@ public:
 
     // Throw std::logic_error for a name that is taken (by either kind) or is no route name.
     void AddRequest(std::string route, Access access, RequestHandler handler);
+    void AddDeferredRequest(std::string route, Access access, DeferredHandler handler);
     void AddNotification(std::string route, Access access, NotificationHandler handler);
 
     [[nodiscard]] const Request* FindRequest(std::string_view route) const;

@@ -49,7 +49,8 @@ Router::~Router() {
 
 void Router::OnRequest(const net::ClientId& client, std::int32_t msgId, const std::string& route, const NodeRef& data) {
     ClientSession& session = clients_.Open(client, network_);
-    network_.ResponseToClient(client, msgId, route, Answer(session, route, data));
+    const PendingReply reply(network_, clients_, client, msgId, route);
+    Answer(session, route, data, reply);
 }
 
 void Router::LogUnknown(std::string_view what, const std::string& route, const net::ClientId& client) {
@@ -60,23 +61,26 @@ void Router::LogUnknown(std::string_view what, const std::string& route, const n
     Log(std::string(what) + " " + name + " from client " + client + ": unknown route (logged once)");
 }
 
-NodeRef Router::Answer(ClientSession& session, const std::string& route, const NodeRef& data) {
+void Router::Answer(ClientSession& session, const std::string& route, const NodeRef& data, const PendingReply& reply) {
     const RouteTable::Request* request = routes_.FindRequest(route);
     if (request == nullptr) {
         LogUnknown("request", route, session.id);
-        return accounts::Replies::Failure(errors::UnknownRoute);
+        reply.Send(accounts::Replies::Failure(errors::UnknownRoute));
+        return;
     }
     if (request->access == Access::SignedIn && !session.SignedIn()) {
-        return accounts::Replies::Failure(errors::NotSignedIn);
+        reply.Send(accounts::Replies::Failure(errors::NotSignedIn));
+        return;
     }
     try {
-        return request->handler(session, data);
+        request->handler(session, data, reply);
+        return;
     } catch (const std::exception& failure) {
         Log(route + " from client " + session.id + " failed: " + failure.what());
     } catch (...) {
         Log(route + " from client " + session.id + " failed");
     }
-    return accounts::Replies::Failure(errors::Internal);
+    reply.Send(accounts::Replies::Failure(errors::Internal)); // dropped if the handler replied before it threw
 }
 
 void Router::OnNotification(const net::ClientId& client, const std::string& route, const NodeRef& data) {

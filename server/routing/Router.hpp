@@ -14,8 +14,9 @@
 namespace server::routing {
 
 // Dispatches one port's messages to its services. Every request gets exactly one reply with
-// its msgId and route: the handler's, or {"ok": false, "err": code} with a code of
-// RouterErrors.hpp when the route is unknown, needs a sign-in, or its handler fails. A
+// its msgId and route: the handler's (a deferred handler's later), or {"ok": false, "err":
+// code} with a code of RouterErrors.hpp when the route is unknown, needs a sign-in, or its
+// handler fails. A
 // notification without a usable handler is dropped and logged (an unknown route name once).
 // Nothing a client sends escapes as an exception.
 //
@@ -37,8 +38,8 @@ public:
     void OnRemoved(const net::ClientId& client);
 
 private:
-    [[nodiscard]] Kestrum::NodeRef Answer(ClientSession& session, const std::string& route,
-                                          const Kestrum::NodeRef& data);
+    void Answer(ClientSession& session, const std::string& route, const Kestrum::NodeRef& data,
+                const PendingReply& reply);
     void LogUnknown(std::string_view what, const std::string& route, const net::ClientId& client);
 
     net::NetworkServer& network_;

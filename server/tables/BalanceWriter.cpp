@@ -1,13 +1,13 @@
 #include "server/tables/BalanceWriter.hpp"
 
 #include "server/tables/TablesLog.hpp"
+#include "world/TimeUtil.hpp"
 
 #include <exception>
 #include <string>
 
 namespace server::tables {
 
-using accounts::BalanceResult;
 using accounts::BalanceStatus;
 
 namespace {
@@ -25,33 +25,68 @@ namespace {
     }
 }
 
-} // namespace
-
-bool BalanceWriter::Write(std::int64_t userId, StoredProgress& stored, const RozIz::Libs::Player& player) {
-    return WriteValues(userId, stored, {player.Cash, player.Level, player.Exp});
+[[nodiscard]] StoredProgress ProgressOf(const RozIz::Libs::Player& player) {
+    return {player.Cash, player.Level, player.Exp};
 }
 
-bool BalanceWriter::WriteValues(std::int64_t userId, StoredProgress& stored, const StoredProgress& owed) {
-    // Both parts are tried: a refused balance must not hold back the level.
-    const bool cash = WriteCash(userId, stored, owed.cash);
-    const bool progress = WriteProgress(userId, stored, owed.level, owed.exp);
-    return cash && progress;
+// What the store is asked for: the cash as a change (none for a table cash below 0, which is
+// never written), the level and experience when they changed.
+[[nodiscard]] accounts::ProgressWrite Request(const BalanceWriter::SeatWrite& write) {
+    const StoredProgress& stored = *write.stored;
+    accounts::ProgressWrite request{.userId = write.userId, .cashChange = 0, .level = std::nullopt, .exp = 0};
+    if (write.owed.cash >= 0) {
+        // Both are at least 0, so the difference fits.
+        request.cashChange = write.owed.cash - stored.cash;
+    }
+    if (write.owed.level != stored.level || write.owed.exp != stored.exp) {
+        request.level = write.owed.level;
+        request.exp = write.owed.exp;
+    }
+    return request;
+}
+
+} // namespace
+
+BalanceWriter::BalanceWriter(accounts::AccountStore& store, std::int64_t retryIntervalMs)
+    : store_(store), retryIntervalMs_(retryIntervalMs) {}
+
+bool BalanceWriter::Write(std::int64_t userId, StoredProgress& stored, const RozIz::Libs::Player& player) {
+    const SeatWrite write{userId, &stored, ProgressOf(player)};
+    return Commit({&write, 1}, RozIz::Libs::TimeUtil::TimeStamp()).front();
 }
 
 bool BalanceWriter::WriteOnLeave(std::int64_t userId, StoredProgress stored, const RozIz::Libs::Player& player) {
-    const StoredProgress owed{player.Cash, player.Level, player.Exp};
-    if (WriteValues(userId, stored, owed)) {
+    if (Write(userId, stored, player)) {
         return true;
     }
     Log("user " + std::to_string(userId) + " left with a write owed: kept and tried again");
-    unwritten_.insert_or_assign(userId, Unwritten{stored, owed});
+    unwritten_.insert_or_assign(userId, Unwritten{stored, ProgressOf(player)});
     return false;
 }
 
-void BalanceWriter::RetryUnwritten() {
-    for (auto entry = unwritten_.begin(); entry != unwritten_.end();) {
-        entry = WriteValues(entry->first, entry->second.stored, entry->second.owed) ? unwritten_.erase(entry)
-                                                                                    : std::next(entry);
+void BalanceWriter::WriteStep(std::int64_t nowMs, std::span<const SeatWrite> seats) {
+    std::vector<SeatWrite> writes;
+    for (const SeatWrite& seat : seats) {
+        if (seat.owed != *seat.stored && Due(seat.userId, nowMs)) {
+            writes.push_back(seat);
+        }
+    }
+    for (auto& [userId, owed] : unwritten_) {
+        if (Due(userId, nowMs)) {
+            writes.push_back({userId, &owed.stored, owed.owed});
+        }
+    }
+    if (writes.empty()) {
+        return;
+    }
+    const std::vector<bool> written = Commit(writes, nowMs);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (written[i]) {
+            const auto kept = unwritten_.find(writes[i].userId);
+            if (kept != unwritten_.end() && &kept->second.stored == writes[i].stored) {
+                unwritten_.erase(kept);
+            }
+        }
     }
 }
 
@@ -60,57 +95,72 @@ bool BalanceWriter::Settle(std::int64_t userId) {
     if (found == unwritten_.end()) {
         return true;
     }
-    if (!WriteValues(userId, found->second.stored, found->second.owed)) {
+    const SeatWrite write{userId, &found->second.stored, found->second.owed};
+    if (!Commit({&write, 1}, RozIz::Libs::TimeUtil::TimeStamp()).front()) {
         return false;
     }
     unwritten_.erase(found);
     return true;
 }
 
-bool BalanceWriter::WriteCash(std::int64_t userId, StoredProgress& stored, std::int64_t cash) {
-    if (cash == stored.cash) {
-        return true;
-    }
-    const std::string who = "user " + std::to_string(userId);
-    if (cash < 0) {
-        Log("balance of " + who + " not written: table cash " + std::to_string(cash) + " is below 0");
-        return false;
-    }
-    // Both are at least 0, so the difference and its negation fit.
-    const std::int64_t change = cash - stored.cash;
-    try {
-        const BalanceResult result = change > 0 ? store_.Credit(userId, change) : store_.TryDebit(userId, -change);
-        if (!result.Ok()) {
-            Log("balance change " + std::to_string(change) + " of " + who + " not written: " + Why(result.status));
-            return false;
-        }
-    } catch (const std::exception& failure) {
-        Log("balance change " + std::to_string(change) + " of " + who + " not written: " + failure.what());
-        return false;
-    }
-    stored.cash = cash;
-    return true;
+bool BalanceWriter::Due(std::int64_t userId, std::int64_t nowMs) const {
+    const auto waiting = retryAtMs_.find(userId);
+    // A clock set back to before the failure does not hold the write for that long.
+    return waiting == retryAtMs_.end() || nowMs >= waiting->second || nowMs < waiting->second - retryIntervalMs_;
 }
 
-bool BalanceWriter::WriteProgress(std::int64_t userId, StoredProgress& stored, std::int32_t level, std::int64_t exp) {
-    if (level == stored.level && exp == stored.exp) {
-        return true;
+std::vector<bool> BalanceWriter::Commit(std::span<const SeatWrite> writes, std::int64_t nowMs) {
+    std::vector<accounts::ProgressWrite> requests;
+    requests.reserve(writes.size());
+    for (const SeatWrite& write : writes) {
+        requests.push_back(Request(write));
     }
-    const std::string who = "user " + std::to_string(userId);
+    std::vector<bool> written(writes.size(), false);
+    std::vector<accounts::ProgressWriteResult> results;
     try {
-        // The store refuses a negative level or experience.
-        if (store_.SetProgress(userId, level, exp) != accounts::UpdateStatus::Updated) {
-            Log("level " + std::to_string(level) + " and experience " + std::to_string(exp) + " of " + who +
-                " not written: refused");
-            return false;
-        }
+        results = store_.WriteProgress(requests);
     } catch (const std::exception& failure) {
-        Log("level of " + who + " not written: " + failure.what());
-        return false;
+        Log("balances of " + std::to_string(writes.size()) + " players not written: " + failure.what());
+        for (const SeatWrite& write : writes) {
+            retryAtMs_[write.userId] = nowMs + retryIntervalMs_;
+        }
+        return written;
     }
-    stored.level = level;
-    stored.exp = exp;
-    return true;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        written[i] = Apply(writes[i], results[i]);
+        if (written[i]) {
+            retryAtMs_.erase(writes[i].userId);
+        } else {
+            retryAtMs_[writes[i].userId] = nowMs + retryIntervalMs_;
+        }
+    }
+    return written;
+}
+
+bool BalanceWriter::Apply(const SeatWrite& write, const accounts::ProgressWriteResult& result) {
+    StoredProgress& stored = *write.stored;
+    const std::string who = "user " + std::to_string(write.userId);
+    bool whole = true;
+    if (write.owed.cash < 0) {
+        Log("balance of " + who + " not written: table cash " + std::to_string(write.owed.cash) + " is below 0");
+        whole = false;
+    } else if (result.cash == BalanceStatus::Ok) {
+        stored.cash = write.owed.cash;
+    } else {
+        Log("balance change " + std::to_string(write.owed.cash - stored.cash) + " of " + who +
+            " not written: " + Why(result.cash));
+        whole = false;
+    }
+    if (result.progress == accounts::UpdateStatus::Updated) {
+        stored.level = write.owed.level;
+        stored.exp = write.owed.exp;
+    } else {
+        // The store refuses a negative level or experience.
+        Log("level " + std::to_string(write.owed.level) + " and experience " + std::to_string(write.owed.exp) + " of " +
+            who + " not written: refused");
+        whole = false;
+    }
+    return whole;
 }
 
 std::optional<std::int64_t> BalanceWriter::StoredBalance(std::int64_t userId) {

@@ -48,7 +48,7 @@ TableService::TableService(accounts::AccountStore& store, lobby::JackpotBook& ja
     : store_(store),
       config_(std::move(config)),
       settings_(Checked(std::move(settings))),
-      balances_(store),
+      balances_(store, settings_.writeRetryIntervalMs),
       jackpots_(jackpots) {}
 
 void TableService::AddRoutes(routing::RouteTable& routes) {
@@ -76,6 +76,15 @@ Table* TableService::SeatedTable(const net::ClientId& client) {
         return nullptr;
     }
     return table->second.get();
+}
+
+bool TableService::HoldsBalance(std::int64_t userId) {
+    for (const auto& [key, table] : tables_) {
+        if (table->SeatOfUser(userId) != nullptr) {
+            return true;
+        }
+    }
+    return !balances_.Settle(userId);
 }
 
 NodeRef TableService::Play(ClientSession& client, const NodeRef& data) {
@@ -205,14 +214,18 @@ void TableService::OnClientRemoved(const ClientSession& client) {
 
 void TableService::Tick(std::int64_t nowMs) {
     StepTables(nowMs);
-    if (nowMs - lastPersistMs_ >= settings_.persistIntervalMs || nowMs < lastPersistMs_) {
-        lastPersistMs_ = nowMs;
-        for (auto& [key, table] : tables_) {
-            table->PersistAll();
-        }
-        balances_.RetryUnwritten();
-    }
+    WriteBalances(nowMs);
     DropEmptyTables();
+}
+
+// Group commit: one transaction for every table's seats, so the cost is one commit per step
+// whatever the number of players.
+void TableService::WriteBalances(std::int64_t nowMs) {
+    stepWrites_.clear();
+    for (auto& [key, table] : tables_) {
+        table->CollectWrites(stepWrites_);
+    }
+    balances_.WriteStep(nowMs, stepWrites_);
 }
 
 void TableService::StepTables(std::int64_t nowMs) {

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace server::tables {
 
@@ -38,13 +39,18 @@ public:
     void AddRoutes(routing::RouteTable& routes) override;
     // The connection's player leaves its table (reason Disconnect), its balance written.
     void OnClientRemoved(const routing::ClientSession& client) override;
-    // Steps every table, writes the seated players' balances every persistIntervalMs, drops
-    // empty tables. A table whose step fails sends its players away and goes.
+    // Steps every table, writes what the seated players' play changed (shots since the last
+    // tick included) in one transaction for all tables, drops empty tables. A table whose step
+    // fails sends its players away and goes.
     void Tick(std::int64_t nowMs) override;
 
     [[nodiscard]] std::size_t TableCount() const { return tables_.size(); }
     // The table the client is seated at, or null.
     [[nodiscard]] Table* SeatedTable(const net::ClientId& client);
+    // Whether the tables own the account's balance: it sits at a table (whose world holds
+    // the live balance, written back as changes), or a leave's write is still owed after one
+    // more try. Other balance changes (the shop) wait until this is false.
+    [[nodiscard]] bool HoldsBalance(std::int64_t userId);
 
 private:
     [[nodiscard]] Kestrum::NodeRef Play(routing::ClientSession& client, const Kestrum::NodeRef& data);
@@ -64,6 +70,7 @@ private:
     // The key of an open table of the room on that network with a free seat, or of a new one.
     [[nodiscard]] TableKey OpenTable(std::int32_t room, net::NetworkServer& network);
     void StepTables(std::int64_t nowMs);
+    void WriteBalances(std::int64_t nowMs);
     void DropEmptyTables();
 
     accounts::AccountStore& store_;
@@ -76,7 +83,7 @@ private:
     // Where each seated connection sits; checked against the table's seats on use (a table
     // also seats players off by itself, for idle time).
     std::unordered_map<net::ClientId, TableKey> tableOfClient_;
-    std::int64_t lastPersistMs_ = 0;
+    std::vector<BalanceWriter::SeatWrite> stepWrites_; // kept for its room
 };
 
 } // namespace server::tables

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/tables/TableRecorder.hpp"
 #include "world/RandomSource.hpp"
 
 #include <cstddef>
@@ -18,14 +19,17 @@ using RandomFactory = std::function<std::unique_ptr<RozIz::Libs::RandomSource>()
 struct TableSettings {
     // The worlds' server number; above 0 makes them server worlds.
     std::int32_t serverId = 1;
-    // Seated players' balances, levels and experience are written to the store this often
-    // (and whenever a player leaves), so a crash loses at most this much play.
-    std::int64_t persistIntervalMs = 5000;
+    // Seated players' balances, levels and experience are written at every step of the
+    // server, all tables in one transaction (and whenever a player leaves); a player's write
+    // that the store refused or failed waits this long before the next try.
+    std::int64_t writeRetryIntervalMs = 5000;
     // The longest chat line relayed, in UTF-8 bytes.
     std::size_t chatMaxBytes = 200;
     // Shots a player may fire back to back before Config::MinTimeBetweenShooting spaces them.
     std::int32_t shotBurst = 4;
     RandomFactory makeRandom;
+    // Told of every payout and every stay that ends.
+    TableRecorder recorder;
 };
 
 } // namespace server::tables

@@ -82,6 +82,11 @@ TEST_F(DrawPassTest, ADrawGroupDrawsItsSubtreeAsOneUnitThroughItsViewWithClipsAn
     Add(&canvas, "After", 4);
 
     EXPECT_EQ(Drawn(), (std::vector<TextureId>{2, 3, 4, 1}));
+    const auto units = engine->drawUnits(); // what input dispatch walks, top last
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0].object, &canvas);
+    EXPECT_NE(units[0].group, nullptr);
+    EXPECT_EQ(units[1].object, &world);
     const DrawList& list = *backend.lastFrame();
     EXPECT_EQ(list.Quads()[0].corners[0], (Vec2{1000, 0}));
     EXPECT_EQ(list.Quads()[3].corners[0], (Vec2{20, 20}));

@@ -1,6 +1,7 @@
 #include "EngineTest.hpp"
 
 #include "platform/engine/CloneMap.hpp"
+#include "platform/engine/Colored.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/InstanceSlot.hpp"
 #include "platform/engine/Objects.hpp"
@@ -185,6 +186,33 @@ TEST_F(HierarchyTest, HandlesAndLookupsSkipDestroyedComponents) {
     EXPECT_EQ(object.CreateChild("D").InParent<Probe>(), &second);
     Frames(1);
     EXPECT_EQ(object.components().size(), 1u);
+}
+
+// A component that is also a service other layers look up through a weak registry.
+class Service : public Component, public Colored {
+public:
+    [[nodiscard]] Color color() const override { return Color::Black(); }
+    void SetColor(const Color&) override {}
+};
+
+TEST_F(HierarchyTest, AComponentIsSharedAsAnyOfItsBasesAndFoundSceneWide) {
+    auto& service = scene().CreateRoot("svc").AddComponent<Service>();
+    const std::weak_ptr<Colored> registry = service.Shared<Colored>();
+    EXPECT_EQ(registry.lock().get(), static_cast<Colored*>(&service));
+    EXPECT_EQ(service.Shared<Probe>(), nullptr);
+
+    auto& hidden = engine->scenes().persistentScene().CreateRoot("hidden");
+    hidden.SetActive(false);
+    auto& asleep = hidden.AddComponent<Service>();
+    auto& off = scene().CreateRoot("off").AddComponent<Service>();
+    off.SetEnabled(false);
+    EXPECT_EQ(engine->scenes().FindObjectOfType<Colored>(), &service);
+    EXPECT_EQ(engine->scenes().FindObjectsOfType<Service>().size(), 1u);
+    EXPECT_EQ(engine->scenes().FindObjectsOfType<Service>(true), (std::vector<Service*>{&service, &off, &asleep}));
+
+    Destroy(service.gameObject());
+    Frames(1);
+    EXPECT_EQ(registry.lock(), nullptr); // the engine held the last owner
 }
 
 struct FirstWins : Component {

@@ -24,6 +24,7 @@ public:
     void MessageReceived(Peer& /*peer*/, Packet packet, std::size_t payloadOffset, DeliveryMethod method) override {
         messages.push_back({Packet(packet.begin() + static_cast<std::ptrdiff_t>(payloadOffset), packet.end()), method});
     }
+    void MessageRefused(Peer& /*peer*/, std::size_t leastBytes) override { refused.push_back(leastBytes); }
     Statistics& Stats() override { return stats; }
     const PeerSettings& Settings() const override { return settings; }
     std::int64_t UtcTicks() const override { return 0x0102030405060708; }
@@ -41,6 +42,7 @@ public:
     };
     std::vector<Packet> sent;
     std::vector<Message> messages;
+    std::vector<std::size_t> refused;
     std::vector<DisconnectInfo> disconnects;
     int connectedEvents = 0;
     int sendError = 0;

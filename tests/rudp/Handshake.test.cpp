@@ -176,26 +176,6 @@ TEST_F(Listener, AcceptsTheKeyAndRepeatsTheAcceptForARetry) {
     EXPECT_EQ(manager->PeerCount(), 1u);
 }
 
-TEST_F(Listener, RejectsAWrongKeyUntilShutdownOk) {
-    for (const std::string& key : {std::string("ABCDF"), std::string("abcde"), std::string()}) {
-        SCOPED_TRACE(key);
-        RawEndpoint rejected;
-        rejected.SendTo(server, BuildConnectRequest(0, 2000, key));
-        const auto first = rejected.Receive(1s);
-        ASSERT_TRUE(first.has_value());
-        EXPECT_EQ(ToHex(*first), "07 D0 07 00 00 00 00 00 00");
-        // Resent every 300 ms until answered.
-        const auto again = rejected.Receive(1s);
-        ASSERT_TRUE(again.has_value());
-        EXPECT_EQ(*again, *first);
-        rejected.SendTo(server, Hex("10"));
-        Poll(20ms);
-        (void)rejected.Drain(50ms);
-        EXPECT_TRUE(rejected.Drain(400ms).empty());
-    }
-    EXPECT_TRUE(events.connected.empty());
-}
-
 TEST_F(Listener, AnswersAnotherProtocolIdWithInvalidProtocol) {
     for (const std::int32_t protocol : {8, 10}) {
         SCOPED_TRACE(protocol);
@@ -237,6 +217,125 @@ TEST_F(Listener, UnknownSendersGetPeerNotFoundAndItsConfirmation) {
     EXPECT_EQ(ToHex(Ask(BuildPeerNotFoundCheck(0, 77)).value()), ToHex(BuildPeerNotFoundCheck(1, 77)));
     EXPECT_EQ(ToHex(Ask(BuildDisconnect(0, 77, {}, 508)).value()), "10");
     EXPECT_EQ(manager->PeerCount(), 0u);
+}
+
+// Refusals on a hand-driven clock: the once-a-second answer needs no waiting.
+class RefusingListener : public ::testing::Test {
+protected:
+    void Start(NetManagerOptions options) {
+        options.clock = clock;
+        manager = std::make_unique<NetManager>(events, options);
+        ASSERT_TRUE(manager->Start());
+        server = Loopback(manager->LocalPort());
+    }
+    void SetUp() override { Start(ListenerOptions()); }
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    RecordingListener events;
+    std::unique_ptr<NetManager> manager;
+    Address server;
+};
+
+TEST_F(RefusingListener, AWrongKeyIsAnsweredOnceASecondPerAddressAndLeavesNoPeer) {
+    std::int64_t connectId = 2000;
+    for (const std::string& key : {std::string("ABCDF"), std::string("abcde"), std::string()}) {
+        SCOPED_TRACE(key);
+        clock->Advance(1s);
+        RawEndpoint rejected;
+        const Bytes request = BuildConnectRequest(0, ++connectId, key);
+        rejected.SendTo(server, request);
+        const auto answer = rejected.Receive(1s);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(*answer, BuildDisconnect(0, connectId, {}, 508)) << "the Disconnect a rejecting peer sends";
+        // The client's retry within the second, and its ShutdownOk, get nothing back.
+        rejected.SendTo(server, request);
+        rejected.SendTo(server, Hex("10"));
+        EXPECT_TRUE(rejected.Drain(100ms).empty());
+        EXPECT_EQ(manager->PeerCount(), 0u);
+    }
+    EXPECT_EQ(manager->GetStatistics().refusedWrongKey, 6u);
+    EXPECT_TRUE(events.connected.empty());
+}
+
+TEST_F(RefusingListener, AWrongKeyFloodFromOneAddressLeavesTheRightKeyItsPlace) {
+    // Twice the peer table, from many ports of one address, well within one second.
+    std::vector<std::unique_ptr<RawEndpoint>> flooders;
+    for (int i = 0; i < 16; ++i)
+        flooders.push_back(std::make_unique<RawEndpoint>());
+    for (std::int64_t i = 0; i < 128; ++i)
+        flooders[static_cast<std::size_t>(i) % flooders.size()]->SendTo(server,
+                                                                        BuildConnectRequest(0, 5000 + i, "XXXXX"));
+    std::size_t answers = 0;
+    for (const auto& flooder : flooders)
+        answers += flooder->Drain(20ms).size();
+    EXPECT_EQ(answers, 1u);
+
+    RawEndpoint honest;
+    honest.SendTo(server, BuildConnectRequest(0, 9000, Key));
+    const auto accept = honest.Receive(1s);
+    ASSERT_TRUE(accept.has_value());
+    EXPECT_EQ(KindOf((*accept)[0]), PacketProperty::ConnectAccept);
+    EXPECT_EQ(manager->PeerCount(), 1u);
+    EXPECT_EQ(manager->GetStatistics().refusedWrongKey, 128u);
+}
+
+TEST_F(RefusingListener, ConnectionsOverTheBoundsAreRefusedWithoutAPeer) {
+    NetManagerOptions options = ListenerOptions();
+    options.bindAddressV4 = "0.0.0.0"; // reachable from 127.0.0.2 as well
+    options.maxConnections = 3;
+    options.maxConnectionsPerAddress = 2;
+    manager.reset();
+    Start(options);
+    const Address second = Address::V4({127, 0, 0, 2}, 0);
+    struct Attempt {
+        Address from;
+        bool accepted;
+    };
+    const std::vector<Attempt> attempts{
+        {Loopback(0), true}, {Loopback(0), true}, {Loopback(0), false}, {second, true}, {second, false}};
+    std::vector<std::unique_ptr<RawEndpoint>> clients;
+    std::int64_t connectId = 7000;
+    for (const Attempt& attempt : attempts) {
+        clock->Advance(1s); // each refusal is answered
+        auto& client = *clients.emplace_back(std::make_unique<RawEndpoint>(attempt.from));
+        client.SendTo(server, BuildConnectRequest(0, ++connectId, Key));
+        const auto answer = client.Receive(1s);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(KindOf((*answer)[0]), attempt.accepted ? PacketProperty::ConnectAccept : PacketProperty::Disconnect);
+    }
+    EXPECT_EQ(manager->PeerCount(), 3u);
+    EXPECT_EQ(manager->GetStatistics().refusedNoRoom, 2u);
+}
+
+TEST_F(RefusingListener, ReliableSendsPastTheQueueBoundAreRefusedUntilAcknowledged) {
+    NetManagerOptions options = ListenerOptions();
+    options.maxQueuedBytes = 2000;
+    manager.reset();
+    Start(options);
+    RawEndpoint client;
+    client.SendTo(server, BuildConnectRequest(0, 1000, Key));
+    ASSERT_TRUE(client.Receive(1s).has_value());
+    ASSERT_TRUE(PollUntil(
+        {manager.get()}, [&] { return !events.connected.empty(); }, 2s));
+    const NetPeer peer = events.connected[0];
+
+    const Bytes message(1000, 0x42); // three pieces, 1030 bytes with their headers
+    EXPECT_EQ(peer.Send(message, DeliveryMethod::ReliableOrdered), SendResult::Queued);
+    EXPECT_EQ(peer.Send(message, DeliveryMethod::ReliableUnordered), SendResult::QueueFull);
+    EXPECT_EQ(peer.Send(Bytes(100, 1), DeliveryMethod::Unreliable), SendResult::Queued) << "only reliable bytes wait";
+    EXPECT_EQ(peer.State(), ConnectionState::Connected);
+
+    // Acknowledged once the three pieces are out (an ack ahead of them would free nothing).
+    std::size_t received = 0;
+    while (received < 1030) {
+        const auto datagram = client.Receive(2s);
+        ASSERT_TRUE(datagram.has_value());
+        received += datagram->size();
+    }
+    client.SendTo(server, Hex("02 00 00 02 07 00 00 00 00 00 00 00 00")); // sequences 0, 1, 2 received
+    EXPECT_TRUE(PollUntil(
+        {manager.get()}, [&] { return peer.Send(message, DeliveryMethod::ReliableOrdered) == SendResult::Queued; },
+        2s));
 }
 
 } // namespace

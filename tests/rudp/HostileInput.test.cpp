@@ -131,18 +131,27 @@ TEST_F(HostileInput, EachMalformedDatagramIsDroppedAndCounted) {
     EXPECT_TRUE(StillDelivers(3));
 }
 
-TEST_F(HostileInput, CraftedFragmentHeadersCannotGrowMemory) {
-    // Every datagram opens a new 65535-part message on channel 0, in sequence order.
-    for (std::uint16_t i = 0; i < 300; ++i) {
+TEST_F(HostileInput, CraftedFragmentHeadersAreRefusedThenEndTheConnection) {
+    // Every datagram opens a new 65535-part message on channel 0, in sequence order: each is
+    // refused at once, and its record counts against the 128 messages a peer may have open.
+    for (std::uint16_t i = 0; i < 200 && events.disconnected.empty(); ++i) {
         Bytes fragment = Hex("81 00 00 00 00 00 00 00 FF FF");
         WriteU16(fragment, 1, i);
         WriteU16(fragment, 4, i);
         fragment.resize(500, 0x55);
         (void)SendAndWait(fragment); // one at a time: a lost one would stall the sequence
+        manager->PollEvents();
     }
     const Statistics stats = manager->GetStatistics();
-    EXPECT_GT(stats.droppedFragmentLimit, 250u);
-    EXPECT_TRUE(StillDelivers(300));
+    EXPECT_EQ(stats.messagesRefused, 128u);
+    ASSERT_EQ(events.disconnected.size(), 1u);
+    EXPECT_EQ(events.disconnected[0].info.reason, DisconnectReason::ReassemblyLimit);
+    EXPECT_TRUE(events.received.empty());
+    // The remote hears that the connection is over.
+    bool told = false;
+    for (const Bytes& datagram : attacker.Drain(200ms))
+        told = told || KindOf(datagram[0]) == PacketProperty::Disconnect;
+    EXPECT_TRUE(told);
 }
 
 } // namespace

@@ -66,6 +66,21 @@ TEST(ReliableChannelSender, NeverMoreThan64Unacked) {
     EXPECT_EQ(stats.acksIgnored, 0u);
 }
 
+TEST(ReliableChannelSender, CountsQueuedBytesUntilTheyAreAcked) {
+    ReliableChannel sender(2, true);
+    Statistics stats;
+    Capture out;
+    for (std::uint32_t i = 0; i < 100; ++i)
+        sender.Enqueue(Message(2, i)); // 8 bytes each
+    EXPECT_EQ(sender.QueuedBytes(), 800u);
+    sender.Flush(SteadyTime{}, 27ms, out, stats);
+    EXPECT_EQ(sender.QueuedBytes(), 800u) << "sent is not acknowledged";
+    sender.ProcessAck(AckFor(2, 0, 0x3FF), stats);
+    EXPECT_EQ(sender.QueuedBytes(), 720u);
+    sender.ProcessAck(AckFor(2, 0, 0x3FF), stats); // a repeat frees nothing twice
+    EXPECT_EQ(sender.QueuedBytes(), 720u);
+}
+
 TEST(ReliableChannelSender, ResendsAfterTheDelayOnTheTickGrid) {
     ReliableChannel sender(0, false);
     Statistics stats;

@@ -40,13 +40,15 @@ bool PollUntil(const std::vector<NetManager*>& managers, const std::function<boo
     }
 }
 
-RawEndpoint::RawEndpoint() {
-    auto bound = detail::UdpSocket::Bind(Loopback(0));
+RawEndpoint::RawEndpoint(const Address& localAddress) {
+    auto bound = detail::UdpSocket::Bind(localAddress);
     if (!bound) throw std::runtime_error("cannot bind a loopback socket");
     socket = std::move(*bound);
+    const auto& octets = localAddress.Octets();
+    local = Address::V4({octets[0], octets[1], octets[2], octets[3]}, socket.LocalPort());
 }
 
-Address RawEndpoint::LocalAddress() const { return Loopback(socket.LocalPort()); }
+Address RawEndpoint::LocalAddress() const { return local; }
 
 void RawEndpoint::SendTo(const Address& to, const Bytes& datagram) const { EXPECT_EQ(socket.SendTo(to, datagram), 0); }
 

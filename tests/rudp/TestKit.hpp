@@ -30,6 +30,7 @@ public:
     void OnNetworkReceive(const NetPeer& peer, ReceivedMessage& message) override {
         received.push_back({peer, std::move(message)});
     }
+    void OnMessageRefused(const NetPeer& /*peer*/, std::size_t leastBytes) override { refused.push_back(leastBytes); }
 
     struct Disconnect {
         NetPeer peer;
@@ -42,16 +43,20 @@ public:
     std::vector<NetPeer> connected;
     std::vector<Disconnect> disconnected;
     std::vector<Receive> received;
+    std::vector<std::size_t> refused;
 };
 
 // Polls the managers until done() or the time is up (real time). True when done.
 bool PollUntil(const std::vector<NetManager*>& managers, const std::function<bool()>& done,
                std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
-// A bare UDP socket on 127.0.0.1 that plays the remote end by hand.
+[[nodiscard]] inline Address Loopback(std::uint16_t port) { return Address::V4({127, 0, 0, 1}, port); }
+
+// A bare UDP socket (on 127.0.0.1 unless told another local address) that plays the remote
+// end by hand.
 class RawEndpoint {
 public:
-    RawEndpoint();
+    explicit RawEndpoint(const Address& local = Loopback(0));
     [[nodiscard]] Address LocalAddress() const;
     void SendTo(const Address& to, const Bytes& datagram) const;
     // The next datagram within the wait, with its sender.
@@ -61,8 +66,7 @@ public:
 
 private:
     detail::UdpSocket socket;
+    Address local;
 };
-
-[[nodiscard]] inline Address Loopback(std::uint16_t port) { return Address::V4({127, 0, 0, 1}, port); }
 
 } // namespace rudptest

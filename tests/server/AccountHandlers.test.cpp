@@ -10,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -77,20 +80,49 @@ protected:
 
     AccountHandlers& Handlers() {
         if (!handlers) {
-            handlers = std::make_unique<AccountHandlers>(*store, settings);
+            handlers = std::make_unique<AccountHandlers>(*store, workers, settings);
         }
         return *handlers;
     }
 
+    // The routes as the lobby calls them, waited for until the pool's work is done: a sign-in
+    // route's attempt, bound to the connection when it holds an account.
+    NodeRef SignInVia(void (AccountHandlers::*route)(const NodeRef&, AccountHandlers::SignInDone), const NodeRef& body,
+                      AccountConnection& on, std::string_view name) {
+        std::optional<SignInAttempt> attempt;
+        (Handlers().*route)(body, [&](SignInAttempt made) { attempt = std::move(made); });
+        EXPECT_TRUE(testkit::DeliverUntil(workers, [&] { return attempt.has_value(); }));
+        if (!attempt) {
+            return NodeRef();
+        }
+        return attempt->account ? Handlers().SignIn(std::move(*attempt->account), on, name) : attempt->refusal;
+    }
+    NodeRef Register(const NodeRef& body, AccountConnection& on) {
+        return SignInVia(&AccountHandlers::Register, body, on, "register");
+    }
+    NodeRef Login(const NodeRef& body, AccountConnection& on) {
+        return SignInVia(&AccountHandlers::Login, body, on, "login");
+    }
+    NodeRef QuickLogin(const NodeRef& body, AccountConnection& on) {
+        return SignInVia(&AccountHandlers::QuickLogin, body, on, "quickLogin");
+    }
+    NodeRef ChangePassword(const NodeRef& body, AccountConnection& on) {
+        std::optional<NodeRef> reply;
+        Handlers().ChangePassword(body, on, [&](NodeRef made) { reply = std::move(made); });
+        EXPECT_TRUE(testkit::DeliverUntil(workers, [&] { return reply.has_value(); }));
+        return reply.value_or(NodeRef());
+    }
+
     // A registered account signed in on `connection`; returns the register reply.
     NodeRef SignedIn(std::string_view name = "player_one", std::string_view password = "secret-1") {
-        NodeRef reply = Handlers().Register(RegisterBody(name, password), connection);
+        NodeRef reply = Register(RegisterBody(name, password), connection);
         EXPECT_TRUE(IsOk(reply)) << reply.ToString();
         return reply;
     }
 
     testkit::TempDatabase file;
     std::unique_ptr<AccountStore> store = std::make_unique<AccountStore>(file.Path(), testkit::FastSettings());
+    WorkerPool workers{1}; // stops before the store goes
     std::shared_ptr<JSONObject> meta = JSONObject::Make();
     std::shared_ptr<JSONObject> config = JSONObject::Make();
     std::int64_t nowMs = 1'750'000'000'000;
@@ -130,7 +162,7 @@ TEST_F(AccountHandlersTest, LoginReplyCarriesEverySessionFieldInKinds) {
 TEST_F(AccountHandlersTest, SignInRoutesShareTheReplyAndRotateTheToken) {
     const std::string registered = SignedIn("rotating", "secret-1")["password"]->Value();
     AccountConnection other;
-    const NodeRef login = Handlers().Login(LoginBody("rotating", "secret-1"), other);
+    const NodeRef login = Login(LoginBody("rotating", "secret-1"), other);
     ASSERT_TRUE(IsOk(login));
     EXPECT_EQ(other.userId, connection.userId);
     const std::string loggedIn = login["password"]->Value();
@@ -138,18 +170,37 @@ TEST_F(AccountHandlersTest, SignInRoutesShareTheReplyAndRotateTheToken) {
     EXPECT_TRUE(store->VerifySession("rotating", loggedIn));
 
     AccountConnection device;
-    const NodeRef quick = Handlers().QuickLogin(Body({{"deviceId", "phone-42"},
-                                                      {"platform", "android"},
-                                                      {"language", "vi"},
-                                                      {"appId", "app"},
-                                                      {"vcode", std::int32_t{7}},
-                                                      {"cp", "CP"}}),
-                                                device);
+    const NodeRef quick = QuickLogin(Body({{"deviceId", "phone-42"},
+                                           {"platform", "android"},
+                                           {"language", "vi"},
+                                           {"appId", "app"},
+                                           {"vcode", std::int32_t{7}},
+                                           {"cp", "CP"}}),
+                                     device);
     ASSERT_TRUE(IsOk(quick));
     EXPECT_GT(device.userId, 0);
     EXPECT_TRUE(store->VerifySession(quick["username"]->Value(), quick["password"]->Value()));
-    EXPECT_EQ(Handlers().QuickLogin(Body({{"deviceId", "phone-42"}}), device)["userId"].To<std::int64_t>(),
-              device.userId);
+    EXPECT_EQ(QuickLogin(Body({{"deviceId", "phone-42"}}), device)["userId"].To<std::int64_t>(), device.userId);
+}
+
+TEST_F(AccountHandlersTest, PasswordsAreCheckedOnTheWorkersAndAnsweredOnTheDeliveringThread) {
+    SignedIn("pooled_one", "secret-1");
+    std::optional<std::thread::id> answeredOn;
+    Handlers().Login(LoginBody("pooled_one", "secret-1"), [&](SignInAttempt attempt) {
+        EXPECT_TRUE(attempt.account.has_value());
+        answeredOn = std::this_thread::get_id();
+    });
+    EXPECT_FALSE(answeredOn) << "not inside the call: the password is verified on a worker";
+    ASSERT_TRUE(testkit::DeliverUntil(workers, [&] { return answeredOn.has_value(); }));
+    EXPECT_EQ(*answeredOn, std::this_thread::get_id());
+
+    // A refusal found without the password comes at once.
+    bool refused = false;
+    Handlers().Login(LoginBody("pooled_one", "x"), [&](const SignInAttempt& attempt) {
+        refused = !attempt.account && ErrOf(attempt.refusal) == errors::Login::Invalid;
+    });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(workers.Pending(), 0u);
 }
 
 TEST_F(AccountHandlersTest, ADigitsOnlyPasswordArrivingAsANumberStillWorks) {
@@ -157,7 +208,7 @@ TEST_F(AccountHandlersTest, ADigitsOnlyPasswordArrivingAsANumberStillWorks) {
     ASSERT_TRUE(NodeRef("12345678").As<JSONData>()->IsInteger());
     SignedIn("digits_user", "12345678");
     AccountConnection other;
-    EXPECT_TRUE(IsOk(Handlers().Login(LoginBody("digits_user", "12345678"), other)));
+    EXPECT_TRUE(IsOk(Login(LoginBody("digits_user", "12345678"), other)));
 }
 
 TEST_F(AccountHandlersTest, ErrorCodesTheClientMaps) {
@@ -169,19 +220,14 @@ TEST_F(AccountHandlersTest, ErrorCodesTheClientMaps) {
     };
     AccountConnection fresh;
     const std::vector<Case> cases = {
-        {"register: name taken", Handlers().Register(RegisterBody("existing", "secret-2"), fresh),
-         errors::Register::NameTaken},
-        {"register: 5-character name", Handlers().Register(RegisterBody("abcde", "secret-2"), fresh),
+        {"register: name taken", Register(RegisterBody("existing", "secret-2"), fresh), errors::Register::NameTaken},
+        {"register: 5-character name", Register(RegisterBody("abcde", "secret-2"), fresh), errors::Register::Invalid},
+        {"register: name equals password", Register(RegisterBody("same_same", "same_same"), fresh),
          errors::Register::Invalid},
-        {"register: name equals password", Handlers().Register(RegisterBody("same_same", "same_same"), fresh),
-         errors::Register::Invalid},
-        {"login: wrong password", Handlers().Login(LoginBody("existing", "secret-2"), fresh),
-         errors::Login::WrongCredentials},
-        {"login: unknown name", Handlers().Login(LoginBody("nobody_here", "secret-1"), fresh),
-         errors::Login::WrongCredentials},
-        {"login: name breaks the rule", Handlers().Login(LoginBody("exist.", "secret-1"), fresh),
-         errors::Login::Invalid},
-        {"quickLogin: no device", Handlers().QuickLogin(Body({}), fresh), errors::QuickLogin::Invalid},
+        {"login: wrong password", Login(LoginBody("existing", "secret-2"), fresh), errors::Login::WrongCredentials},
+        {"login: unknown name", Login(LoginBody("nobody_here", "secret-1"), fresh), errors::Login::WrongCredentials},
+        {"login: name breaks the rule", Login(LoginBody("exist.", "secret-1"), fresh), errors::Login::Invalid},
+        {"quickLogin: no device", QuickLogin(Body({}), fresh), errors::QuickLogin::Invalid},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -208,10 +254,10 @@ TEST_F(AccountHandlersTest, DailyBonusOnTheFirstSignInOfADay) {
     EXPECT_EQ(first["bonus"].To<std::int64_t>(), 500);
     EXPECT_EQ(first["cash"].To<std::int64_t>(), testkit::FastSettings().startingCash + 500);
 
-    const NodeRef sameDay = Handlers().Login(LoginBody("bonus_user", "secret-1"), connection);
+    const NodeRef sameDay = Login(LoginBody("bonus_user", "secret-1"), connection);
     EXPECT_FALSE(sameDay->HasKey("bonus"));
     nowMs += MsPerDay;
-    const NodeRef nextDay = Handlers().Login(LoginBody("bonus_user", "secret-1"), connection);
+    const NodeRef nextDay = Login(LoginBody("bonus_user", "secret-1"), connection);
     EXPECT_EQ(nextDay["bonus"].To<std::int64_t>(), 500);
     EXPECT_EQ(nextDay["cash"].To<std::int64_t>(), testkit::FastSettings().startingCash + 1000);
 }
@@ -221,8 +267,7 @@ TEST_F(AccountHandlersTest, ProfileRoutesNeedASignedInConnection) {
     EXPECT_EQ(ErrOf(Handlers().UpdateNickname(Body({{"nickname", "Nick123"}}), nobody)), errors::Nickname::NotSignedIn);
     EXPECT_EQ(ErrOf(Handlers().UpdateProfile(Body({{"avatar", "1"}, {"phone", ""}}), nobody)),
               errors::Profile::NotSignedIn);
-    EXPECT_EQ(ErrOf(Handlers().ChangePassword(Body({{"oldPass", "a"}, {"newPass", "b"}}), nobody)),
-              errors::Profile::NotSignedIn);
+    EXPECT_EQ(ErrOf(ChangePassword(Body({{"oldPass", "a"}, {"newPass", "b"}}), nobody)), errors::Profile::NotSignedIn);
     EXPECT_EQ(ErrOf(Handlers().GetProfile(Body({{"userId", std::int64_t{100001}}}), nobody)),
               errors::Profile::NotSignedIn);
 }
@@ -257,7 +302,7 @@ TEST_F(AccountHandlersTest, UpdateProfileSetsTheAvatarOnly) {
 TEST_F(AccountHandlersTest, ChangePasswordHandsOutANewSessionToken) {
     const std::string before = SignedIn("pass_owner", "old-pass1")["password"]->Value();
     const auto change = [&](const char* oldPass, const char* newPass) {
-        return Handlers().ChangePassword(Body({{"oldPass", oldPass}, {"newPass", newPass}}), connection);
+        return ChangePassword(Body({{"oldPass", oldPass}, {"newPass", newPass}}), connection);
     };
     EXPECT_EQ(ErrOf(change("not-it-1", "new-pass1")), errors::Profile::WrongPassword);
     EXPECT_EQ(ErrOf(change("old-pass1", "new pass")), errors::Profile::Invalid)
@@ -268,7 +313,7 @@ TEST_F(AccountHandlersTest, ChangePasswordHandsOutANewSessionToken) {
     EXPECT_TRUE(store->VerifySession("pass_owner", changed["password"]->Value()));
     EXPECT_FALSE(store->VerifySession("pass_owner", before));
     AccountConnection other;
-    EXPECT_TRUE(IsOk(Handlers().Login(LoginBody("pass_owner", "new-pass1"), other)));
+    EXPECT_TRUE(IsOk(Login(LoginBody("pass_owner", "new-pass1"), other)));
 }
 
 TEST_F(AccountHandlersTest, GetProfileShowsPublicFieldsOnly) {
@@ -316,21 +361,23 @@ TEST_F(AccountHandlersTest, HostileBodiesGetErrorRepliesOnRoute) {
                              {"newPass", huge},
                              {"userId", huge}})},
     };
-    using Route = NodeRef (AccountHandlers::*)(const NodeRef&, AccountConnection&);
+    using Route = std::function<NodeRef(const NodeRef&, AccountConnection&)>;
     const std::pair<const char*, Route> routes[] = {
-        {"login", &AccountHandlers::Login},
-        {"register", &AccountHandlers::Register},
-        {"quickLogin", &AccountHandlers::QuickLogin},
-        {"updateNickname", &AccountHandlers::UpdateNickname},
-        {"updateProfile", &AccountHandlers::UpdateProfile},
-        {"changePassword", &AccountHandlers::ChangePassword},
-        {"getProfile", &AccountHandlers::GetProfile},
+        {"login", [this](const NodeRef& body, AccountConnection& on) { return Login(body, on); }},
+        {"register", [this](const NodeRef& body, AccountConnection& on) { return Register(body, on); }},
+        {"quickLogin", [this](const NodeRef& body, AccountConnection& on) { return QuickLogin(body, on); }},
+        {"updateNickname",
+         [this](const NodeRef& body, AccountConnection& on) { return Handlers().UpdateNickname(body, on); }},
+        {"updateProfile",
+         [this](const NodeRef& body, AccountConnection& on) { return Handlers().UpdateProfile(body, on); }},
+        {"changePassword", [this](const NodeRef& body, AccountConnection& on) { return ChangePassword(body, on); }},
+        {"getProfile", [this](const NodeRef& body, AccountConnection& on) { return Handlers().GetProfile(body, on); }},
     };
     for (const auto& [route, handle] : routes) {
         for (const auto& [why, body] : bodies) {
             SCOPED_TRACE(std::string(route) + ": " + why);
             NodeRef reply;
-            EXPECT_NO_THROW(reply = (Handlers().*handle)(body, connection));
+            EXPECT_NO_THROW(reply = handle(body, connection));
             EXPECT_FALSE(reply["ok"].To<bool>());
             EXPECT_NE(ErrOf(reply), 0);
         }
@@ -345,7 +392,7 @@ TEST_F(AccountHandlersTest, DatabaseFailuresGiveTheInternalCode) {
     }
     platform::log::Capture log;
     AccountConnection other;
-    EXPECT_EQ(ErrOf(Handlers().Login(LoginBody("doomed_one", "secret-1"), other)), errors::Login::Internal);
+    EXPECT_EQ(ErrOf(Login(LoginBody("doomed_one", "secret-1"), other)), errors::Login::Internal);
     EXPECT_EQ(ErrOf(Handlers().UpdateNickname(Body({{"nickname", "Nick1234"}}), connection)),
               errors::Nickname::Internal);
     EXPECT_TRUE(log.Contains("accounts: login failed"));
@@ -358,7 +405,7 @@ TEST_F(AccountHandlersTest, AFailedReplyLeavesTheConnectionSignedOut) {
     settings.meta = []() -> NodeRef { throw std::runtime_error("no meta"); };
     handlers.reset();
     AccountConnection other;
-    EXPECT_EQ(ErrOf(Handlers().Login(LoginBody("half_signed", "secret-1"), other)), errors::Login::Internal);
+    EXPECT_EQ(ErrOf(Login(LoginBody("half_signed", "secret-1"), other)), errors::Login::Internal);
     EXPECT_EQ(other.userId, 0);
 }
 
@@ -366,10 +413,10 @@ TEST_F(AccountHandlersTest, TheLogNeverHoldsPasswordsOrTokens) {
     platform::log::Capture log;
     const NodeRef registered = SignedIn("logged_user", "Hidden-Pass-1");
     AccountConnection other;
-    (void)Handlers().Login(LoginBody("logged_user", "Wrong-Pass-2"), other);
-    const NodeRef login = Handlers().Login(LoginBody("logged_user", "Hidden-Pass-1"), other);
+    (void)Login(LoginBody("logged_user", "Wrong-Pass-2"), other);
+    const NodeRef login = Login(LoginBody("logged_user", "Hidden-Pass-1"), other);
     const NodeRef changed =
-        Handlers().ChangePassword(Body({{"oldPass", "Hidden-Pass-1"}, {"newPass", "Hidden-Pass-3"}}), connection);
+        ChangePassword(Body({{"oldPass", "Hidden-Pass-1"}, {"newPass", "Hidden-Pass-3"}}), connection);
     ASSERT_TRUE(IsOk(changed));
 
     ASSERT_FALSE(log.Lines().empty()) << "the routes do log";

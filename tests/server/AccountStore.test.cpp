@@ -7,6 +7,7 @@
 #include "server/accounts/AccountSchema.hpp"
 #include "server/accounts/SessionToken.hpp"
 #include "server/sqlite/SqliteConnection.hpp"
+#include "server/sqlite/SqliteError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <limits>
 #include <thread>
+#include <vector>
 
 namespace server::accounts {
 namespace {
@@ -243,6 +245,43 @@ TEST_F(AccountStoreTest, ProgressAndOnlineTime) {
     EXPECT_EQ(read->level, 12);
     EXPECT_EQ(read->exp, 3456789);
     EXPECT_EQ(read->onlineTimeMs, MaxInt64) << "saturates";
+}
+
+TEST_F(AccountStoreTest, ProgressWritesGoInOneTransactionWithRefusalsPerWrite) {
+    const Account a = MustRegister("writer_one");
+    const Account b = MustRegister("writer_two");
+    const std::vector<ProgressWrite> writes{
+        {.userId = a.id, .cashChange = 250, .level = 3, .exp = 40},
+        {.userId = b.id, .cashChange = -(b.cash + 1), .level = -1, .exp = 0}, // neither part can be taken
+        {.userId = b.id + 100, .cashChange = 1, .level = std::nullopt, .exp = 0},
+        {.userId = b.id, .cashChange = -100, .level = std::nullopt, .exp = 0},
+    };
+    const auto results = store->WriteProgress(writes);
+    ASSERT_EQ(results.size(), 4U);
+    EXPECT_EQ(results[0].cash, BalanceStatus::Ok);
+    EXPECT_EQ(results[0].progress, UpdateStatus::Updated);
+    EXPECT_EQ(results[1].cash, BalanceStatus::Insufficient);
+    EXPECT_EQ(results[1].progress, UpdateStatus::Invalid);
+    EXPECT_EQ(results[2].cash, BalanceStatus::NoAccount);
+    EXPECT_EQ(results[3].cash, BalanceStatus::Ok);
+    EXPECT_EQ(store->Find(a.id)->cash, a.cash + 250);
+    EXPECT_EQ(store->Find(a.id)->level, 3);
+    EXPECT_EQ(store->Find(b.id)->cash, b.cash - 100);
+    EXPECT_EQ(store->Find(b.id)->level, 1);
+
+    // A statement that fails half-way takes the writes before it along: all or none.
+    {
+        sqlite::SqliteConnection raw(file.Path());
+        raw.Execute(
+            "CREATE TRIGGER no_level_nine AFTER UPDATE OF level ON accounts WHEN NEW.level = 9 "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    }
+    const std::vector<ProgressWrite> doomed{
+        {.userId = a.id, .cashChange = 1000, .level = std::nullopt, .exp = 0},
+        {.userId = b.id, .cashChange = 0, .level = 9, .exp = 0},
+    };
+    EXPECT_THROW((void)store->WriteProgress(doomed), sqlite::SqliteError);
+    EXPECT_EQ(store->Find(a.id)->cash, a.cash + 250) << "rolled back with the failed one";
 }
 
 TEST_F(AccountStoreTest, EverythingSurvivesAReopen) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "server/accounts/AccountStore.hpp"
+#include "server/accounts/WorkerPool.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace server::accounts::testkit {
 
@@ -47,6 +51,20 @@ private:
     AccountStoreSettings settings;
     settings.hashLimits = PasswordHashLimits::Minimum();
     return settings;
+}
+
+// Delivers what the pool has finished until done() holds, or 10 s pass; whether it holds.
+[[nodiscard]] inline bool DeliverUntil(WorkerPool& workers, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        if (workers.DeliverFinished() == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return true;
 }
 
 } // namespace server::accounts::testkit

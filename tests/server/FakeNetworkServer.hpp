@@ -25,6 +25,7 @@ public:
 
     std::vector<Sent> sent;
     std::vector<net::ClientId> removed;
+    std::vector<net::ClientId> signedIn; // every ClientSignedIn, repeats included
     bool disposed = false;
 
     // The reply sent last (the test's request is answered at once).
@@ -57,6 +58,7 @@ public:
                           const Kestrum::NodeRef& data) override {
         sent.push_back({client, msgId, std::string(route), data, Wire(data)});
     }
+    void ClientSignedIn(const net::ClientId& client) override { signedIn.push_back(client); }
     void RemoveClient(const net::ClientId& client) override { removed.push_back(client); }
     void RemoveAllPeers() override {}
 

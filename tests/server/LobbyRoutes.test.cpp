@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,15 @@ constexpr std::uint16_t TablePort = 4444;
 
 class LobbyRoutesTest : public ::testing::Test {
 protected:
-    // The reply to a request whose body is the JSON text.
+    // The reply to a request whose body is the JSON text, once the pool's work is done.
     NodeRef Ask(const std::string& route, std::string_view json, const std::string& client = "1") {
-        network.OnClientRequest(client, ++msgId, route, Kestrum::JSON::Parse(json));
-        return network.Last().data;
+        const std::int32_t id = ++msgId;
+        network.OnClientRequest(client, id, route, Kestrum::JSON::Parse(json));
+        const auto reply = [&] {
+            return std::ranges::find_if(network.sent, [&](const auto& sent) { return sent.msgId == id; });
+        };
+        EXPECT_TRUE(accounts::testkit::DeliverUntil(workers, [&] { return reply() != network.sent.end(); }));
+        return reply() != network.sent.end() ? reply()->data : NodeRef();
     }
     NodeRef Register(const std::string& name, const std::string& client = "1") {
         return Ask("register",
@@ -42,7 +48,8 @@ protected:
 
     accounts::testkit::TempDatabase file;
     accounts::AccountStore store{file.Path(), accounts::testkit::FastSettings()};
-    accounts::AccountHandlers accounts{store};
+    accounts::WorkerPool workers{1};
+    accounts::AccountHandlers accounts{store, workers};
     testkit::FakeNetworkServer network;
     routing::ClientDirectory clients;
     JackpotBook jackpots;
@@ -124,6 +131,56 @@ TEST_F(LobbyRoutesTest, AConnectionSignsInOnceAndKeepsItsAccount) {
     }
     EXPECT_EQ(clients.Find("1")->account.userId, userId) << "still the first account";
     EXPECT_TRUE(store.VerifySession("first_player", token)) << "refused before any new session began";
+}
+
+TEST_F(LobbyRoutesTest, AConnectionHasOnePasswordBeingCheckedAtATime) {
+    const std::string registerBody = R"({"deviceId":"dev-1","username":"busy_player","password":"secret-1"})";
+    network.OnClientRequest("1", ++msgId, "register", Kestrum::JSON::Parse(registerBody));
+    EXPECT_TRUE(network.sent.empty()) << "its password is being hashed";
+    for (const char* route : {"login", "register", "quickLogin"}) {
+        SCOPED_TRACE(route);
+        EXPECT_EQ(ErrOf(Ask(route, registerBody)), errors::Busy) << "answered at once, no more work queued";
+    }
+    EXPECT_EQ(workers.Pending(), 1U);
+    const NodeRef other = Register("other_player", "2");
+    EXPECT_EQ(other["ok"], true) << "other connections are not held up";
+    ASSERT_TRUE(accounts::testkit::DeliverUntil(workers, [&] { return workers.Pending() == 0; }));
+    const auto replies = std::ranges::count_if(network.sent, [](const auto& sent) { return sent.msgId == 1; });
+    EXPECT_EQ(replies, 1);
+    EXPECT_TRUE(clients.Find("1")->SignedIn());
+
+    network.OnClientRequest("1", ++msgId, "changePassword",
+                            Kestrum::JSON::Parse(R"({"oldPass":"secret-1","newPass":"secret-2"})"));
+    EXPECT_EQ(ErrOf(Ask("changePassword", R"({"oldPass":"secret-1","newPass":"secret-3"})")), errors::Busy);
+    ASSERT_TRUE(accounts::testkit::DeliverUntil(workers, [&] { return workers.Pending() == 0; }));
+    EXPECT_FALSE(store.Login("busy_player", "secret-3"));
+    EXPECT_TRUE(store.Login("busy_player", "secret-2"));
+}
+
+TEST_F(LobbyRoutesTest, ASignInCompletesOnlyOnAConnectionStillThereAndSignedOut) {
+    platform::log::Capture log;
+    ASSERT_EQ(Register("first_player")["ok"], true);
+    EXPECT_EQ(network.signedIn, std::vector<net::ClientId>{"1"}) << "the port hears of the sign-in";
+
+    // Gone while its password was checked: nothing is sent, nobody is signed in.
+    network.OnClientRequest("2", ++msgId, "login",
+                            Kestrum::JSON::Parse(R"({"username":"first_player","password":"secret-1"})"));
+    network.OnRemovePeer("2");
+    const std::size_t sent = network.sent.size();
+    ASSERT_TRUE(accounts::testkit::DeliverUntil(workers, [&] { return workers.Pending() == 0; }));
+    EXPECT_EQ(network.sent.size(), sent);
+    EXPECT_EQ(clients.Find("2"), nullptr);
+
+    // Signed in another way meanwhile (a table's "play"): refused, the session token kept.
+    const std::string token = *store.StartSession(clients.Find("1")->account.userId);
+    network.OnClientRequest("3", ++msgId, "login",
+                            Kestrum::JSON::Parse(R"({"username":"first_player","password":"secret-1"})"));
+    clients.Find("3")->account.userId = clients.Find("1")->account.userId;
+    ASSERT_TRUE(accounts::testkit::DeliverUntil(workers, [&] { return workers.Pending() == 0; }));
+    EXPECT_EQ(network.Last().client, "3");
+    EXPECT_EQ(ErrOf(network.Last().data), errors::AlreadySignedIn);
+    EXPECT_TRUE(store.VerifySession("first_player", token));
+    EXPECT_TRUE(log.Contains("lobby: client 3 refused login: signed in meanwhile"));
 }
 
 TEST_F(LobbyRoutesTest, ProfileRoutesActOnTheConnectionsOwnAccount) {

@@ -39,11 +39,20 @@ public:
                           [](ClientSession&, const NodeRef&) -> NodeRef { throw std::runtime_error("bug"); });
         routes.AddNotification("tap", Access::SignedIn,
                                [this](ClientSession& client, const NodeRef&) { taps.push_back(client.id); });
+        // Answered when the test says (as a route whose work runs elsewhere).
+        routes.AddDeferredRequest(
+            "later", Access::Anyone,
+            [this](ClientSession&, const NodeRef&, const PendingReply& reply) { parked.push_back(reply); });
+        routes.AddDeferredRequest("brokenLater", Access::Anyone,
+                                  [](ClientSession&, const NodeRef&, const PendingReply&) {
+                                      throw std::runtime_error("bug before the work");
+                                  });
     }
     void OnClientRemoved(const ClientSession& client) override { removed.push_back(client.id); }
 
     std::vector<std::string> taps;
     std::vector<std::string> removed;
+    std::vector<PendingReply> parked;
 };
 
 class RouterTest : public ::testing::Test {
@@ -96,6 +105,43 @@ TEST_F(RouterTest, EveryRequestGetsOneReplyWithItsId) {
     const std::size_t lines = log.Lines().size();
     EXPECT_TRUE(Refused(Ask("nosuch", JSONObject::Make(), "2"), errors::UnknownRoute));
     EXPECT_EQ(log.Lines().size(), lines) << "a name asked on a timer does not fill the log";
+}
+
+TEST_F(RouterTest, ADeferredRequestGetsExactlyOneReplyWhenItsWorkIsDone) {
+    network.OnClientRequest("1", 41, "later", JSONObject::Make());
+    network.OnClientRequest("2", 42, "later", JSONObject::Make());
+    EXPECT_TRUE(network.sent.empty()) << "nothing until the work is done";
+    ASSERT_EQ(probe.parked.size(), 2U);
+
+    auto body = JSONObject::Make();
+    body->Add("done", true);
+    probe.parked[1].Send(body);
+    probe.parked[1].Send(JSONObject::Make()); // a second answer is dropped
+    const PendingReply copy = probe.parked[0];
+    copy.Send(body);
+    probe.parked[0].Send(JSONObject::Make()); // a copy shares the one reply
+    ASSERT_EQ(network.sent.size(), 2U);
+    EXPECT_EQ(network.sent[0].client, "2");
+    EXPECT_EQ(network.sent[0].msgId, 42);
+    EXPECT_EQ(network.sent[0].route, "later");
+    EXPECT_EQ(network.sent[0].data.ToString(), R"({"done":true})");
+    EXPECT_EQ(network.sent[1].msgId, 41);
+
+    platform::log::Capture log;
+    EXPECT_TRUE(Refused(Ask("brokenLater"), errors::Internal)) << "a handler that throws before its work";
+    EXPECT_TRUE(log.Contains("router: brokenLater from client 1 failed: bug before the work"));
+}
+
+TEST_F(RouterTest, TheReplyTellsThePortOfASignIn) {
+    Ask("echo");
+    EXPECT_TRUE(network.signedIn.empty());
+    Ask("enter");
+    EXPECT_EQ(network.signedIn, std::vector<net::ClientId>{"1"});
+
+    network.OnClientRequest("2", 7, "later", JSONObject::Make());
+    clients.Find("2")->account.userId = 100002; // signed in by the deferred work
+    probe.parked.back().Send(JSONObject::Make());
+    EXPECT_EQ(network.signedIn.back(), "2");
 }
 
 TEST_F(RouterTest, SignInIsPerConnection) {

@@ -10,6 +10,7 @@
 #include "platform/log/Log.hpp"
 #include "server/routing/Router.hpp"
 #include "server/routing/RouterErrors.hpp"
+#include "server/sqlite/SqliteConnection.hpp"
 #include "server/tables/TableErrors.hpp"
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/WorldProbe.hpp"
@@ -188,6 +189,7 @@ TEST_F(TableRoutesTest, PlayChecksItsBodyAndTheSession) {
         EXPECT_TRUE(Pushes(id, "OnEnterPlayer").empty());
     }
     EXPECT_EQ(tables.TableCount(), 0U);
+    EXPECT_TRUE(network.signedIn.empty()) << "no refused connection counts as signed in";
 
     const NodeRef seated = Ask("1", "play", valid);
     EXPECT_EQ(seated["ok"], true);
@@ -195,6 +197,7 @@ TEST_F(TableRoutesTest, PlayChecksItsBodyAndTheSession) {
     ASSERT_NE(tables.SeatedTable("1"), nullptr);
     EXPECT_EQ(tables.SeatedTable("1")->RoomIndex(), 1);
     EXPECT_EQ(clients.Find("1")->account.userId, alice.id);
+    EXPECT_EQ(network.signedIn, std::vector<net::ClientId>{"1"}) << "the port's sign-in deadline is lifted";
 }
 
 TEST_F(TableRoutesTest, AConnectionActsOnlyAsItsOwnPlayer) {
@@ -436,10 +439,10 @@ TEST_F(TableRoutesTest, BalancesGoBackToTheStoreOnceAndOnEveryLeave) {
     for (int i = 0; i < 3; ++i) {
         Shoot("1", ShotBody(1));
     }
-    EXPECT_EQ(StoredCash(alice), 100000) << "not yet";
-    Tick(TableSettings{}.persistIntervalMs);
-    EXPECT_EQ(StoredCash(alice), 99970) << "written every few seconds";
-    Tick(TableSettings{}.persistIntervalMs);
+    EXPECT_EQ(StoredCash(alice), 100000) << "not before the step";
+    Tick(1);
+    EXPECT_EQ(StoredCash(alice), 99970) << "written at the server's next step";
+    Tick(1);
     EXPECT_EQ(StoredCash(alice), 99970) << "and not again";
 
     ASSERT_TRUE(store.Credit(alice.id, 500).Ok()); // a daily bonus on the lobby meanwhile
@@ -463,6 +466,41 @@ TEST_F(TableRoutesTest, BalancesGoBackToTheStoreOnceAndOnEveryLeave) {
     Shoot("2", ShotBody(1));
     network.OnRemovePeer("2");
     EXPECT_EQ(StoredCash(bob), 99980) << "written when the connection ends";
+}
+
+TEST_F(TableRoutesTest, EveryTablesPlayOfAStepGoesInOneCommit) {
+    platform::log::Capture log;
+    const Member& alice = Join("alice_player");
+    const Member& bob = Join("bob_player");
+    ASSERT_EQ(Play("1", alice, 1)["ok"], true);
+    ASSERT_EQ(Play("2", bob, 2)["ok"], true);
+    ASSERT_NE(tables.SeatedTable("1"), tables.SeatedTable("2")) << "two tables";
+    {
+        // Bob's write fails inside the transaction: Alice's, at the other table, goes with it.
+        sqlite::SqliteConnection raw(file.Path());
+        raw.Execute(
+            "CREATE TRIGGER refuse_bob AFTER UPDATE OF cash ON accounts WHEN OLD.username = 'bob_player' "
+            "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END");
+    }
+    Shoot("1", ShotBody(1));
+    Shoot("2", ShotBody(1));
+    Tick(1);
+    EXPECT_EQ(StoredCash(alice), 100000);
+    EXPECT_EQ(StoredCash(bob), 100000);
+    EXPECT_TRUE(log.Contains("balances of 2 players not written: "));
+    {
+        sqlite::SqliteConnection raw(file.Path());
+        raw.Execute("DROP TRIGGER refuse_bob");
+    }
+    const std::size_t lines = log.Lines().size();
+    Tick(TableSettings{}.writeRetryIntervalMs - 1);
+    EXPECT_EQ(StoredCash(alice), 100000) << "a failed write waits its interval";
+    EXPECT_EQ(log.Lines().size(), lines) << "and is not logged at every step";
+    Tick(1);
+    EXPECT_LT(PlayerOf("1").Cash, 100000);
+    EXPECT_EQ(StoredCash(alice), PlayerOf("1").Cash);
+    EXPECT_LT(PlayerOf("2").Cash, 100000);
+    EXPECT_EQ(StoredCash(bob), PlayerOf("2").Cash);
 }
 
 TEST_F(TableRoutesTest, AnIdlePlayerIsSentAwayWithItsBalanceWritten) {

@@ -10,6 +10,7 @@
 #include "server/tables/Shot.hpp"
 #include "server/tables/ShotPacer.hpp"
 #include "tests/kit/ScopedValue.hpp"
+#include "tests/kit/WorldProbe.hpp"
 #include "world/Config.hpp"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,8 @@ TEST(JackpotFeed, PaidShotsAddTheRateOfTheirPriceWithFractionsCarried) {
 
 class BalanceWriterTest : public ::testing::Test {
 protected:
+    static constexpr std::int64_t RetryMs = 5000;
+
     BalanceWriterTest() {
         userId = store.Register("writer_player", "secret-1", "dev-1").account.id;
         player.Cash = 100000;
@@ -163,9 +166,10 @@ protected:
     }
     [[nodiscard]] accounts::Account Stored() { return *store.Find(userId); }
 
+    ::testkit::ManualClock clock; // the writer's immediate writes read it
     accounts::testkit::TempDatabase file;
     accounts::AccountStore store{file.Path(), accounts::testkit::FastSettings()};
-    BalanceWriter writer{store};
+    BalanceWriter writer{store, RetryMs};
     std::int64_t userId = 0;
     RozIz::Libs::Player player;
     StoredProgress stored;
@@ -227,12 +231,41 @@ TEST_F(BalanceWriterTest, AWriteOwedWhenThePlayerLeftIsKeptUntilItGoesThrough) {
     EXPECT_FALSE(writer.Settle(userId)) << "the account may not sit down on a stale balance";
 
     ASSERT_TRUE(store.Credit(userId, 5'000).Ok());
-    writer.RetryUnwritten();
+    writer.WriteStep(clock.now + RetryMs - 1, {});
+    EXPECT_EQ(Stored().cash, 5'010) << "a refused write waits its interval";
+    writer.WriteStep(clock.now + RetryMs, {});
     EXPECT_EQ(Stored().cash, 5'010 - 1'000) << "the owed loss of 1000 is written once";
     EXPECT_TRUE(writer.Settle(userId));
-    writer.RetryUnwritten();
+    writer.WriteStep(clock.now + 2 * RetryMs, {});
     EXPECT_EQ(Stored().cash, 4'010) << "and only once";
     EXPECT_TRUE(log.Contains("left with a write owed"));
+}
+
+TEST_F(BalanceWriterTest, AStepWritesOnlyWhatChangedAndARefusedSeatWaitsItsInterval) {
+    platform::log::Capture log;
+    StoredProgress other{100000, 1, 0};
+    const std::int64_t otherId = store.Register("other_player", "secret-1", "dev-1").account.id;
+    const auto step = [&](std::int64_t cash, std::int64_t otherCash) {
+        const BalanceWriter::SeatWrite seats[] = {{userId, &stored, {cash, 1, 0}},
+                                                  {otherId, &other, {otherCash, 1, 0}}};
+        writer.WriteStep(clock.now, seats);
+    };
+    step(99'990, 100'000);
+    EXPECT_EQ(Stored().cash, 99'990);
+    EXPECT_EQ(stored.cash, 99'990);
+
+    ASSERT_TRUE(store.SetBalance(userId, 0).Ok()); // the loss below cannot be covered
+    step(99'000, 100'050);
+    EXPECT_EQ(store.Find(otherId)->cash, 100'050) << "one refusal holds back nobody else";
+    EXPECT_EQ(stored.cash, 99'990) << "still owed";
+    const std::size_t lines = log.Lines().size();
+    clock.now += RetryMs - 1;
+    step(99'000, 100'050);
+    EXPECT_EQ(log.Lines().size(), lines) << "not tried again, not logged again, within the interval";
+    ASSERT_TRUE(store.Credit(userId, 5'000).Ok());
+    clock.now += 1;
+    step(99'000, 100'050);
+    EXPECT_EQ(Stored().cash, 4'010);
 }
 
 } // namespace

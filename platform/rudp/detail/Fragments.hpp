@@ -29,16 +29,34 @@ struct FragmentLimits {
     Duration expiry = std::chrono::seconds(10); // without a new part
 };
 
+// Every piece reaching it was acknowledged to the sender, which never sends it again: a piece
+// that cannot be kept loses its message for good. So a message is refused whole, as soon as
+// a piece shows that it alone passes maxBytes (its pieces are then dropped as they come, and
+// the caller may report it); a message that fits alone but not beside the others in progress
+// is OverLimit, and so is a reassembly that stalls (Expire): the caller ends the connection
+// rather than lose a message it acknowledged.
 class FragmentAssembler {
 public:
-    enum class Outcome : std::uint8_t { Incomplete, Complete, Malformed, OverLimit };
+    enum class Outcome : std::uint8_t {
+        Incomplete, // kept; more pieces to come
+        Complete,   // the message is whole
+        Malformed,  // the piece contradicts itself or its message's other pieces
+        Refused,    // the piece showed its message passes maxBytes alone: refused whole
+        Discarded,  // a piece of a message refused earlier
+        OverLimit,  // no room beside the messages in progress (count or bytes)
+    };
+    struct Result {
+        Outcome outcome = Outcome::Incomplete;
+        std::size_t leastBytes = 0; // Refused: the size the message's pieces announce at least
+    };
 
     explicit FragmentAssembler(FragmentLimits limits = {});
 
     // A fragment (validated to hold the 10-byte header). On Complete, message holds the whole
     // message as one unfragmented Channeled packet: 4-byte header on channelId, then the data.
-    [[nodiscard]] Outcome Add(Bytes fragment, SteadyTime now, Packet& message);
-    // Drops the reassemblies that made no progress for the expiry time; how many.
+    [[nodiscard]] Result Add(Bytes fragment, SteadyTime now, Packet& message);
+    // Forgets what made no progress for the expiry time; how many half-received messages went
+    // (refused ones go without being counted).
     std::size_t Expire(SteadyTime now);
 
     [[nodiscard]] std::size_t InProgress() const { return inProgress.size(); }
@@ -46,15 +64,24 @@ public:
 
 private:
     struct Reassembly {
-        std::vector<Packet> parts; // data of each part; empty until it arrives
+        std::vector<Packet> parts; // data of each part; empty until it arrives (none when refused)
+        std::size_t total = 0;
         std::size_t received = 0;
         std::size_t partSize = 0; // size of every part but the last, once one is seen
         std::size_t cost = 0;     // bytes charged to the budget
         std::uint8_t channelId = 0;
+        bool refused = false;
         SteadyTime lastProgress{};
     };
+    using Entry = std::map<std::uint16_t, Reassembly>::iterator;
 
-    void Release(std::map<std::uint16_t, Reassembly>::iterator it);
+    [[nodiscard]] Result Start(std::uint16_t id, std::size_t part, std::size_t total, std::uint8_t channelId,
+                               Bytes data, SteadyTime now, Packet& message);
+    [[nodiscard]] Result Keep(Entry it, std::size_t part, Bytes data, SteadyTime now, Packet& message);
+    [[nodiscard]] Result Refuse(Entry it, std::size_t leastBytes);
+    [[nodiscard]] Result Discard(Entry it);
+    void Assemble(const Reassembly& reassembly, Packet& message) const;
+    void Release(Entry it);
 
     FragmentLimits limits;
     std::map<std::uint16_t, Reassembly> inProgress; // by fragment id alone, as the peer does

@@ -26,6 +26,7 @@ PeerSettings SettingsFrom(const NetManagerOptions& options) {
     settings.mtuDiscovery = options.mtuDiscovery;
     settings.fragmentLimits =
         FragmentLimits{options.maxReassemblies, options.maxReassemblyBytes, options.reassemblyExpiry};
+    settings.sendReliableAtOnce = !options.acceptConnections;
     return settings;
 }
 
@@ -34,10 +35,24 @@ bool Reportable(int error) { return error != EAGAIN && error != EWOULDBLOCK && e
 // A connect request must fit the smallest MTU.
 constexpr std::size_t MaxKeySize = InitialMtu - ConnectRequestHeaderSize - 4;
 
+// Refused connect requests are answered at most this often per IP address, and so many
+// addresses are remembered at once (a few tens of KiB); past that, refusals go unanswered.
+constexpr Duration RefusalInterval = std::chrono::seconds(1);
+constexpr std::size_t MaxRefusedAddresses = 4096;
+
+bool SameHost(const Address& a, const Address& b) { return a.IsV6() == b.IsV6() && a.Octets() == b.Octets(); }
+
+bool IsReliable(DeliveryMethod method) {
+    return method == DeliveryMethod::ReliableOrdered || method == DeliveryMethod::ReliableUnordered;
+}
+
 } // namespace
 
 Host::Host(NetManagerOptions managerOptions)
-    : options(std::move(managerOptions)), clock(ClockOrSystem(options.clock)), settings(SettingsFrom(options)) {}
+    : options(std::move(managerOptions)),
+      clock(ClockOrSystem(options.clock)),
+      settings(SettingsFrom(options)),
+      refusals(MaxRefusedAddresses, RefusalInterval) {}
 
 bool Host::Open(std::uint16_t port) {
     std::unique_lock lock(stateMutex);
@@ -132,7 +147,7 @@ void Host::Route(const Address& from, Bytes datagram, SteadyTime now) {
         return;
     }
     if (*kind == PacketProperty::ConnectRequest) {
-        OnConnectRequest(from, datagram);
+        OnConnectRequest(from, datagram, now);
         return;
     }
     const auto peer = Find(from);
@@ -187,6 +202,7 @@ void Host::OnUnknownSender(const Address& from, Bytes datagram, PacketProperty k
         return;
     case PacketProperty::ConnectAccept:
     case PacketProperty::InvalidProtocol:
+    case PacketProperty::ShutdownOk: // a refused client's answer: nothing to close, nothing to tell
     case PacketProperty::UnconnectedMessage:
     case PacketProperty::Broadcast:
     case PacketProperty::NatIntroductionRequest:
@@ -202,7 +218,7 @@ void Host::OnUnknownSender(const Address& from, Bytes datagram, PacketProperty k
     }
 }
 
-void Host::OnConnectRequest(const Address& from, Bytes datagram) {
+void Host::OnConnectRequest(const Address& from, Bytes datagram, SteadyTime now) {
     const auto request = ReadConnectRequest(datagram);
     if (!options.acceptConnections || !request) {
         ++stats.droppedConnectRequests;
@@ -212,36 +228,66 @@ void Host::OnConnectRequest(const Address& from, Bytes datagram) {
         (void)SendDatagram(from, BuildSingleByte(PacketProperty::InvalidProtocol));
         return;
     }
+    // Checked before anything else: a wrong key neither takes a slot nor ends a connection.
+    const auto key = ReadConnectKey(request->connectData);
+    if (!key || *key != options.connectionKey) {
+        ++stats.refusedWrongKey;
+        Refuse(from, *request, now);
+        return;
+    }
     std::uint8_t number = request->connectionNumber;
-    if (const auto old = Find(from)) {
-        if (request->connectId == old->ConnectId()) {
-            // A retry: the accept was lost. A rejected one keeps getting its resent Disconnect.
-            if (old->State() == ConnectionState::Connected) {
-                old->ResendAccept();
-            } else {
-                ++stats.droppedConnectRequests;
-            }
-            return;
-        }
-        if (request->connectId < old->ConnectId()) {
+    const auto old = Find(from);
+    if (old && request->connectId == old->ConnectId()) {
+        // A retry: the accept was lost. A closing peer's remote hears its resent Disconnect.
+        if (old->State() == ConnectionState::Connected) {
+            old->ResendAccept();
+        } else {
             ++stats.droppedConnectRequests;
-            return;
         }
+        return;
+    }
+    if (old && request->connectId < old->ConnectId()) {
+        ++stats.droppedConnectRequests;
+        return;
+    }
+    if (old) {
         // A newer connection from the same address replaces the old one, with the next number.
         old->ForceDisconnect(DisconnectReason::RemoteConnectionClose);
         number = static_cast<std::uint8_t>((old->ConnectionNumber() + 1) % MaxConnectionNumber);
         peers.erase(from);
-    } else if (peers.size() >= options.maxPeers) {
+    }
+    if (!HasRoomFor(from)) {
+        ++stats.refusedNoRoom;
+        Refuse(from, *request, now);
+        return;
+    }
+    if (peers.size() >= options.maxPeers) {
         ++stats.droppedConnectRequests;
         return;
     }
     auto peer = std::make_shared<Peer>(static_cast<PeerHost&>(*this), from, nextPeerId++, request->connectId, number);
     peers[from] = peer;
-    const auto key = ReadConnectKey(request->connectData);
-    if (key && *key == options.connectionKey) {
-        peer->Accept();
-    } else {
-        peer->Reject();
+    peer->Accept();
+}
+
+bool Host::HasRoomFor(const Address& from) const {
+    std::size_t connected = 0;
+    std::size_t fromHost = 0;
+    for (const auto& [address, peer] : peers) {
+        if (peer->State() != ConnectionState::Connected) continue;
+        ++connected;
+        fromHost += SameHost(address, from) ? 1 : 0;
+    }
+    const bool full = options.maxConnections != 0 && connected >= options.maxConnections;
+    const bool hostFull = options.maxConnectionsPerAddress != 0 && fromHost >= options.maxConnectionsPerAddress;
+    return !full && !hostFull;
+}
+
+// Answered with the Disconnect a rejecting peer would send, but no peer is made: the client's
+// own retries make up for an answer lost or held back.
+void Host::Refuse(const Address& from, const ConnectRequest& request, SteadyTime now) {
+    if (refusals.TryAnswer(from, now)) {
+        (void)SendDatagram(from, BuildDisconnect(request.connectionNumber, request.connectId, {}, InitialMtu));
     }
 }
 
@@ -305,6 +351,14 @@ void Host::PeerDisconnected(Peer& peer, DisconnectInfo info) {
     event.type = QueuedEvent::Type::Disconnected;
     event.peer = HandleOf(peer);
     event.info = std::move(info);
+    pending.push_back(std::move(event));
+}
+
+void Host::MessageRefused(Peer& peer, std::size_t leastBytes) {
+    QueuedEvent event;
+    event.type = QueuedEvent::Type::Refused;
+    event.peer = HandleOf(peer);
+    event.refusedBytes = leastBytes;
     pending.push_back(std::move(event));
 }
 
@@ -387,10 +441,19 @@ ConnectionState Host::StateOf(const std::weak_ptr<Peer>& weakPeer) {
     return peer ? peer->State() : ConnectionState::Disconnected;
 }
 
+// The caller's thread may write to the socket here (a reliable message sent at once), so a
+// send error's event is published like those of the logic and receive threads.
 SendResult Host::SendTo(const std::weak_ptr<Peer>& weakPeer, Bytes data, DeliveryMethod method) {
-    std::lock_guard lock(stateMutex);
+    std::unique_lock lock(stateMutex);
     const auto peer = weakPeer.lock();
-    return peer ? peer->Send(data, method) : SendResult::NotConnected;
+    if (!peer) return SendResult::NotConnected;
+    if (options.maxQueuedBytes != 0 && IsReliable(method) && peer->State() == ConnectionState::Connected &&
+        peer->QueuedBytes() + data.size() > options.maxQueuedBytes) {
+        return SendResult::QueueFull;
+    }
+    const SendResult result = peer->Send(data, method, clock->Now());
+    Publish(lock);
+    return result;
 }
 
 void Host::Disconnect(const std::weak_ptr<Peer>& weakPeer) {

@@ -20,6 +20,7 @@
 #include "platform/rudp/NetManagerOptions.hpp"
 #include "platform/rudp/NetPeer.hpp"
 #include "platform/rudp/Statistics.hpp"
+#include "platform/rudp/detail/ConnectRefusals.hpp"
 #include "platform/rudp/detail/Peer.hpp"
 #include "platform/rudp/detail/PeerHost.hpp"
 #include "platform/rudp/detail/Socket.hpp"
@@ -29,10 +30,11 @@ namespace platform::rudp::detail {
 using DecodeHook = std::function<std::any(std::span<const std::uint8_t> payload)>;
 
 struct QueuedEvent {
-    enum class Type : std::uint8_t { Connected, Disconnected, Receive, Error } type = Type::Error;
+    enum class Type : std::uint8_t { Connected, Disconnected, Receive, Refused, Error } type = Type::Error;
     NetPeer peer;
     DisconnectInfo info;
     ReceivedMessage message;
+    std::size_t refusedBytes = 0;
     Address address;
     int socketError = 0;
 };
@@ -80,12 +82,15 @@ private:
     void PeerConnected(Peer& peer) override;
     void PeerDisconnected(Peer& peer, DisconnectInfo info) override;
     void MessageReceived(Peer& peer, Packet packet, std::size_t payloadOffset, DeliveryMethod method) override;
+    void MessageRefused(Peer& peer, std::size_t leastBytes) override;
     Statistics& Stats() override { return stats; }
     const PeerSettings& Settings() const override { return settings; }
     std::int64_t UtcTicks() const override { return clock->UtcTicks(); }
 
     void Route(const Address& from, Bytes datagram, SteadyTime now);
-    void OnConnectRequest(const Address& from, Bytes datagram);
+    void OnConnectRequest(const Address& from, Bytes datagram, SteadyTime now);
+    [[nodiscard]] bool HasRoomFor(const Address& from) const;
+    void Refuse(const Address& from, const ConnectRequest& request, SteadyTime now);
     void OnUnknownSender(const Address& from, Bytes datagram, PacketProperty kind);
     void Publish(std::unique_lock<std::mutex>& stateLock);
     [[nodiscard]] NetPeer HandleOf(Peer& peer);
@@ -102,6 +107,7 @@ private:
     std::uint16_t localPort = 0;
     bool open = false;
     std::unordered_map<Address, std::shared_ptr<Peer>, AddressHash> peers;
+    ConnectRefusals refusals;
     int nextPeerId = 0;
     std::int64_t lastConnectId = 0;
     SteadyTime lastTick{};

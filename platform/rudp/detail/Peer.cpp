@@ -47,11 +47,6 @@ void Peer::Accept() {
 
 void Peer::ResendAccept() { SendRaw(BuildConnectAccept(connectId, connectionNumber)); }
 
-void Peer::Reject() {
-    EnterShutdown();
-    SendRaw(shutdownPacket);
-}
-
 void Peer::EnterShutdown() {
     state = ConnectionState::ShutdownRequested;
     shutdownPacket = BuildDisconnect(connectionNumber, connectId, {}, mtu.Mtu());
@@ -59,11 +54,11 @@ void Peer::EnterShutdown() {
     shutdownResendTimer = Duration{};
 }
 
-void Peer::Close() {
+void Peer::Close(DisconnectReason reason) {
     if (state != ConnectionState::Connected && state != ConnectionState::Outcoming) return;
     EnterShutdown();
     SendRaw(shutdownPacket);
-    host.PeerDisconnected(*this, DisconnectInfo{DisconnectReason::DisconnectPeerCalled, 0, {}});
+    host.PeerDisconnected(*this, DisconnectInfo{reason, 0, {}});
 }
 
 void Peer::SendFinalDisconnect() {
@@ -245,8 +240,11 @@ void Peer::OnChanneled(Bytes packet, SteadyTime now) {
         (channelId == 1 ? sequenced : reliableSequenced).ProcessPacket(std::move(copy), delivered, stats);
         break;
     }
-    for (Packet& item : delivered)
+    for (Packet& item : delivered) {
+        // A piece past the reassembly bounds closes the connection: nothing after it is taken.
+        if (state != ConnectionState::Connected) return;
         Deliver(std::move(item), channelId, now);
+    }
 }
 
 void Peer::Deliver(Packet packet, std::uint8_t channelId, SteadyTime now) {
@@ -256,16 +254,27 @@ void Peer::Deliver(Packet packet, std::uint8_t channelId, SteadyTime now) {
         return;
     }
     Packet message;
-    switch (assembler.Add(packet, now, message)) {
+    Statistics& stats = host.Stats();
+    const FragmentAssembler::Result added = assembler.Add(packet, now, message);
+    switch (added.outcome) {
     case FragmentAssembler::Outcome::Complete:
         // Reported with the channel's own method (the peer library reports ReliableUnordered).
         host.MessageReceived(*this, std::move(message), ChanneledHeaderSize, method);
         return;
     case FragmentAssembler::Outcome::Malformed:
-        ++host.Stats().droppedBadFragment;
+        ++stats.droppedBadFragment;
+        return;
+    case FragmentAssembler::Outcome::Refused:
+        ++stats.messagesRefused;
+        ++stats.droppedFragmentLimit;
+        host.MessageRefused(*this, added.leastBytes);
+        return;
+    case FragmentAssembler::Outcome::Discarded:
+        ++stats.droppedFragmentLimit;
         return;
     case FragmentAssembler::Outcome::OverLimit:
-        ++host.Stats().droppedFragmentLimit;
+        ++stats.droppedFragmentLimit;
+        Close(DisconnectReason::ReassemblyLimit);
         return;
     case FragmentAssembler::Outcome::Incomplete:
         return;
@@ -319,7 +328,7 @@ Packet Peer::ChanneledPacket(Bytes data, std::uint8_t channelId) const {
     return packet;
 }
 
-SendResult Peer::Send(Bytes data, DeliveryMethod method) {
+SendResult Peer::Send(Bytes data, DeliveryMethod method, SteadyTime now) {
     if (state != ConnectionState::Connected && state != ConnectionState::Outcoming) {
         return SendResult::NotConnected;
     }
@@ -341,23 +350,30 @@ SendResult Peer::Send(Bytes data, DeliveryMethod method) {
     }
     case DeliveryMethod::ReliableUnordered:
     case DeliveryMethod::ReliableOrdered:
-        return SendReliable(data, *ChannelIdOf(method));
+        return SendReliable(data, *ChannelIdOf(method), now);
     }
     return SendResult::InvalidMethod;
 }
 
-SendResult Peer::SendReliable(Bytes data, std::uint8_t channelId) {
+SendResult Peer::SendReliable(Bytes data, std::uint8_t channelId, SteadyTime now) {
     ReliableChannel& channel = channelId == 0 ? reliableUnordered : reliableOrdered;
     const std::size_t limit = mtu.Mtu();
     if (data.size() + ChanneledHeaderSize <= limit) {
         channel.Enqueue(ChanneledPacket(data, channelId));
-        return SendResult::Queued;
+    } else {
+        auto pieces = SplitIntoFragments(data, channelId, nextFragmentId, limit);
+        if (!pieces) return SendResult::TooBig;
+        nextFragmentId = static_cast<std::uint16_t>(nextFragmentId + 1);
+        for (Packet& piece : *pieces)
+            channel.Enqueue(std::move(piece));
     }
-    auto pieces = SplitIntoFragments(data, channelId, nextFragmentId, limit);
-    if (!pieces) return SendResult::TooBig;
-    nextFragmentId = static_cast<std::uint16_t>(nextFragmentId + 1);
-    for (Packet& piece : *pieces)
-        channel.Enqueue(std::move(piece));
+    // Without this a request waits up to one tick before it leaves. The packets are stamped
+    // and timed as the tick would, so acks and resends go on unchanged; the merge buffer is
+    // empty between ticks, so what goes out here is only this message.
+    if (host.Settings().sendReliableAtOnce && state == ConnectionState::Connected) {
+        channel.SendNew(now, merge);
+        merge.Flush();
+    }
     return SendResult::Queued;
 }
 
@@ -410,7 +426,12 @@ void Peer::UpdateConnected(Duration elapsed, SteadyTime now) {
             lastSendError = 0;
         }
     }
-    host.Stats().reassembliesExpired += assembler.Expire(now);
+    // A stalled message had its pieces acknowledged: the connection cannot go on without it.
+    if (const std::size_t stalled = assembler.Expire(now); stalled > 0) {
+        host.Stats().reassembliesExpired += stalled;
+        Close(DisconnectReason::ReassemblyLimit);
+        return;
+    }
     Flush(now);
 }
 

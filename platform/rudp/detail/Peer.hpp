@@ -37,7 +37,6 @@ public:
     // Listener side, after the key check.
     void Accept();
     void ResendAccept();
-    void Reject();
 
     // Packets the manager routes here by source address.
     void OnConnectAccept(const ConnectAccept& accept);
@@ -49,9 +48,12 @@ public:
 
     void Update(Duration elapsed, SteadyTime now);
 
-    [[nodiscard]] SendResult Send(Bytes data, DeliveryMethod method);
-    // Local close: DisconnectPeerCalled, then Disconnect packets until ShutdownOk or time-out.
-    void Close();
+    // Queues a message for the next tick. A reliable one leaves at once, without what waits
+    // for the tick, when the settings say so, the peer is connected and its channel's window
+    // has room (with any of its channel's packets that were waiting for that room).
+    [[nodiscard]] SendResult Send(Bytes data, DeliveryMethod method, SteadyTime now);
+    // Local close: the event with the reason, then Disconnect packets until ShutdownOk or time-out.
+    void Close(DisconnectReason reason = DisconnectReason::DisconnectPeerCalled);
     // Stop of the manager: one Disconnect, no event.
     void SendFinalDisconnect();
     // The old connection from an address that connects anew.
@@ -65,6 +67,10 @@ public:
     [[nodiscard]] std::size_t Mtu() const { return mtu.Mtu(); }
     [[nodiscard]] int AverageRttMs() const { return ping.AverageRttMs(); }
     [[nodiscard]] Duration TimeSinceLastPacket() const { return timeSinceLastPacket; }
+    // Reliable bytes queued or unacknowledged, both channels.
+    [[nodiscard]] std::size_t QueuedBytes() const {
+        return reliableUnordered.QueuedBytes() + reliableOrdered.QueuedBytes();
+    }
 
 private:
     int SendDatagram(Bytes datagram) override;
@@ -80,7 +86,7 @@ private:
     void UpdateShuttingDown(Duration elapsed);
     void Flush(SteadyTime now);
     void EnterShutdown();
-    [[nodiscard]] SendResult SendReliable(Bytes data, std::uint8_t channelId);
+    [[nodiscard]] SendResult SendReliable(Bytes data, std::uint8_t channelId, SteadyTime now);
     [[nodiscard]] Packet ChanneledPacket(Bytes data, std::uint8_t channelId) const;
 
     PeerHost& host;

@@ -26,6 +26,8 @@ struct PeerSettings {
     Duration shutdownTimeout = std::chrono::milliseconds(5000);
     bool mtuDiscovery = true;
     FragmentLimits fragmentLimits;
+    // A reliable message leaves from Send when its window has room, not on the next tick.
+    bool sendReliableAtOnce = false;
 };
 
 class PeerHost {
@@ -35,6 +37,8 @@ public:
     virtual void PeerConnected(Peer& peer) = 0;
     virtual void PeerDisconnected(Peer& peer, DisconnectInfo info) = 0;
     virtual void MessageReceived(Peer& peer, Packet packet, std::size_t payloadOffset, DeliveryMethod method) = 0;
+    // A message over the reassembly bytes was refused whole (FragmentAssembler::Outcome::Refused).
+    virtual void MessageRefused(Peer& peer, std::size_t leastBytes) = 0;
     [[nodiscard]] virtual Statistics& Stats() = 0;
     [[nodiscard]] virtual const PeerSettings& Settings() const = 0;
     [[nodiscard]] virtual std::int64_t UtcTicks() const = 0;

@@ -13,7 +13,10 @@ std::uint64_t Bit(int sequence) { return std::uint64_t{1} << Slot(sequence); }
 
 ReliableChannel::ReliableChannel(std::uint8_t id, bool isOrdered) : channelId(id), ordered(isOrdered) {}
 
-void ReliableChannel::Enqueue(Packet packet) { queue.push_back(std::move(packet)); }
+void ReliableChannel::Enqueue(Packet packet) {
+    queuedBytes += packet.size();
+    queue.push_back(std::move(packet));
+}
 
 bool ReliableChannel::Idle() const { return queue.empty() && localWindowStart == localSequence; }
 
@@ -99,6 +102,7 @@ void ReliableChannel::ProcessAck(Bytes ack, Statistics& stats) {
         if (RelativeSequence(p, start) >= WindowSize) break;
         if ((bits & Bit(p)) == 0) continue;
         PendingPacket& slot = pending[Slot(p)];
+        queuedBytes -= slot.packet.size(); // 0 for a slot freed by an earlier ack
         slot.inUse = false;
         slot.packet.clear();
         if (p == localWindowStart) localWindowStart = NextSequence(localWindowStart);
@@ -114,12 +118,7 @@ Packet ReliableChannel::BuildAck() const {
     return ack;
 }
 
-void ReliableChannel::Flush(SteadyTime now, Duration resendDelay, PacketQueue& out, Statistics& stats) {
-    if (ackDue) {
-        Packet ack = BuildAck();
-        out.Queue(ack);
-        ackDue = false;
-    }
+void ReliableChannel::AdmitQueued() {
     while (!queue.empty() && RelativeSequence(localSequence, localWindowStart) < WindowSize) {
         PendingPacket& slot = pending[Slot(localSequence)];
         slot.packet = std::move(queue.front());
@@ -130,6 +129,21 @@ void ReliableChannel::Flush(SteadyTime now, Duration resendDelay, PacketQueue& o
         slot.inUse = true;
         localSequence = NextSequence(localSequence);
     }
+}
+
+void ReliableChannel::SendSlot(PendingPacket& slot, SteadyTime now, PacketQueue& out) {
+    slot.sent = true;
+    slot.lastSent = now;
+    out.Queue(slot.packet);
+}
+
+void ReliableChannel::Flush(SteadyTime now, Duration resendDelay, PacketQueue& out, Statistics& stats) {
+    if (ackDue) {
+        Packet ack = BuildAck();
+        out.Queue(ack);
+        ackDue = false;
+    }
+    AdmitQueued();
     for (int p = localWindowStart; p != localSequence; p = NextSequence(static_cast<std::uint16_t>(p))) {
         PendingPacket& slot = pending[Slot(p)];
         if (!slot.inUse) continue;
@@ -137,9 +151,15 @@ void ReliableChannel::Flush(SteadyTime now, Duration resendDelay, PacketQueue& o
             if (now - slot.lastSent < resendDelay) continue;
             ++stats.resends;
         }
-        slot.sent = true;
-        slot.lastSent = now;
-        out.Queue(slot.packet);
+        SendSlot(slot, now, out);
+    }
+}
+
+void ReliableChannel::SendNew(SteadyTime now, PacketQueue& out) {
+    AdmitQueued();
+    for (int p = localWindowStart; p != localSequence; p = NextSequence(static_cast<std::uint16_t>(p))) {
+        PendingPacket& slot = pending[Slot(p)];
+        if (slot.inUse && !slot.sent) SendSlot(slot, now, out);
     }
 }
 

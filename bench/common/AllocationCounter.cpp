@@ -31,7 +31,7 @@ void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
 
 } // namespace
 
-std::uint64_t bench::world::AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+std::uint64_t bench::AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
