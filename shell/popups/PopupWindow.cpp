@@ -1,0 +1,67 @@
+#include "shell/popups/PopupWindow.hpp"
+
+#include "platform/engine/Engine.hpp"
+#include "shell/popups/ManagerCalls.hpp"
+
+#include <utility>
+
+namespace shell::popups {
+
+PopupWindow::PopupWindow(platform::engine::GameObject& panel) : panel_(panel) {
+    if (const platform::engine::GameObject* window = panel.GetChild(0)) {
+        restScale_ = window->transform().localScale().x;
+    }
+}
+
+bool PopupWindow::IsOpen() const {
+    const platform::engine::GameObject* panel = panel_.Get();
+    return panel != nullptr && panel->activeSelf();
+}
+
+platform::engine::GameObject* PopupWindow::Settle() const {
+    platform::engine::GameObject* panel = panel_.Get();
+    platform::engine::GameObject* window = panel != nullptr ? panel->GetChild(0) : nullptr;
+    if (window != nullptr) {
+        // Killed tweens skip their OnComplete: a pending close no longer hides the panel.
+        window->engine().tweens().Kill(*window);
+        window->transform().SetLocalScale({restScale_, restScale_, 1.0f});
+    }
+    return window;
+}
+
+void PopupWindow::Open() {
+    platform::engine::GameObject* panel = panel_.Get();
+    if (panel == nullptr) {
+        return;
+    }
+    if (platform::engine::GameObject* window = Settle()) {
+        manager::PopupShow(*window);
+    } else {
+        panel->SetActive(true);
+    }
+}
+
+void PopupWindow::Close(std::function<void()> cb) {
+    if (!IsOpen()) {
+        return;
+    }
+    if (platform::engine::GameObject* window = Settle()) {
+        manager::PopupHide(*window, std::move(cb));
+        return;
+    }
+    if (cb) {
+        cb();
+    }
+    if (platform::engine::GameObject* panel = panel_.Get()) {
+        panel->SetActive(false);
+    }
+}
+
+void PopupWindow::HideAtOnce() {
+    if (platform::engine::GameObject* panel = panel_.Get()) {
+        Settle();
+        panel->SetActive(false);
+    }
+}
+
+} // namespace shell::popups

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "messaging/upward/Instance.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/GameObject.hpp"
+#include "platform/engine/Objects.hpp"
+#include "platform/engine/SceneManager.hpp"
+#include "platform/engine/SpriteFolder.hpp"
+#include "platform/ui/SceneFiles.hpp"
+#include "platform/ui/testing/UiDriver.hpp"
+#include "shell/popups/ManagerCalls.hpp"
+#include "shell/popups/UIController.hpp"
+#include "shell/session/CPlayer.hpp"
+#include "tests/kit/CallLog.hpp"
+#include "tests/kit/ScopedValue.hpp"
+#include "tests/kit/services/RecordingLinkOpener.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace shell::popups::testing {
+
+// The shipped popup prefab in a headless UI (1920 x 1080, the project's sprite sizes, the click
+// sound), loaded as the first scene; the test drives it through the driver's paths
+// ("UIController/alertPanel/...") and registers recording upward services it needs.
+class PopupsTest : public ::testing::Test {
+protected:
+    static constexpr std::string_view Root = "UIController";
+
+    PopupsTest() {
+        EXPECT_TRUE(platform::engine::PutSpriteSizes(std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites",
+                                                     driver.sprites())
+                        .empty());
+        driver.audio().AddClip("button", 0.1);
+        UIController::Register(driver.ui().components());
+        manager::UseLinks(&links);
+        driver.engine().scenes().Register("Popups", [this](platform::engine::Scene& scene) {
+            return Instantiate(scene);
+        });
+        driver.engine().scenes().Register(std::string(RozIz::client::CPlayer::SCENE_LOBBY),
+                                          [](platform::engine::Scene& scene) {
+                                              scene.CreateRoot("Lobby");
+                                              return std::optional<std::string>();
+                                          });
+        driver.engine().scenes().LoadScene("Popups");
+        driver.Frames(2);
+    }
+    ~PopupsTest() override { manager::UseLinks(nullptr); }
+
+    // Another copy of the prefab in the scene.
+    std::optional<std::string> Instantiate(platform::engine::Scene& scene) {
+        const auto prefab = driver.ui().files().Prefab("popups/UIController");
+        if (prefab.prefab == nullptr) {
+            return prefab.error;
+        }
+        platform::engine::Instantiate(*prefab.prefab, scene);
+        return std::nullopt;
+    }
+
+    [[nodiscard]] UIController& popups() {
+        UIController* live = UIController::instance.Get();
+        if (live == nullptr) {
+            throw platform::ui::testing::DriverError("no UIController");
+        }
+        return *live;
+    }
+
+    [[nodiscard]] static std::string At(std::string_view path) { return std::string(Root) + "/" + std::string(path); }
+    [[nodiscard]] bool Shown(std::string_view path) const { return driver.IsActive(At(path)); }
+    [[nodiscard]] std::string TextAt(std::string_view path) const { return driver.Text(At(path)); }
+    void Click(std::string_view path) { driver.Click(At(path)); }
+
+    // Registers a recording upward service for the rest of the test.
+    template <class Service, class Fake>
+    std::shared_ptr<Fake> Put() {
+        auto fake = std::make_shared<Fake>(log);
+        messaging::upward::Instance<Service>::Register(fake);
+        return fake;
+    }
+
+    platform::ui::testing::UiDriver driver;
+    platform::services::RecordingLinkOpener links;
+    testkit::CallLog log;
+    testkit::ScopedValue<RozIz::client::RoomType> roomType{RozIz::client::CPlayer::roomType,
+                                                           RozIz::client::RoomType::Lobby};
+};
+
+} // namespace shell::popups::testing
