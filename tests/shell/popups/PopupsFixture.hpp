@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,7 +30,8 @@ class PopupsTest : public ::testing::Test {
 protected:
     static constexpr std::string_view Root = "UIController";
 
-    PopupsTest() {
+    // furnish adds to the owner's object before it wakes.
+    explicit PopupsTest(std::function<void(platform::engine::GameObject&)> furnish = {}) : furnish_(std::move(furnish)) {
         EXPECT_TRUE(platform::engine::PutSpriteSizes(std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites",
                                                      driver.sprites())
                         .empty());
@@ -55,7 +57,10 @@ protected:
         if (prefab.prefab == nullptr) {
             return prefab.error;
         }
-        platform::engine::Instantiate(*prefab.prefab, scene);
+        platform::engine::GameObject& owner = platform::engine::Instantiate(*prefab.prefab, scene);
+        if (furnish_) {
+            furnish_(owner);
+        }
         return std::nullopt;
     }
 
@@ -83,6 +88,7 @@ protected:
     platform::ui::testing::UiDriver driver;
     platform::services::RecordingLinkOpener links;
     testkit::CallLog log;
+    std::function<void(platform::engine::GameObject&)> furnish_;
     testkit::ScopedValue<RozIz::client::RoomType> roomType{RozIz::client::CPlayer::roomType,
                                                            RozIz::client::RoomType::Lobby};
 };
