@@ -5,7 +5,6 @@
 #include "platform/engine/PlayerPrefs.hpp"
 #include "platform/engine/SceneManager.hpp"
 
-
 namespace shell::popups::manager {
 namespace {
 
@@ -51,9 +50,7 @@ void SetMusicEnable(platform::engine::Engine& engine, bool enable) { WriteSwitch
 bool GetInviteEnable(platform::engine::Engine& engine) { return ReadSwitch(engine, "Invite"); }
 void SetInviteEnable(platform::engine::Engine& engine, bool enable) { WriteSwitch(engine, "Invite", enable); }
 
-void LoadScene(platform::engine::Engine& engine, std::string_view sceneName) {
-    engine.scenes().LoadScene(sceneName);
-}
+void LoadScene(platform::engine::Engine& engine, std::string_view sceneName) { engine.scenes().LoadScene(sceneName); }
 
 platform::services::LinkOpener* Links(platform::engine::Engine& /*engine*/) { return links_; }
 void UseLinks(platform::services::LinkOpener* links) { links_ = links; }

@@ -6,7 +6,7 @@
 namespace platform::engine {
 class Engine;
 class GameObject;
-}
+} // namespace platform::engine
 namespace platform::services {
 class LinkOpener;
 }

@@ -23,7 +23,7 @@ class ComponentRegistry;
 class Slider;
 class Text;
 class Toggle;
-}
+} // namespace platform::ui
 
 namespace shell::popups {
 
@@ -48,8 +48,7 @@ public:
                                                                  100000, 200000, 300000, 500000};
 
     static constexpr std::string_view QuitGameText = "Bạn có thực sự muốn thoát?";
-    static constexpr std::string_view AfkText =
-        "Bạn đã không hoạt động trong một thời gian dài, tiếp tục săn cá nhé?";
+    static constexpr std::string_view AfkText = "Bạn đã không hoạt động trong một thời gian dài, tiếp tục săn cá nhé?";
     static constexpr std::string_view FeatureInDevelopment = "Tính năng đang phát triển";
     // "Bạn đã hết " + the currency word (CPlayer::MONEY) + ", nạp thêm để tiếp tục săn cá nhé".
     [[nodiscard]] static std::string OutOfMoneyText();
@@ -199,9 +198,11 @@ private:
     platform::engine::Handle<platform::ui::Slider> sliderProgress;
 
     static constexpr std::array<ButtonSet, 9> ButtonSets{
-        &UIController::btnQuitGame,       &UIController::btnRechargeWhenOutMoney, &UIController::btnError,
-        &UIController::btnContinue,       &UIController::btnLobby,                &UIController::btnDeleteAnnounce,
-        &UIController::btnConfirmExchange, &UIController::btnAcceptInvite,        &UIController::btnForceQuitPC};
+        &UIController::btnQuitGame,        &UIController::btnRechargeWhenOutMoney,
+        &UIController::btnError,           &UIController::btnContinue,
+        &UIController::btnLobby,           &UIController::btnDeleteAnnounce,
+        &UIController::btnConfirmExchange, &UIController::btnAcceptInvite,
+        &UIController::btnForceQuitPC};
 
     platform::engine::Handle<platform::ui::AudioSource> audioSource;
     PopupWindow alert_;

@@ -164,7 +164,8 @@ void UIController::StepIdleTimer() {
     auto* label = countDownAFKText.Get();
     if (label != nullptr) {
         label->gameObject().SetActive(true);
-        label->SetText(std::to_string(static_cast<long long>(std::floor(countDownAfkTime + platform::engine::FrameTime::DeadlineSlack))));
+        label->SetText(std::to_string(
+            static_cast<long long>(std::floor(countDownAfkTime + platform::engine::FrameTime::DeadlineSlack))));
     }
     if (countDownAfkTime <= platform::engine::FrameTime::DeadlineSlack) {
         shouldShowCountDownAfk = false;

@@ -13,10 +13,8 @@ namespace shell::popups {
 void UIController::Register(platform::ui::ComponentRegistry& registry) {
     registry.Register<UIController>("UIController")
         .Field("fanpage", &UIController::fanpage)
-        .Custom("btnClick",
-                [](UIController& popups, platform::ui::FieldReader& reader) {
-                    return reader.ReadClip(popups.btnClick);
-                })
+        .Custom("btnClick", [](UIController& popups,
+                               platform::ui::FieldReader& reader) { return reader.ReadClip(popups.btnClick); })
         .Part("alertPanel", &UIController::alertPanel)
         .Part("alertPanel/window/alertText", &UIController::alertText)
         .Part("alertPanel/window/btnCloseAlert", &UIController::btnCloseAlert)

@@ -11,7 +11,8 @@ TEST(ConfirmMessage, ADeleteMessageCarriesTheQuestionTheIdAndTheIsAllFlag) {
         std::optional<DeleteAnnounceMessage> expected;
     };
     const std::vector<Case> cases{
-        {"Bạn có muốn xóa thông báo này không?;12;1", DeleteAnnounceMessage{"Bạn có muốn xóa thông báo này không?", 12, 1}},
+        {"Bạn có muốn xóa thông báo này không?;12;1",
+         DeleteAnnounceMessage{"Bạn có muốn xóa thông báo này không?", 12, 1}},
         {";7;0", DeleteAnnounceMessage{"", 7, 0}},
         {"Xóa?;-3;0;thừa", DeleteAnnounceMessage{"Xóa?", -3, 0}},
         {"Xóa?;2147483647;1", DeleteAnnounceMessage{"Xóa?", 2147483647, 1}},

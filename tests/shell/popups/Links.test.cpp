@@ -17,7 +17,8 @@ protected:
 TEST_F(LinksTest, TheLinkAlertOpensItsAddressInTheBrowserAndCloses) {
     AlertWithLink("https://cdn.example.vn/roziz/update?v=8");
     ASSERT_TRUE(Shown(LinkPanel));
-    EXPECT_EQ(TextAt("alertPanelLink/window/alertLinkText"), "Phiên bản của bạn đã lỗi thời, vui lòng cập nhật bản mới");
+    EXPECT_EQ(TextAt("alertPanelLink/window/alertLinkText"),
+              "Phiên bản của bạn đã lỗi thời, vui lòng cập nhật bản mới");
     Click(GoToLink);
     driver.Advance(0.5);
     EXPECT_EQ(links.opened, (std::vector<std::string>{"https://cdn.example.vn/roziz/update?v=8"}));
@@ -25,9 +26,9 @@ TEST_F(LinksTest, TheLinkAlertOpensItsAddressInTheBrowserAndCloses) {
 }
 
 TEST_F(LinksTest, AServerLinkOfAnotherSchemeIsRefusedAndNothingRunsIt) {
-    const std::vector<std::string> hostile{"javascript:alert(1)", "file:///etc/passwd", "ftp://example.vn/x",
-                                           "intent://scan/#Intent;scheme=zxing;end", "http://a b", "xdg-open http://x",
-                                           "data:text/html,hi", "//example.vn/x"};
+    const std::vector<std::string> hostile{
+        "javascript:alert(1)", "file:///etc/passwd", "ftp://example.vn/x", "intent://scan/#Intent;scheme=zxing;end",
+        "http://a b",          "xdg-open http://x",  "data:text/html,hi",  "//example.vn/x"};
     for (const std::string& url : hostile) {
         SCOPED_TRACE(url);
         AlertWithLink(url);

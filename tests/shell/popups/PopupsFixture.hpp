@@ -31,16 +31,16 @@ protected:
     static constexpr std::string_view Root = "UIController";
 
     // furnish adds to the owner's object before it wakes.
-    explicit PopupsTest(std::function<void(platform::engine::GameObject&)> furnish = {}) : furnish_(std::move(furnish)) {
-        EXPECT_TRUE(platform::engine::PutSpriteSizes(std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites",
-                                                     driver.sprites())
-                        .empty());
+    explicit PopupsTest(std::function<void(platform::engine::GameObject&)> furnish = {})
+        : furnish_(std::move(furnish)) {
+        EXPECT_TRUE(
+            platform::engine::PutSpriteSizes(std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites", driver.sprites())
+                .empty());
         driver.audio().AddClip("button", 0.1);
         UIController::Register(driver.ui().components());
         manager::UseLinks(&links);
-        driver.engine().scenes().Register("Popups", [this](platform::engine::Scene& scene) {
-            return Instantiate(scene);
-        });
+        driver.engine().scenes().Register("Popups",
+                                          [this](platform::engine::Scene& scene) { return Instantiate(scene); });
         driver.engine().scenes().Register(std::string(RozIz::client::CPlayer::SCENE_LOBBY),
                                           [](platform::engine::Scene& scene) {
                                               scene.CreateRoot("Lobby");

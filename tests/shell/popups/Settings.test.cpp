@@ -25,7 +25,8 @@ protected:
 TEST_F(SettingsTest, OnAFreshInstallEveryFeatureIsOnAndItsToggleOff) {
     OpenSettings();
     EXPECT_TRUE(Shown(SettingPanel));
-    for (const auto& [toggle, key] : {std::pair{"toggleMusic", "Music"}, {"toggleSound", "Sound"}, {"toggleInvite", "Invite"}}) {
+    for (const auto& [toggle, key] :
+         {std::pair{"toggleMusic", "Music"}, {"toggleSound", "Sound"}, {"toggleInvite", "Invite"}}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(IsOn(toggle));
         EXPECT_EQ(Stored(key), 1);
@@ -33,7 +34,8 @@ TEST_F(SettingsTest, OnAFreshInstallEveryFeatureIsOnAndItsToggleOff) {
 }
 
 TEST_F(SettingsTest, EachToggleShowsItsStoredSwitchInvertedAndWritesItBack) {
-    for (const auto& [toggle, key] : {std::pair{"toggleMusic", "Music"}, {"toggleSound", "Sound"}, {"toggleInvite", "Invite"}}) {
+    for (const auto& [toggle, key] :
+         {std::pair{"toggleMusic", "Music"}, {"toggleSound", "Sound"}, {"toggleInvite", "Invite"}}) {
         SCOPED_TRACE(key);
         driver.Settings().SetInt(key, 0);
         OpenSettings();
@@ -61,7 +63,8 @@ TEST_F(SettingsTest, TheMusicSwitchReachesTheLobbyTheTableAndTheSlotScreen) {
     const auto slot = Put<messaging::upward::SlotController, testkit::RecordingSlotController>();
     driver.SetToggle(At(Toggle("toggleMusic")), true);
     EXPECT_EQ(Stored("Music"), 0);
-    EXPECT_EQ(log.Calls(), (std::vector<std::string>{"lobby.ChangeMusic(false)", "sound.ChangeMusic(false)", "ChangeBgSound()"}));
+    EXPECT_EQ(log.Calls(),
+              (std::vector<std::string>{"lobby.ChangeMusic(false)", "sound.ChangeMusic(false)", "ChangeBgSound()"}));
 }
 
 TEST_F(SettingsTest, TheSoundSwitchReachesTheTablesSoundManager) {
