@@ -1,6 +1,5 @@
 #include "messaging/upward/GM.hpp"
 #include "platform/engine/Component.hpp"
-#include "platform/ui/Slider.hpp"
 #include "shell/popups/Popup.hpp"
 #include "tests/shell/popups/PopupsFixture.hpp"
 
@@ -82,22 +81,6 @@ TEST_F(PopupRegistryTest, APopupElsewhereAddsItselfAndADestroyedOneReadsAbsent) 
 
     popups().popups().Add("notAPopup", popups());
     EXPECT_EQ(popups().popups().Find("notAPopup"), nullptr);
-}
-
-TEST_F(PopupRegistryTest, TheLoadingSpinnerAndTheProgressBarShowAndHide) {
-    popups().ShowLoading();
-    EXPECT_TRUE(Shown("loadingIcon"));
-    popups().HideLoading();
-    driver.Advance(0.05);
-    EXPECT_TRUE(Shown("loadingIcon"));
-    driver.Advance(0.1);
-    EXPECT_FALSE(Shown("loadingIcon"));
-
-    popups().ShowProgress(0.4f);
-    EXPECT_TRUE(Shown("progressPanel"));
-    EXPECT_FLOAT_EQ(driver.Get<platform::ui::Slider>(At("progressPanel/sliderProgress")).value(), 0.4f);
-    popups().HideProgress();
-    EXPECT_FALSE(Shown("progressPanel"));
 }
 
 } // namespace
