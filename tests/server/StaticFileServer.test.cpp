@@ -67,6 +67,7 @@ TEST_F(StaticFileServerTest, ServesTheFilesBelowItsFolder) {
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->status, 200);
     EXPECT_EQ(manifest->body, R"({"format": 1, "bundles": []})");
+    EXPECT_EQ(manifest->get_header_value("Content-Type"), "application/octet-stream");
     const auto lobby = Get("/android/scene_lobby?v=2");
     ASSERT_TRUE(lobby);
     EXPECT_EQ(lobby->status, 200);
