@@ -18,6 +18,10 @@ namespace {
     if (settings.lobbyPort != 0 && settings.lobbyPort == settings.tablePort) {
         throw std::invalid_argument("the lobby and table ports must differ");
     }
+    if (settings.duelPort && *settings.duelPort != 0 &&
+        (*settings.duelPort == settings.lobbyPort || *settings.duelPort == settings.tablePort)) {
+        throw std::invalid_argument("a duel port of its own must differ from the lobby and table ports");
+    }
     return settings;
 }
 
@@ -47,6 +51,11 @@ namespace {
     return meta;
 }
 
+[[nodiscard]] std::unique_ptr<net::LiteNetServer> DuelNetwork(const GameServerSettings& settings) {
+    return settings.duelPort ? std::make_unique<net::LiteNetServer>(PortOptions(settings, "duel", *settings.duelPort))
+                             : nullptr;
+}
+
 [[nodiscard]] lobby::LobbySettings LobbySettingsFor(std::uint16_t tablePort) {
     lobby::LobbySettings lobby;
     lobby.tablePort = tablePort;
@@ -58,6 +67,7 @@ namespace {
 GameServer::GameServer(GameServerSettings settings)
     : settings_(Checked(std::move(settings))),
       store_(settings_.databasePath, StoreSettings(settings_)),
+      items_(settings_.databasePath),
       passwordWorkers_(settings_.passwordWorkers),
       meta_(lobby::LobbyMeta::Build(MetaSettings(settings_))),
       config_(RozIz::Libs::Config::ToJson()),
@@ -68,10 +78,17 @@ GameServer::GameServer(GameServerSettings settings)
                                                         .nowMs = {}}),
       lobbyNet_(PortOptions(settings_, "lobby", settings_.lobbyPort)),
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
+      duelNet_(DuelNetwork(settings_)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
-      tables_(store_, jackpots_, config_, settings_.tables),
-      lobbyRouter_(lobbyNet_, clients_, {lobby_}),
-      tableRouter_(tableNet_, clients_, {lobby_, tables_}) {}
+      tables_(store_, items_, jackpots_, clients_, config_, settings_.tables),
+      lobbyRouter_(lobbyNet_, clients_,
+                   duelNet_ != nullptr ? std::vector<std::reference_wrapper<routing::Service>>{lobby_}
+                                       : std::vector<std::reference_wrapper<routing::Service>>{lobby_, tables_}),
+      tableRouter_(tableNet_, clients_, {lobby_, tables_}),
+      duelRouter_(duelNet_ != nullptr ? std::make_unique<routing::Router>(
+                                            *duelNet_, clients_,
+                                            std::vector<std::reference_wrapper<routing::Service>>{lobby_, tables_})
+                                      : nullptr) {}
 
 GameServer::~GameServer() { Stop(); }
 
@@ -83,6 +100,9 @@ void GameServer::Poll() {
     lastPass_ = passStart;
     lobbyNet_.Update();
     tableNet_.Update();
+    if (duelNet_ != nullptr) {
+        duelNet_->Update();
+    }
     passwordWorkers_.DeliverFinished();
     const std::int64_t now = RozIz::Libs::TimeUtil::TimeStamp();
     // The tables first: the jackpots their shots grew go out with the lobby's push.
@@ -105,8 +125,12 @@ void GameServer::Stop() {
     stopped_ = true;
     // Sign-ins still in the pool are dropped: their connections are about to go.
     passwordWorkers_.Stop();
+    if (duelNet_ != nullptr) {
+        duelNet_->Dispose();
+    }
     tableNet_.Dispose();
     lobbyNet_.Dispose();
+    tables_.CallOffDuels();
 }
 
 } // namespace server::game

@@ -5,6 +5,7 @@
 #include "server/accounts/AccountStore.hpp"
 #include "server/accounts/WorkerPool.hpp"
 #include "server/game/GameServerSettings.hpp"
+#include "server/items/ItemStore.hpp"
 #include "server/lobby/JackpotBook.hpp"
 #include "server/lobby/LobbyService.hpp"
 #include "server/net/LiteNetServer.hpp"
@@ -15,13 +16,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace server::game {
 
-// The local game server: one account store, the lobby port and the table port, each with its
-// router. Both ports serve the lobby's routes; the table port also serves the open tables
-// (TableService), whose worlds Poll steps.
+// The local game server: one account store with the accounts' items, the lobby port, the
+// table port and the duel port (the lobby port unless settings.duelPort gives one of its own),
+// each with its router. Every port serves the lobby's routes; the table port and the duel
+// port also serve the tables (TableService: open tables and duels), whose worlds Poll steps.
 //
 // Everything runs on the thread that calls Poll or Run, but for the reliable-UDP layer's
 // threads (which decode frames) and the password workers (which hash and verify passwords and
@@ -40,6 +43,7 @@ public:
 
     [[nodiscard]] std::uint16_t LobbyPort() const { return lobbyNet_.Port(); }
     [[nodiscard]] std::uint16_t TablePort() const { return tableNet_.Port(); }
+    [[nodiscard]] std::uint16_t DuelPort() const { return duelNet_ != nullptr ? duelNet_->Port() : LobbyPort(); }
 
     // One pass: delivers what arrived on both ports and the password work that is done, then
     // ticks the services (the tables step and write their balances).
@@ -47,11 +51,13 @@ public:
     // Polls every pollInterval until stopRequested is set (a signal handler may set it), then
     // stops.
     void Run(const std::atomic<bool>& stopRequested);
-    // Ends every connection (the services are told, the peers get disconnect messages) and
-    // closes both ports. Idempotent.
+    // Ends every connection (the services are told, the peers get disconnect messages),
+    // closes the ports and calls off the duels under way (their stakes given back).
+    // Idempotent.
     void Stop();
 
     [[nodiscard]] accounts::AccountStore& Accounts() { return store_; }
+    [[nodiscard]] items::ItemStore& Items() { return items_; }
     [[nodiscard]] lobby::JackpotBook& Jackpots() { return jackpots_; }
     [[nodiscard]] const routing::ClientDirectory& Clients() const { return clients_; }
     [[nodiscard]] tables::TableService& Tables() { return tables_; }
@@ -62,6 +68,7 @@ public:
 private:
     GameServerSettings settings_;
     accounts::AccountStore store_;
+    items::ItemStore items_;
     // Stopped before the store goes: its work uses the store.
     accounts::WorkerPool passwordWorkers_;
     // Built once: every sign-in reply shares them.
@@ -70,12 +77,15 @@ private:
     accounts::AccountHandlers accountHandlers_;
     net::LiteNetServer lobbyNet_;
     net::LiteNetServer tableNet_;
+    // Null when the lobby port serves the duels.
+    std::unique_ptr<net::LiteNetServer> duelNet_;
     routing::ClientDirectory clients_;
     lobby::JackpotBook jackpots_;
     lobby::LobbyService lobby_;
     tables::TableService tables_;
     routing::Router lobbyRouter_;
     routing::Router tableRouter_;
+    std::unique_ptr<routing::Router> duelRouter_;
     std::optional<std::chrono::steady_clock::time_point> lastPass_;
     std::chrono::steady_clock::duration longestPassGap_{};
     bool stopped_ = false;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace server::game {
@@ -19,6 +20,10 @@ struct GameServerSettings {
     // 0 asks the system for a free port (tests); the two must differ otherwise.
     std::uint16_t lobbyPort = 8888;
     std::uint16_t tablePort = 8889;
+    // The duel tables' port (the client's GM.portSolo). None: the lobby port serves them, as
+    // the client's default duel port is the lobby's 8888. A port: one of their own, which
+    // must differ from the other two (0 a free one).
+    std::optional<std::uint16_t> duelPort;
     std::string connectionKey{RozIz::Libs::FacadeWiring::DefaultConnectionKey};
     // The SQLite file of the accounts; ":memory:" keeps them in memory for one run.
     std::string databasePath = "game-server.db";
@@ -36,7 +41,8 @@ struct GameServerSettings {
     std::size_t maxQueuedBytesPerClient = 4 * 1024 * 1024;
     // A connection that has not signed in this long after it was made is closed.
     std::chrono::milliseconds signInTimeout{30000};
-    // The open tables: balance writes, chat and shot bounds, the worlds' random source.
+    // The tables: balance writes, chat and shot bounds, the duels' count-down and
+    // invitations, the worlds' random source.
     tables::TableSettings tables;
     // How long the main loop sleeps between passes.
     std::chrono::milliseconds pollInterval{2};

@@ -131,11 +131,12 @@ protected:
     ::testkit::ManualClock clock;
     accounts::testkit::TempDatabase file;
     accounts::AccountStore store{file.Path(), accounts::testkit::FastSettings()};
+    items::ItemStore items{file.Path()};
     testkit::FakeNetworkServer network;
     routing::ClientDirectory clients;
     lobby::JackpotBook jackpots;
     NodeRef config = Kestrum::JSON::Parse(R"({"FIRE_RATE":4})");
-    TableService tables{store, jackpots, config, SeededSettings()};
+    TableService tables{store, items, jackpots, clients, config, SeededSettings()};
     routing::Router router{network, clients, {tables}};
     std::map<std::string, Member> members;
     std::int32_t msgId = 0;
@@ -171,7 +172,6 @@ TEST_F(TableRoutesTest, PlayChecksItsBodyAndTheSession) {
         {"index a word", with("index", "one"), errors::Invalid},
         {"index an array", with("index", Kestrum::JSON::Parse("[1]")), errors::Invalid},
         {"solo 2", with("solo", std::int32_t{2}), errors::Invalid},
-        {"a duel", with("solo", std::int32_t{1}), errors::NoDuel},
         {"the real password", with("password", "secret-1"), errors::WrongSession},
         {"another player's token", with("password", bob.token), errors::WrongSession},
         {"no such player", with("playerId", "nobody_here"), errors::WrongSession},
