@@ -32,16 +32,16 @@ bool PowerUps::Running::Covers(std::int64_t nowMs, float durationS) const {
     return static_cast<double>(nowMs - *sinceMs) < durationMs;
 }
 
-void PowerUps::Cover(Shot& shot, RozIz::Libs::Player& player, std::int64_t nowMs) {
+void PowerUps::Cover(Shot& shot, std::int64_t shotPrice, RozIz::Libs::Player& player, std::int64_t nowMs) {
     if (shot.target != -1 && !shot.isAuto && !snipe_.Covers(nowMs, Config::SnipeDurationS)) {
-        if (Use(ItemKind::Snipe, Config::SnipeCost, player)) {
+        if (Use(ItemKind::Snipe, Config::SnipeCost, shotPrice, player)) {
             snipe_.sinceMs = nowMs;
         } else {
             shot.target = -1;
         }
     }
     if (shot.rapidFire && !rapidFire_.Covers(nowMs, Config::FastFireDuration)) {
-        if (Use(ItemKind::RapidFire, Config::FastFireCost, player)) {
+        if (Use(ItemKind::RapidFire, Config::FastFireCost, shotPrice, player)) {
             rapidFire_.sinceMs = nowMs;
         } else {
             shot.rapidFire = false;
@@ -49,7 +49,7 @@ void PowerUps::Cover(Shot& shot, RozIz::Libs::Player& player, std::int64_t nowMs
     }
 }
 
-bool PowerUps::Use(ItemKind kind, std::int32_t price, RozIz::Libs::Player& player) {
+bool PowerUps::Use(ItemKind kind, std::int32_t price, std::int64_t shotPrice, RozIz::Libs::Player& player) {
     const auto taken = TakeFreeOrStocked(kind);
     if (!taken) {
         return false; // the store failed: neither the stock nor the cash is touched
@@ -57,9 +57,10 @@ bool PowerUps::Use(ItemKind kind, std::int32_t price, RozIz::Libs::Player& playe
     if (*taken) {
         return true;
     }
-    // A price below 0 in the configuration is no price.
+    // A price below 0 in the configuration is no price. A use the shot could not follow is
+    // not sold.
     const std::int64_t cost = price > 0 ? price : 0;
-    if (player.Cash < cost) {
+    if (player.Cash < cost || player.Cash - cost < shotPrice) {
         return false;
     }
     player.Cash -= cost;

@@ -17,8 +17,9 @@ namespace server::tables {
 //
 // A use is taken, in this order, from the seat's free uses (a duel's allowance), the
 // account's stock (ItemStore, recorded), or, for snipe and rapid fire, paid from the seat's
-// cash at Config::SnipeCost or Config::FastFireCost (a duel's virtual cash at a duel). A use
-// that none of them covers is not made: the shot flies without its lock or rapid-fire flag.
+// cash at Config::SnipeCost or Config::FastFireCost (a duel's virtual cash at a duel) when the
+// cash covers the price and the shot. A use that none of them covers is not made: the shot
+// flies without its lock or rapid-fire flag.
 // A store failure refuses the use (logged); nothing here throws. Times are the server clock
 // (Unix ms). Main loop thread only.
 class PowerUps {
@@ -29,9 +30,9 @@ public:
     // The store must outlive the seat.
     PowerUps(items::ItemStore& items, std::int64_t userId, Where where, items::ItemCounts freeUses);
 
-    // Before the shot goes into the world: its lock and rapid fire are a running use, a new
-    // one (taken or paid from the player's cash), or cleared.
-    void Cover(Shot& shot, RozIz::Libs::Player& player, std::int64_t nowMs);
+    // Before the shot (of that price) goes into the world: its lock and rapid fire are a
+    // running use, a new one (taken, or paid from the player's cash), or cleared.
+    void Cover(Shot& shot, std::int64_t shotPrice, RozIz::Libs::Player& player, std::int64_t nowMs);
     // One bomb for the seat, when its table uses bombs.
     [[nodiscard]] BombUse TakeBomb();
     // The free uses not spent yet.
@@ -47,7 +48,8 @@ private:
         [[nodiscard]] bool Covers(std::int64_t nowMs, float durationS) const;
     };
 
-    [[nodiscard]] bool Use(items::ItemKind kind, std::int32_t price, RozIz::Libs::Player& player);
+    [[nodiscard]] bool Use(items::ItemKind kind, std::int32_t price, std::int64_t shotPrice,
+                           RozIz::Libs::Player& player);
     // One of the item from the free uses or the stock.
     [[nodiscard]] std::optional<bool> TakeFreeOrStocked(items::ItemKind kind);
 

@@ -247,7 +247,7 @@ void Table::Shoot(const net::ClientId& client, Shot shot) {
     if (player == nullptr || !record->pacer.TryTake(now, Config::MinTimeBetweenShooting)) {
         return;
     }
-    record->powerUps.Cover(shot, *player, now);
+    record->powerUps.Cover(shot, Config::GetBulletValue(world_.TableBlindIndex, shot.type), *player, now);
     const std::int64_t before = player->Cash;
     world_.Shoot(player, shot.rad, shot.type, shot.target, shot.rapidFire, shot.isAuto);
     // The shot's events only push: the player is still seated.
