@@ -206,7 +206,8 @@ std::int64_t GameRozIz::KillAllFishInScreen(std::string_view playerId, Config::B
     std::int64_t paid = 0;
     // Killing parks a fish but keeps it in the list, so the walk sees every fish once.
     for (RozIzObject* fish : allObjects) {
-        if (fish->Health <= 0 || !platform::collision::TestPolygonAgainstShape(fish->BoundingBox, BoundingBox, collider)) {
+        if (fish->Health <= 0 ||
+            !platform::collision::TestPolygonAgainstShape(fish->BoundingBox, BoundingBox, collider)) {
             continue;
         }
         const float health = fish->MaxHealth;

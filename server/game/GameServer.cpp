@@ -85,10 +85,10 @@ GameServer::GameServer(GameServerSettings settings)
                    duelNet_ != nullptr ? std::vector<std::reference_wrapper<routing::Service>>{lobby_}
                                        : std::vector<std::reference_wrapper<routing::Service>>{lobby_, tables_}),
       tableRouter_(tableNet_, clients_, {lobby_, tables_}),
-      duelRouter_(duelNet_ != nullptr ? std::make_unique<routing::Router>(
-                                            *duelNet_, clients_,
-                                            std::vector<std::reference_wrapper<routing::Service>>{lobby_, tables_})
-                                      : nullptr) {}
+      duelRouter_(duelNet_ != nullptr
+                      ? std::make_unique<routing::Router>(
+                            *duelNet_, clients_, std::vector<std::reference_wrapper<routing::Service>>{lobby_, tables_})
+                      : nullptr) {}
 
 GameServer::~GameServer() { Stop(); }
 

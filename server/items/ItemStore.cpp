@@ -67,8 +67,9 @@ std::optional<std::int32_t> ItemStore::Grant(std::int64_t userId, ItemKind kind,
 std::optional<std::int32_t> ItemStore::TakeOne(std::int64_t userId, ItemKind kind, std::string_view reason) {
     const std::lock_guard lock(mutex_);
     sqlite::SqliteTransaction transaction(connection_);
-    auto take = connection_.Prepare("UPDATE itemStocks SET count = count - 1 "
-                                    "WHERE userId = ?1 AND item = ?2 AND count > 0 RETURNING count");
+    auto take = connection_.Prepare(
+        "UPDATE itemStocks SET count = count - 1 "
+        "WHERE userId = ?1 AND item = ?2 AND count > 0 RETURNING count");
     take.Bind(1, userId).Bind(2, NameOf(kind));
     if (!take.Step()) {
         return std::nullopt;
@@ -82,9 +83,11 @@ std::optional<std::int32_t> ItemStore::TakeOne(std::int64_t userId, ItemKind kin
 
 std::vector<ItemChange> ItemStore::Changes(std::int64_t userId, std::size_t limit) {
     const std::lock_guard lock(mutex_);
-    auto select = connection_.Prepare("SELECT item, change, countAfter, reason, atMs FROM itemChanges "
-                                      "WHERE userId = ?1 ORDER BY id DESC LIMIT ?2");
-    const auto bound = static_cast<std::int64_t>(std::min<std::size_t>(limit, std::numeric_limits<std::int32_t>::max()));
+    auto select = connection_.Prepare(
+        "SELECT item, change, countAfter, reason, atMs FROM itemChanges "
+        "WHERE userId = ?1 ORDER BY id DESC LIMIT ?2");
+    const auto bound =
+        static_cast<std::int64_t>(std::min<std::size_t>(limit, std::numeric_limits<std::int32_t>::max()));
     select.Bind(1, userId).Bind(2, bound);
     std::vector<ItemChange> changes;
     while (select.Step()) {
@@ -103,8 +106,10 @@ std::vector<ItemChange> ItemStore::Changes(std::int64_t userId, std::size_t limi
 
 void ItemStore::RecordLocked(std::int64_t userId, ItemKind kind, std::int32_t change, std::int64_t countAfter,
                              std::string_view reason) {
-    connection_.Prepare("INSERT INTO itemChanges (userId, item, change, countAfter, reason, atMs) "
-                        "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
+    connection_
+        .Prepare(
+            "INSERT INTO itemChanges (userId, item, change, countAfter, reason, atMs) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")
         .Bind(1, userId)
         .Bind(2, NameOf(kind))
         .Bind(3, std::int64_t{change})

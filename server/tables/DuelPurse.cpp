@@ -42,7 +42,9 @@ std::int64_t DuelPurse::PrizeOf(std::int64_t stake) {
 }
 
 items::ItemCounts DuelPurse::FreeUses() {
-    return {.snipe = Bounded(Config::SoloSnipe), .rapidFire = Bounded(Config::SoloFastFire), .bomb = Bounded(Config::SoloBomb)};
+    return {.snipe = Bounded(Config::SoloSnipe),
+            .rapidFire = Bounded(Config::SoloFastFire),
+            .bomb = Bounded(Config::SoloBomb)};
 }
 
 } // namespace server::tables

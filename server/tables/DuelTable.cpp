@@ -45,23 +45,20 @@ bool DuelTable::Awaits(std::int64_t userId) const {
            });
 }
 
-bool DuelTable::Droppable() const {
-    return table_.IsEmpty() && (phase_ == Phase::Waiting || phase_ == Phase::Ended);
-}
+bool DuelTable::Droppable() const { return table_.IsEmpty() && (phase_ == Phase::Waiting || phase_ == Phase::Ended); }
 
 DuelTable::Contender* DuelTable::Find(std::int64_t userId) {
     const auto found = std::ranges::find(contenders_, userId, &Contender::userId);
     return found != contenders_.end() ? &*found : nullptr;
 }
 
-DuelTable::Joined DuelTable::Join(const net::ClientId& client, const accounts::Account& account,
-                                  std::int64_t nowMs) {
+DuelTable::Joined DuelTable::Join(const net::ClientId& client, const accounts::Account& account, std::int64_t nowMs) {
     Contender* returning = Find(account.id);
     if (returning != nullptr) {
         if (!Awaits(account.id) ||
-            !table_.Seat(client, account,
-                         {.virtualCash = returning->cash, .cashGain = returning->cashGain,
-                          .freeUses = returning->freeUses})) {
+            !table_.Seat(
+                client, account,
+                {.virtualCash = returning->cash, .cashGain = returning->cashGain, .freeUses = returning->freeUses})) {
             return Joined::NoPlace;
         }
         returning->seated = true;
@@ -135,7 +132,8 @@ PowerUps::BombUse DuelTable::UseBomb(const net::ClientId& client, std::int32_t t
 NodeRef DuelTable::State(const net::ClientId& client, std::int64_t nowMs) {
     float remainS = 0;
     if (phase_ == Phase::Running) {
-        remainS = std::clamp(static_cast<float>(endAtMs_ - nowMs) / 1000, 0.0F, static_cast<float>(DurationMs()) / 1000);
+        remainS =
+            std::clamp(static_cast<float>(endAtMs_ - nowMs) / 1000, 0.0F, static_cast<float>(DurationMs()) / 1000);
     }
     return table_.State(client, remainS);
 }

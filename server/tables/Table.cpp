@@ -142,8 +142,8 @@ std::optional<int> Table::Seat(const net::ClientId& client, const accounts::Acco
     player->PeerId = client;
     player->CashGain = terms.cashGain;
     const int seat = player->PosIndex;
-    const auto where = roomType_ == RozIz::Libs::TableRoomType::Solo ? PowerUps::Where::Duel
-                                                                      : PowerUps::Where::OpenTable;
+    const auto where =
+        roomType_ == RozIz::Libs::TableRoomType::Solo ? PowerUps::Where::Duel : PowerUps::Where::OpenTable;
     seats_[static_cast<std::size_t>(seat)].emplace(
         TableSeat{.client = client,
                   .userId = account.id,
@@ -205,8 +205,8 @@ void Table::OnPlayerLeaving(const NodeRef& event) {
     if (player != nullptr && onLeaving_) {
         onLeaving_(leaving, *player);
     }
-    const bool written = player != nullptr && (!leaving.writesBalance ||
-                                               balances_.WriteOnLeave(leaving.userId, leaving.stored, *player));
+    const bool written = player != nullptr &&
+                         (!leaving.writesBalance || balances_.WriteOnLeave(leaving.userId, leaving.stored, *player));
     const std::int64_t cash = player != nullptr ? player->Cash : leaving.stored.cash;
     Log("user " + std::to_string(leaving.userId) + " left seat " + std::to_string(*seat) + " of table " +
         std::to_string(Id()) + " (" + ReasonText(reason) + ") with " + std::to_string(cash) +
@@ -295,7 +295,8 @@ bool Table::Chat(const net::ClientId& client, std::string_view msg) {
 
 NodeRef Table::State(const net::ClientId& client, float remainTimeS) {
     const auto seat = SeatIndexOf(client);
-    const items::ItemCounts left = seat ? seats_[static_cast<std::size_t>(*seat)]->powerUps.Left() : items::ItemCounts{};
+    const items::ItemCounts left =
+        seat ? seats_[static_cast<std::size_t>(*seat)]->powerUps.Left() : items::ItemCounts{};
     NodeRef snapshot = world_.ToJson();
     TablePushes::TypePlayerTexts(snapshot);
     snapshot->Add("id", world_.Id());

@@ -74,8 +74,7 @@ NodeRef TableService::UseBomb(const ClientSession& client, const NodeRef& data) 
         return Replies::Failure(errors::Invalid);
     }
     DuelTable* duel = SeatedDuel(client.id);
-    switch (duel != nullptr ? duel->UseBomb(client.id, static_cast<std::int32_t>(*type))
-                            : PowerUps::BombUse::NotHere) {
+    switch (duel != nullptr ? duel->UseBomb(client.id, static_cast<std::int32_t>(*type)) : PowerUps::BombUse::NotHere) {
     case PowerUps::BombUse::Taken:
         return Replies::Success();
     case PowerUps::BombUse::NotHere:
@@ -137,8 +136,8 @@ void TableService::TickDuels(std::int64_t nowMs) {
         try {
             duel.Seats().UnseatAll(Config::QuitReason::Kick);
         } catch (const std::exception& failure) {
-            Log("duel table " + std::to_string(duel.Seats().Id()) + " could not seat its players off: " +
-                failure.what());
+            Log("duel table " + std::to_string(duel.Seats().Id()) +
+                " could not seat its players off: " + failure.what());
         }
         duels_.erase(key);
     }

@@ -460,22 +460,22 @@ TEST_F(TableRoutesTest, ChatGoesToEverySeatAsCleanBoundedText) {
 }
 
 TEST_F(TableRoutesTest, GiftLinesGoOnlyFromTheSendersSeatToASeatOfTheTable) {
-    ASSERT_EQ(Play("1", Join("alice_player"))["ok"], true); // seat 0
-    ASSERT_EQ(Play("2", Join("bob_player"))["ok"], true);   // seat 1
+    ASSERT_EQ(Play("1", Join("alice_player"))["ok"], true);    // seat 0
+    ASSERT_EQ(Play("2", Join("bob_player"))["ok"], true);      // seat 1
     ASSERT_EQ(Play("3", Join("carol_player"), 2)["ok"], true); // seat 0 of another table
     const struct {
         const char* line;
         bool relayed;
     } cases[] = {
         {"0;1;[gift]_0", true},
-        {"0;0;[gift]_3", true},     // to one's own seat: harmless
-        {"[emoticon]_2", true},     // a quick message
+        {"0;0;[gift]_3", true},          // to one's own seat: harmless
+        {"[emoticon]_2", true},          // a quick message
         {"<color=red>hi</color>", true}, // shown as plain text by the others
-        {"1;0;[gift]_0", false},    // claims bob's seat
-        {"0;9;[gift]_0", false},    // no seat 9
-        {"0;2;[gift]_0", false},    // nobody at seat 2
+        {"1;0;[gift]_0", false},         // claims bob's seat
+        {"0;9;[gift]_0", false},         // no seat 9
+        {"0;2;[gift]_0", false},         // nobody at seat 2
         {"0;1;[gift]_x", false},
-        {"hi [gift]_1", false},     // the client would take it for a gift
+        {"hi [gift]_1", false}, // the client would take it for a gift
         {"0;1;[gift]_0;0;1;[gift]_0", false},
     };
     std::size_t relayed = 0;

@@ -73,7 +73,8 @@ protected:
     }
 
     // The reply to a request, as the client decodes it.
-    Kestrum::NodeRef Ask(const std::string& client, const std::string& route, const Kestrum::NodeRef& body = Kestrum::JSONObject::Make()) {
+    Kestrum::NodeRef Ask(const std::string& client, const std::string& route,
+                         const Kestrum::NodeRef& body = Kestrum::JSONObject::Make()) {
         network.OnClientRequest(client, ++msgId, route, body);
         EXPECT_EQ(network.Last().msgId, msgId);
         return network.Last().wire;
@@ -85,7 +86,9 @@ protected:
     Kestrum::NodeRef PlayDuel(const std::string& client, const Member& member, std::int32_t index = 1) {
         return Ask(client, "play", PlayBody(member, index, 1));
     }
-    void Shoot(const std::string& client, const Kestrum::NodeRef& body) { network.OnClientNotify(client, "shoot", body); }
+    void Shoot(const std::string& client, const Kestrum::NodeRef& body) {
+        network.OnClientNotify(client, "shoot", body);
+    }
     // Moves the clock on and lets the service tick.
     void Tick(std::int64_t ms) {
         clock.now += ms;

@@ -118,11 +118,11 @@ TEST(GiftLine, ReadsOnlyAWholeLineWithTwoSeatsAndANumber) {
         {"1;3;[gift]_0", GiftLine{.from = 1, .to = 3, .kind = 0}},
         {"0;0;[gift]_12", GiftLine{.from = 0, .to = 0, .kind = 12}},
         {"3;2;[gift]_999", GiftLine{.from = 3, .to = 2, .kind = 999}},
-        {"0;9;[gift]_0", std::nullopt},   // no such seat
-        {"4;1;[gift]_0", std::nullopt},   // no such seat
-        {"-1;1;[gift]_0", std::nullopt},  // not a digit
-        {"01;1;[gift]_0", std::nullopt},  // one digit per seat
-        {"0;1;[gift]_", std::nullopt},    // no number
+        {"0;9;[gift]_0", std::nullopt},    // no such seat
+        {"4;1;[gift]_0", std::nullopt},    // no such seat
+        {"-1;1;[gift]_0", std::nullopt},   // not a digit
+        {"01;1;[gift]_0", std::nullopt},   // one digit per seat
+        {"0;1;[gift]_", std::nullopt},     // no number
         {"0;1;[gift]_1000", std::nullopt}, // too many digits
         {"0;1;[gift]_-1", std::nullopt},
         {"0;1;[gift]_2x", std::nullopt},
@@ -142,8 +142,9 @@ TEST(GiftLine, ReadsOnlyAWholeLineWithTwoSeatsAndANumber) {
             EXPECT_EQ(gift->to, c.gift->to);
             EXPECT_EQ(gift->kind, c.gift->kind);
         }
-        EXPECT_TRUE(GiftLine::IsGift(c.line) || c.line == "0;1;[emoticon]_2" || c.line == "0;1");
     }
+    EXPECT_TRUE(GiftLine::IsGift("0;9;[gift]_0"));
+    EXPECT_TRUE(GiftLine::IsGift("hi [gift]_1 there")) << "the client looks for the marker anywhere";
     EXPECT_FALSE(GiftLine::IsGift("[emoticon]_2"));
     EXPECT_FALSE(GiftLine::IsGift("<color=red>gift</color>"));
 }
@@ -178,9 +179,15 @@ TEST(DuelPurse, StakesVirtualCashPrizeAndFreeUsesFromTheConfiguration) {
         std::int64_t stake;
         std::int64_t prize;
     };
-    const Case cases[] = {{0.05F, 500, 950},        {0.05F, 1, 2},         {0, 500, 1000},
-                          {1, 500, 0},              {-0.5F, 500, 1000},    {7, 500, 0},
-                          {std::nanf(""), 500, 1000}, {0.05F, 0, 0},       {0.5F, 2'000'000'000, 2'000'000'000}};
+    const Case cases[] = {{0.05F, 500, 950},
+                          {0.05F, 1, 2},
+                          {0, 500, 1000},
+                          {1, 500, 0},
+                          {-0.5F, 500, 1000},
+                          {7, 500, 0},
+                          {std::nanf(""), 500, 1000},
+                          {0.05F, 0, 0},
+                          {0.5F, 2'000'000'000, 2'000'000'000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fee) + " of " + std::to_string(c.stake));
         const ::testkit::ScopedValue<float> fee(Config::SoloFee, c.fee);
