@@ -27,8 +27,15 @@ std::int32_t& ItemCounts::Of(ItemKind kind) {
 }
 
 std::int32_t ItemCounts::Of(ItemKind kind) const {
-    ItemCounts copy = *this;
-    return copy.Of(kind);
+    switch (kind) {
+    case ItemKind::Snipe:
+        return snipe;
+    case ItemKind::RapidFire:
+        return rapidFire;
+    case ItemKind::Bomb:
+        break;
+    }
+    return bomb;
 }
 
 } // namespace server::items
