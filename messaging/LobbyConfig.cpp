@@ -1,6 +1,7 @@
 #include "messaging/LobbyConfig.hpp"
 
 #include "messaging/json/JSON.hpp"
+#include "messaging/json/JSONErrors.hpp"
 
 #include <array>
 #include <mutex>
@@ -133,20 +134,26 @@ Caches& TheCaches() {
     return caches;
 }
 
-void Apply(const Member& member, const NodeRef& value) {
-    std::visit(Overloaded{
-                   [&](bool* flag) { *flag = value->AsInt() != 0; },
-                   [&](std::int32_t* number) { *number = value->AsInt(); },
-                   [&](float* number) { *number = value->AsFloat(); },
-                   [&](std::string* text) { *text = value.ToText().value_or(std::string()); },
-                   [&](NodeRef* list) {
-                       // The screens walk these as lists: anything else keeps the old one.
-                       if (value.As<JSONArray>() != nullptr) {
-                           *list = value;
-                       }
-                   },
-               },
-               member);
+using Write = std::function<void()>;
+
+template <class T>
+[[nodiscard]] Write Assign(T* member, T value) {
+    return [member, value = std::move(value)] { *member = value; };
+}
+
+// The write of one received value, converted now so that a bad one fails before any write.
+// Empty for a list key whose value is no list: the screens walk these as lists, so anything
+// else keeps the old one.
+[[nodiscard]] Write WriteOf(const Member& member, const NodeRef& value) {
+    return std::visit(
+        Overloaded{
+            [&](bool* flag) { return Assign(flag, value->AsInt() != 0); },
+            [&](std::int32_t* number) { return Assign(number, value->AsInt()); },
+            [&](float* number) { return Assign(number, value->AsFloat()); },
+            [&](std::string* text) { return Assign(text, value.ToText().value_or(std::string())); },
+            [&](NodeRef* list) { return value.As<JSONArray>() != nullptr ? Assign(list, value) : Write{}; },
+        },
+        member);
 }
 
 NodeRef Written(const Member& member) {
@@ -162,26 +169,51 @@ NodeRef Written(const Member& member) {
 
 } // namespace
 
-void LobbyConfig::ParseJson(const NodeRef& data) {
-    // Whatever happens below, the next ToJson rebuilds.
-    TheCaches() = Caches{};
-    for (const Field& field : Fields) {
-        if (data->HasKey(field.key)) {
-            Apply(field.member, data[field.key]);
+std::variant<LobbyConfig::Changes, Kestrum::ReadFailure> LobbyConfig::Read(const NodeRef& data) {
+    Changes changes;
+    std::string_view key;
+    try {
+        for (const Field& field : Fields) {
+            key = field.key;
+            if (data->HasKey(field.key)) {
+                if (auto write = WriteOf(field.member, data[field.key])) {
+                    changes.writes.push_back(std::move(write));
+                }
+            }
         }
+        key = "dbtors";
+        if (const auto received = data["dbtors"].As<JSONArray>()) {
+            for (const NodeRef& item : received->List()) {
+                Distributor agent;
+                agent.ParseJson(item);
+                changes.agents.push_back(std::move(agent));
+            }
+        }
+    } catch (const Kestrum::JSONError& error) {
+        return Kestrum::ReadFailure{std::string(key), error.what()};
     }
-    const auto received = data["dbtors"].As<JSONArray>();
-    AgentList& list = Agents();
-    const std::lock_guard lock(list.mutex);
-    list.agents.clear();
-    if (received == nullptr) {
-        return;
+    return changes;
+}
+
+void LobbyConfig::Apply(Changes changes) {
+    for (const auto& write : changes.writes) {
+        write();
     }
-    for (const NodeRef& item : received->List()) {
-        Distributor agent;
-        agent.ParseJson(item);
-        list.agents.push_back(std::move(agent));
+    {
+        AgentList& list = Agents();
+        const std::lock_guard lock(list.mutex);
+        list.agents = std::move(changes.agents);
     }
+    TheCaches() = Caches{};
+}
+
+std::optional<Kestrum::ReadFailure> LobbyConfig::ParseJson(const NodeRef& data) {
+    auto read = Read(data);
+    if (auto* failure = std::get_if<Kestrum::ReadFailure>(&read)) {
+        return std::move(*failure);
+    }
+    Apply(std::get<Changes>(std::move(read)));
+    return std::nullopt;
 }
 
 NodeRef LobbyConfig::ToJson() {

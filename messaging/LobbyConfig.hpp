@@ -2,9 +2,13 @@
 
 #include "messaging/Distributor.hpp"
 #include "messaging/json/JSONNode.hpp"
+#include "messaging/json/ReadFailure.hpp"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace RozIz::WebService {
@@ -65,12 +69,24 @@ public:
     static inline float MinJoinFreeBc = 1.0F;
     static inline float MinJoinSoloBc = 1.0F;
 
-    // Applies a "meta" object (present or not). A key it lacks keeps its member, except
-    // "dbtors": the agent list is always rebuilt, empty when the key is missing or not a
-    // list. A list key whose value is not a list keeps the member. Booleans arrive as ints
-    // (not 0 is on). A value that does not convert ends the parse with the node library's
-    // JSONError, the keys before it applied.
-    static void ParseJson(const Kestrum::NodeRef& data);
+    // A "meta" that read whole, not yet applied.
+    class Changes {
+    private:
+        friend class LobbyConfig;
+        std::vector<std::function<void()>> writes;
+        std::vector<Distributor> agents;
+    };
+
+    // Reads a "meta" object (present or not) without applying it. A key it lacks keeps its
+    // member, except "dbtors": the agent list is always rebuilt, empty when the key is
+    // missing or not a list. A list key whose value is not a list keeps the member. Booleans
+    // arrive as ints (not 0 is on). A value that does not convert gives the failure at its
+    // key instead of the changes.
+    [[nodiscard]] static std::variant<Changes, Kestrum::ReadFailure> Read(const Kestrum::NodeRef& data);
+    // Applies what Read gave; cannot fail.
+    static void Apply(Changes changes);
+    // Read, then Apply when it read whole: the record changes whole or not at all.
+    [[nodiscard]] static std::optional<Kestrum::ReadFailure> ParseJson(const Kestrum::NodeRef& data);
     // The record as an object in its writing order, cached until the next ParseJson.
     [[nodiscard]] static Kestrum::NodeRef ToJson();
     [[nodiscard]] static std::string ToJsonString();

@@ -144,7 +144,8 @@ public:
     // The room level the starting cash affords.
     void GetBestServer(std::int64_t startCash, IntCallback cb);
     // Remembers playerId as MyName. A refused seat ("ok" false) shows the maintenance confirm
-    // and never calls back; otherwise a "config" in the reply is applied first.
+    // and never calls back; otherwise a "config" in the reply is applied first, and one that
+    // does not read is logged, changes nothing and does not call back either.
     void PlayNow(std::string_view playerId, std::string_view password, std::int32_t index, std::string_view appId,
                  std::int32_t vcode, std::int32_t tableId, bool solo, Callback cb);
     void Chat(std::string_view message, Callback cb = {});

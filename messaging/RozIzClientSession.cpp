@@ -1,4 +1,5 @@
 // The table-session requests whose replies the facade handles itself: "ping", "state", "play".
+#include "messaging/Guarded.hpp"
 #include "messaging/RequestBody.hpp"
 #include "messaging/RozIzClient.hpp"
 #include "messaging/upward/GM.hpp"
@@ -111,10 +112,16 @@ void RozIzClient::OnStateReply(const NodeRef& reply, const Callback& cb) {
     if (world == nullptr) {
         return; // a snapshot needs the table's world
     }
-    CPlayer::rfCount = reply["rf"]->AsInt();
-    CPlayer::snCount = reply["sn"]->AsInt();
-    CPlayer::remainTime = RoundDown(reply["remainTime"]->AsFloat());
-    CPlayer::bombCount = reply["bomb"]->AsInt();
+    // All four are read before the first is stored: a counter that does not read ends the
+    // reply with the session record as it was.
+    const std::int32_t rfCount = reply["rf"]->AsInt();
+    const std::int32_t snCount = reply["sn"]->AsInt();
+    const std::int32_t remainTime = RoundDown(reply["remainTime"]->AsFloat());
+    const std::int32_t bombCount = reply["bomb"]->AsInt();
+    CPlayer::rfCount = rfCount;
+    CPlayer::snCount = snCount;
+    CPlayer::remainTime = remainTime;
+    CPlayer::bombCount = bombCount;
     BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_SN);
     BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_RF);
     BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_BOMB);
@@ -149,8 +156,12 @@ void RozIzClient::OnPlayReply(const NodeRef& reply, const Callback& cb) {
         return;
     }
     if (reply->HasKey("config")) {
+        // A configuration that does not read changes nothing; the seat is not taken up.
+        if (const auto failure = Config::ParseJson(reply["config"])) {
+            LogFailure("Reply to play", failure->Text());
+            return;
+        }
         Config::ConfigLoaded = true;
-        Config::ParseJson(reply["config"]);
     }
     if (cb) {
         cb();

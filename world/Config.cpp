@@ -4,6 +4,7 @@
 #include "world/ConfigKeys.hpp"
 
 #include <array>
+#include <stdexcept>
 
 namespace RozIz::Libs {
 namespace {
@@ -23,11 +24,14 @@ constexpr std::array<std::string_view, Config::FishKinds> FishNames{
 
 } // namespace
 
-void Config::ParseJson(const Kestrum::NodeRef& data) {
-    ConfigKeys::Parse(data);
+std::optional<Kestrum::ReadFailure> Config::ParseJson(const Kestrum::NodeRef& data) {
+    if (auto failure = ConfigKeys::Parse(data)) {
+        return failure;
+    }
     if (OnConfigChange) {
         OnConfigChange();
     }
+    return std::nullopt;
 }
 
 Kestrum::NodeRef Config::ToJson() { return ConfigKeys::Write(); }
@@ -42,7 +46,9 @@ void Config::LoadDefaults() {
     IsMaintain = false;
     ConfigLoaded = false;
     OnConfigChange = nullptr;
-    ParseJson(Kestrum::JSON::Parse(DefaultText()));
+    if (const auto failure = ParseJson(Kestrum::JSON::Parse(DefaultText()))) {
+        throw std::logic_error("the built-in configuration does not read: " + failure->Text());
+    }
 }
 
 bool Config::IsKnown(BulletType type) { return type >= BulletType::Basic && type <= BulletType::Bullet6; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messaging/json/JSONNode.hpp"
+#include "messaging/json/ReadFailure.hpp"
 #include "world/OrderedIntMap.hpp"
 #include "world/Vector.hpp"
 
@@ -125,10 +126,10 @@ public:
 
     // Applies every configuration key that `data` holds, in key order, and leaves the other
     // members alone; any node is accepted (a placeholder or a non-object holds no key). Then
-    // raises OnConfigChange. A member of the wrong kind or a value that does not convert
-    // ends the parse at that key with ConfigParseError (a Kestrum::JSONError): the keys
-    // before it keep their new values, the later ones their old, and no event is raised.
-    static void ParseJson(const Kestrum::NodeRef& data);
+    // raises OnConfigChange. Whole or not at all: a member of the wrong kind or a value that
+    // does not convert gives the failure at that key, every member keeps the value it had
+    // before the call, and no event is raised.
+    [[nodiscard]] static std::optional<Kestrum::ReadFailure> ParseJson(const Kestrum::NodeRef& data);
     // A new object with all 110 keys in key order.
     [[nodiscard]] static Kestrum::NodeRef ToJson();
     [[nodiscard]] static std::string ToJsonString();

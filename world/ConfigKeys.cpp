@@ -4,9 +4,9 @@
 #include "messaging/json/JSONErrors.hpp"
 #include "messaging/json/NumberText.hpp"
 #include "world/Config.hpp"
-#include "world/ConfigParseError.hpp"
 #include "world/Numeric.hpp"
 
+#include <functional>
 #include <limits>
 #include <span>
 #include <string>
@@ -137,6 +137,25 @@ void ReadField(const NodeRef& member, OrderedIntMap* map) {
     for (const auto& [name, value] : object->Dict()) {
         map->Set(ParseMapKey(name), value->AsInt());
     }
+}
+
+// ---- Undoing ---------------------------------------------------------------------------------
+
+// What puts a field back as it was before a parse touched it.
+using Undo = std::function<void()>;
+
+template <class T>
+[[nodiscard]] Undo Restorer(T* value) {
+    return [value, saved = *value] { *value = saved; };
+}
+
+[[nodiscard]] Undo Restorer(FloatList target) { return Restorer(target.list); }
+
+[[nodiscard]] Undo Restorer(BulletValues target) {
+    return [restoreValues = Restorer(target.values), restoreCounts = Restorer(target.jpCheckCounts)] {
+        restoreValues();
+        restoreCounts();
+    };
 }
 
 // ---- Writing -------------------------------------------------------------------------------
@@ -314,18 +333,30 @@ std::span<const ConfigKeys::Key> ConfigKeys::Table() {
     return keys;
 }
 
-void ConfigKeys::Parse(const NodeRef& data) {
+std::optional<Kestrum::ReadFailure> ConfigKeys::Parse(const NodeRef& data) {
+    // Keys are read straight into the members, which readers elsewhere keep references to;
+    // each field is saved before it is touched, so a failure can put every one back.
+    std::vector<Undo> undo;
     for (const Key& key : Table()) {
         if (!data->HasKey(key.name)) {
             continue;
         }
         const NodeRef member = data[key.name];
         try {
-            std::visit([&member](auto field) { ReadField(member, field); }, key.field);
+            std::visit(
+                [&member, &undo](auto field) {
+                    undo.push_back(Restorer(field));
+                    ReadField(member, field);
+                },
+                key.field);
         } catch (const Kestrum::JSONError& error) {
-            throw ConfigParseError(key.name, error.what());
+            for (auto restore = undo.rbegin(); restore != undo.rend(); ++restore) {
+                (*restore)();
+            }
+            return Kestrum::ReadFailure{std::string(key.name), error.what()};
         }
     }
+    return std::nullopt;
 }
 
 NodeRef ConfigKeys::Write() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "messaging/json/JSONNode.hpp"
+#include "messaging/json/ReadFailure.hpp"
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
 namespace RozIz::Libs {
@@ -14,8 +16,8 @@ public:
 
     ConfigKeys() = delete;
 
-    // Config::ParseJson without the event; throws ConfigParseError.
-    static void Parse(const Kestrum::NodeRef& data);
+    // Config::ParseJson without the event: whole or not at all.
+    [[nodiscard]] static std::optional<Kestrum::ReadFailure> Parse(const Kestrum::NodeRef& data);
     // Config::ToJson.
     [[nodiscard]] static Kestrum::NodeRef Write();
 

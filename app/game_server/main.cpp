@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         server::game::GameServer server(options.settings);
         platform::log::Debug("game-server: lobby port " + std::to_string(server.LobbyPort()) + ", table port " +
                              std::to_string(server.TablePort()) + ", duel port " + std::to_string(server.DuelPort()) +
-                             ", accounts in " + options.settings.databasePath);
+                             ", http port " + std::to_string(server.HttpPort()) + ", accounts in " +
+                             options.settings.databasePath);
         server.Run(stopRequested);
     } catch (const std::exception& failure) {
         platform::log::Debug(std::string("game-server: ") + failure.what());

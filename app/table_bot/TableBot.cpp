@@ -1,7 +1,7 @@
 #include "app/table_bot/TableBot.hpp"
 
-#include "messaging/LiteNetClient.hpp"
 #include "messaging/LobbyConfig.hpp"
+#include "messaging/SignInReply.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "world/Config.hpp"
 #include "world/GameRozIz.hpp"
@@ -19,6 +19,7 @@ using RozIz::client::CPlayer;
 using RozIz::Libs::Config;
 using RozIz::Libs::GameRozIz;
 using RozIz::Libs::RozIzClient;
+using RozIz::Libs::SignInReply;
 using Clock = std::chrono::steady_clock;
 
 constexpr double ReplySeconds = 10;
@@ -28,25 +29,13 @@ constexpr auto PumpPeriod = std::chrono::milliseconds(5);
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
-// The session record as the lobby fills it from a sign-in reply.
-void FillSession(const NodeRef& reply) {
-    CPlayer::userName = reply["username"].ToText().value_or("");
-    CPlayer::password = reply["password"].ToText().value_or("");
-    CPlayer::id = reply["userId"].To<std::int64_t>();
-    CPlayer::avatar = reply["avatar"].ToText().value_or("");
-    CPlayer::balance = reply["cash"].To<std::int64_t>();
-    CPlayer::nickName = reply["nickname"].ToText().value_or("");
-    CPlayer::level = reply["level"].To<std::int32_t>();
-    RozIz::WebService::LobbyConfig::ParseJson(reply["meta"]);
-    Config::ParseJson(reply["config"]);
-}
-
 } // namespace
 
-TableBot::TableBot(BotSettings settings, std::ostream& out)
-    : settings_(std::move(settings)), out_(out), random_(settings_.seed) {
-    RozIz::Libs::FacadeWiring::Installed().makeTransport = RozIz::Libs::LiteNetClient::Factory();
-    RozIz::Libs::FacadeWiring::Installed().connectionKey = settings_.connectionKey;
+TableBot::TableBot(BotSettings settings, std::ostream& out, RozIz::Libs::TransportFactory transport)
+    : settings_(std::move(settings)),
+      out_(out),
+      wiring_{.makeTransport = std::move(transport), .connectionKey = settings_.connectionKey},
+      random_(settings_.seed) {
     table_ = std::make_shared<HeadlessTable>([this](const std::string& line) { Say(line); },
                                              [this] {
                                                  const auto& world =
@@ -79,7 +68,7 @@ bool TableBot::Connect(std::uint16_t port) {
     if (client_ != nullptr) {
         client_->Dispose();
     }
-    client_ = std::make_unique<RozIzClient>(false, settings_.host, port);
+    client_ = std::make_unique<RozIzClient>(false, settings_.host, port, wiring_);
     if (!PumpUntil([this] { return client_->Connected(); }, ReplySeconds)) {
         Say("cannot connect to " + settings_.host + ":" + std::to_string(port));
         return false;
@@ -97,9 +86,9 @@ std::optional<NodeRef> TableBot::Await(const Request& send, std::string_view wha
     return reply;
 }
 
-std::optional<NodeRef> TableBot::SignIn() {
+bool TableBot::SignIn() {
     if (!Connect(settings_.port)) {
-        return std::nullopt;
+        return false;
     }
     const auto reply = Await(
         [this](RozIz::Libs::NodeCallback cb) {
@@ -113,18 +102,21 @@ std::optional<NodeRef> TableBot::SignIn() {
         },
         "the sign-in");
     if (!reply) {
-        return std::nullopt;
+        return false;
     }
-    if (!(*reply)["ok"].To<bool>()) {
-        Say("sign-in refused, err " + std::to_string((*reply)["err"].To<std::int32_t>()));
-        return std::nullopt;
+    if (!SignInReply::Accepted(*reply)) {
+        Say("sign-in refused, err " + std::to_string(SignInReply::ErrorCode(*reply)));
+        return false;
     }
-    FillSession(*reply);
+    if (const auto failure = SignInReply::Apply(*reply)) {
+        Say("sign-in failed, the reply does not read: " + failure->Text());
+        return false;
+    }
     if (CPlayer::VERSION_CODE < RozIz::WebService::LobbyConfig::CodeVersion) {
         Say("this client is out of date for the server");
-        return std::nullopt;
+        return false;
     }
-    return reply;
+    return true;
 }
 
 void TableBot::AttachWorld() {
@@ -258,18 +250,22 @@ std::optional<TableBot::Result> TableBot::Run() {
     ShootFor(settings_.seconds, result);
 
     const auto quit = Await([this](RozIz::Libs::NodeCallback cb) { client_->QuitGame(std::move(cb)); }, "quit");
-    if (!quit || !(*quit)["ok"].To<bool>()) {
+    if (!quit || !(*quit)["ok"].TryTo<bool>().value_or(false)) {
         Say("quit refused");
         return std::nullopt;
     }
-    result.balance = (*quit)["cash"].To<std::int64_t>();
-    Say("left the table with " + std::to_string(result.balance));
-
-    const auto again = SignIn();
-    if (!again) {
+    const auto balance = (*quit)["cash"].TryTo<std::int64_t>();
+    if (!balance) {
+        Say("quit reply without a readable cash");
         return std::nullopt;
     }
-    result.server = (*again)["cash"].To<std::int64_t>();
+    result.balance = *balance;
+    Say("left the table with " + std::to_string(result.balance));
+
+    if (!SignIn()) {
+        return std::nullopt;
+    }
+    result.server = CPlayer::balance;
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/table_bot/BotSettings.hpp"
 #include "app/table_bot/HeadlessTable.hpp"
+#include "messaging/FacadeWiring.hpp"
 #include "messaging/RozIzClient.hpp"
 #include "messaging/json/JSONNode.hpp"
 #include "world/RozIzObject.hpp"
@@ -19,8 +20,9 @@ namespace tablebot {
 // One headless player on the main road of the game: sign in on the lobby port, ask for the
 // table server ("bestServer"), move to its port when it differs, "ping", "play", "state",
 // shoot at the fish its own client-mode world shows for a while, "quit", and sign in again
-// to read back the balance the server kept. It uses the real facade, transport and push
-// dispatch; its table is the headless one. Says what happens on `out`.
+// to read back the balance the server kept. It uses the real facade and push dispatch over
+// the transport it is given; its table is the headless one. Says what happens on `out`.
+// Whatever the server answers, a step that does not read is a failed step, never a throw.
 class TableBot {
 public:
     struct Result {
@@ -31,7 +33,8 @@ public:
         std::int64_t server = 0;  // read back by a fresh sign-in
     };
 
-    TableBot(BotSettings settings, std::ostream& out);
+    // Every facade of the bot connects through `transport`.
+    TableBot(BotSettings settings, std::ostream& out, RozIz::Libs::TransportFactory transport);
     ~TableBot();
     TableBot(const TableBot&) = delete;
     TableBot& operator=(const TableBot&) = delete;
@@ -47,7 +50,8 @@ private:
     [[nodiscard]] bool PumpUntil(const std::function<bool()>& done, double seconds);
     // Sends one request and waits for its whole reply.
     [[nodiscard]] std::optional<Kestrum::NodeRef> Await(const Request& send, std::string_view what);
-    [[nodiscard]] std::optional<Kestrum::NodeRef> SignIn();
+    // Signs in on the lobby port and takes the reply in (SignInReply).
+    [[nodiscard]] bool SignIn();
     [[nodiscard]] bool JoinTable();
     void AttachWorld();
     void ShootFor(double seconds, Result& result);
@@ -60,6 +64,7 @@ private:
 
     BotSettings settings_;
     std::ostream& out_;
+    RozIz::Libs::FacadeWiring wiring_;
     std::mt19937 random_;
     std::int32_t targetId_ = -1;
     std::shared_ptr<HeadlessTable> table_;

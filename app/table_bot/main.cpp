@@ -2,6 +2,7 @@
 // Exits 0 when the road was played to its end, 1 when a step failed, 2 on a bad command line.
 #include "app/table_bot/BotOptions.hpp"
 #include "app/table_bot/TableBot.hpp"
+#include "messaging/LiteNetClient.hpp"
 
 #include <iostream>
 #include <string_view>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
         std::cout << tablebot::Usage();
         return 0;
     }
-    tablebot::TableBot bot(options.settings, std::cout);
+    tablebot::TableBot bot(options.settings, std::cout, RozIz::Libs::LiteNetClient::Factory());
     const auto result = bot.Run();
     if (!result) {
         return 1;

@@ -1,5 +1,8 @@
-// Speed of the frame codec both ways, on a table snapshot and on a small request. Bytes
-// per second count the uncompressed binary form; items per second are frames.
+// Speed of the frame codec both ways, on a table snapshot and on a small request, and of the
+// QuickLZ block codec alone on the snapshot's binary form, 1 MiB of mixed text and random
+// bytes, and a 40-byte request envelope. Bytes per second count the
+// uncompressed input; items per second are frames or blocks.
+#include "MixedData.hpp"
 #include "TableSnapshot.hpp"
 
 #include "messaging/codec/BufferPool.hpp"
@@ -69,7 +72,7 @@ void BM_Snapshot_DecompressDecode(benchmark::State& state) { DecompressAndDecode
 void BM_Envelope_EncodeCompress(benchmark::State& state) { EncodeAndCompress(state, Envelope()); }
 void BM_Envelope_DecompressDecode(benchmark::State& state) { DecompressAndDecode(state, Envelope()); }
 
-// The four stages of the snapshot apart, to see where the time goes.
+// The stages of the snapshot apart, to see where the time goes (the block codec below).
 void BM_Snapshot_Serialize(benchmark::State& state) {
     const Message& message = Snapshot();
     BufferLease buffer = BufferPool::Shared().Obtain();
@@ -81,22 +84,57 @@ void BM_Snapshot_Serialize(benchmark::State& state) {
     Report(state, message);
 }
 
-void BM_Snapshot_Compress(benchmark::State& state) {
-    const Message& message = Snapshot();
-    BufferLease buffer = BufferPool::Shared().Obtain();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(QuickLZ::compress(message.form, buffer->ByteBuffer()));
-    }
-    Report(state, message);
+// The block codec alone, on input of the given bytes.
+struct Block {
+    std::vector<std::uint8_t> input;
+    std::vector<std::uint8_t> block;
+};
+
+Block Blocked(std::vector<std::uint8_t> input) {
+    Block prepared{std::move(input), {}};
+    prepared.block.resize(prepared.input.size() + QuickLZ::CompressRoom);
+    prepared.block.resize(QuickLZ::compress(prepared.input, prepared.block));
+    return prepared;
 }
 
-void BM_Snapshot_Decompress(benchmark::State& state) {
-    const Message& message = Snapshot();
-    BufferLease buffer = BufferPool::Shared().Obtain();
+const Block& SnapshotBlock() {
+    static const Block block = Blocked(Snapshot().form);
+    return block;
+}
+const Block& MixedBlock() {
+    static const Block block = Blocked(codecbench::MixedMegabyte());
+    return block;
+}
+const Block& EnvelopeBlock() {
+    static const Block block = Blocked(Prepare(codecbench::ChatEnvelope()).form);
+    return block;
+}
+
+void ReportBlock(benchmark::State& state, const Block& block) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * block.input.size()));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["input_bytes"] = static_cast<double>(block.input.size());
+    state.counters["block_bytes"] = static_cast<double>(block.block.size());
+}
+
+void BM_QuickLZ_Compress(benchmark::State& state, const Block& (*which)()) {
+    const Block& block = which();
+    std::vector<std::uint8_t> out(block.input.size() + QuickLZ::CompressRoom);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(QuickLZ::decompress(message.frame, buffer->ByteBuffer()));
+        benchmark::DoNotOptimize(QuickLZ::compress(block.input, out));
+        benchmark::ClobberMemory();
     }
-    Report(state, message);
+    ReportBlock(state, block);
+}
+
+void BM_QuickLZ_Decompress(benchmark::State& state, const Block& (*which)()) {
+    const Block& block = which();
+    std::vector<std::uint8_t> out(block.input.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(QuickLZ::decompress(block.block, out));
+        benchmark::ClobberMemory();
+    }
+    ReportBlock(state, block);
 }
 
 void BM_Snapshot_Deserialize(benchmark::State& state) {
@@ -113,8 +151,12 @@ BENCHMARK(BM_Snapshot_DecompressDecode);
 BENCHMARK(BM_Envelope_EncodeCompress);
 BENCHMARK(BM_Envelope_DecompressDecode);
 BENCHMARK(BM_Snapshot_Serialize);
-BENCHMARK(BM_Snapshot_Compress);
-BENCHMARK(BM_Snapshot_Decompress);
+BENCHMARK_CAPTURE(BM_QuickLZ_Compress, snapshot, SnapshotBlock);
+BENCHMARK_CAPTURE(BM_QuickLZ_Compress, mixed_1mib, MixedBlock);
+BENCHMARK_CAPTURE(BM_QuickLZ_Compress, envelope, EnvelopeBlock);
+BENCHMARK_CAPTURE(BM_QuickLZ_Decompress, snapshot, SnapshotBlock);
+BENCHMARK_CAPTURE(BM_QuickLZ_Decompress, mixed_1mib, MixedBlock);
+BENCHMARK_CAPTURE(BM_QuickLZ_Decompress, envelope, EnvelopeBlock);
 BENCHMARK(BM_Snapshot_Deserialize);
 
 } // namespace

@@ -128,4 +128,14 @@ NodeRef ShootEnvelope() {
     return envelope;
 }
 
+NodeRef ChatEnvelope() {
+    auto chat = JSONObject::Make();
+    chat->Add("msg", "vui!");
+    auto envelope = JSONObject::Make();
+    envelope->Add("data", chat);
+    envelope->Add("route", "chat");
+    envelope->Add("msgId", 12);
+    return envelope;
+}
+
 } // namespace codecbench

@@ -2,10 +2,14 @@
 
 // Internal to the QuickLZ codec: the format's constants, the level-1 hash and the
 // per-thread scratch tables. Not part of the library's interface.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <span>
+#include <type_traits>
 
 namespace Kestrum::detail {
 
@@ -26,8 +30,28 @@ inline constexpr std::uint8_t FlagAlwaysSet = 0x40;
     return static_cast<std::uint32_t>(at[0]) | static_cast<std::uint32_t>(at[1]) << 8 |
            static_cast<std::uint32_t>(at[2]) << 16;
 }
-[[nodiscard]] inline std::uint32_t Read32(const std::uint8_t* at) {
-    return Read24(at) | static_cast<std::uint32_t>(at[3]) << 24;
+// One unaligned load of 4 or 8 bytes, little-endian.
+template <class Word>
+[[nodiscard]] inline Word ReadLE(const std::uint8_t* at) {
+    static_assert(std::is_same_v<Word, std::uint32_t> || std::is_same_v<Word, std::uint64_t>);
+    Word word = 0;
+    std::memcpy(&word, at, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) {
+        if constexpr (sizeof word == 4) {
+            word = __builtin_bswap32(word);
+        } else {
+            word = __builtin_bswap64(word);
+        }
+    }
+    return word;
+}
+[[nodiscard]] inline std::uint32_t Read32(const std::uint8_t* at) { return ReadLE<std::uint32_t>(at); }
+// One unaligned store of 4 bytes, little-endian.
+inline void Write32(std::uint8_t* at, std::uint32_t value) {
+    if constexpr (std::endian::native == std::endian::big) {
+        value = __builtin_bswap32(value);
+    }
+    std::memcpy(at, &value, sizeof value);
 }
 inline void WriteLE(std::uint8_t* at, std::uint32_t value, std::size_t bytes) {
     for (std::size_t i = 0; i < bytes; ++i) {
@@ -58,23 +82,36 @@ private:
     std::uint32_t current_ = 0;
 };
 
-// Compressor state: the last position and its three bytes per hash, and whether a literal
-// was hashed there in this call (only such entries may start a match, so stale positions
-// and caches of earlier calls are never used).
+// Compressor state: per hash, the last position hashed there and the four bytes found at it,
+// in one entry so a look-up touches one cache line. A position is stored as `base` plus its
+// offset in the input, `base` growing by each call's input size, so entries of earlier calls
+// read as below `base`: as unset, without clearing the table. Only literals and match starts
+// are entered, and a match is only taken from an entry set in this call.
 struct CompressTables {
-    std::uint32_t position[HashValues] = {};
-    std::uint32_t cache[HashValues] = {};
-    std::uint32_t literalStamp[HashValues] = {};
-    Generation generation;
-
-    void Begin() {
-        if (generation.Advance()) {
-            for (auto& stamp : literalStamp)
-                stamp = 0;
-        }
+    // Position in the low half, the four bytes in the high half: one load and one store per
+    // look-up.
+    using Entry = std::uint64_t;
+    [[nodiscard]] static std::uint32_t PositionOf(Entry entry) { return static_cast<std::uint32_t>(entry); }
+    [[nodiscard]] static std::uint32_t CacheOf(Entry entry) { return static_cast<std::uint32_t>(entry >> 32); }
+    [[nodiscard]] static Entry MakeEntry(std::uint32_t position, std::uint32_t cache) {
+        return std::uint64_t{cache} << 32 | position;
     }
-    [[nodiscard]] bool LiteralSeen(std::uint32_t hash) const { return literalStamp[hash] == generation.Current(); }
-    void MarkLiteral(std::uint32_t hash) { literalStamp[hash] = generation.Current(); }
+
+    Entry entries[HashValues] = {};
+    std::uint32_t base = 1;
+    std::uint32_t next = 1;
+
+    // Starts a call over `size` input bytes. Zero entries read as unset since base is at
+    // least 1; the table is zeroed when the positions would run past 32 bits.
+    void Begin(std::size_t size) {
+        if (size > std::numeric_limits<std::uint32_t>::max() - next) {
+            for (auto& entry : entries)
+                entry = 0;
+            next = 1;
+        }
+        base = next;
+        next += static_cast<std::uint32_t>(size);
+    }
 };
 
 // Decompressor state for level 1: the output position last hashed per hash. An entry
@@ -113,7 +150,8 @@ struct BlockHeader {
 // Throws EndOfDataError when source is shorter than the header its flags announce.
 [[nodiscard]] BlockHeader ReadHeader(std::span<const std::uint8_t> source);
 
-// This thread's tables, made on first use; Begin() has been called for the caller.
+// This thread's tables, made on first use. The compressor calls Begin itself; the
+// decompressor's have had Begin called for the caller.
 [[nodiscard]] CompressTables& ThreadCompressTables();
 [[nodiscard]] DecompressTables& ThreadDecompressTables();
 

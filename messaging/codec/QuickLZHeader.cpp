@@ -31,7 +31,6 @@ BlockHeader ReadHeader(std::span<const std::uint8_t> source) {
 // state; heap-allocated on first use rather than in every thread's static TLS block.
 CompressTables& ThreadCompressTables() {
     thread_local const auto tables = std::make_unique<CompressTables>();
-    tables->Begin();
     return *tables;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messaging/json/JSONBinaryTag.hpp"
+#include "messaging/json/JSONErrors.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -93,6 +94,10 @@ public:
     // any other node reads with the matching typed accessor (which may throw a JSONError).
     template <JSONPlainNumber T>
     [[nodiscard]] T To() const;
+    // As To, with nothing in place of the JSONError: for reads outside a message handler's
+    // guard, where a throw would end the program.
+    template <JSONPlainNumber T>
+    [[nodiscard]] std::optional<T> TryTo() const;
     [[nodiscard]] std::optional<std::string> ToText() const;
 
     // Compact JSON text; an absent reference writes nothing.
@@ -255,6 +260,15 @@ T NodeRef::To() const {
         return node.AsFloat();
     else
         return node.AsDouble();
+}
+
+template <JSONPlainNumber T>
+std::optional<T> NodeRef::TryTo() const {
+    try {
+        return To<T>();
+    } catch (const JSONError&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace Kestrum

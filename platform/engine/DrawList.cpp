@@ -1,19 +1,6 @@
 #include "platform/engine/DrawList.hpp"
 
-#include <algorithm>
-
 namespace platform::engine {
-namespace {
-
-Rect Intersect(const Rect& p, const Rect& q) {
-    const float left = std::max(p.x, q.x);
-    const float top = std::max(p.y, q.y);
-    const float right = std::min(p.x + p.width, q.x + q.width);
-    const float bottom = std::min(p.y + p.height, q.y + q.height);
-    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
-}
-
-} // namespace
 
 void DrawList::Clear() {
     commands_.clear();
@@ -38,7 +25,7 @@ void DrawList::AddText(std::string_view text, DrawText run) {
 }
 
 void DrawList::PushClip(const Rect& screenRect) {
-    const Rect clip = clipStack_.empty() ? screenRect : Intersect(clips_[clipStack_.back()], screenRect);
+    const Rect clip = clipStack_.empty() ? screenRect : clips_[clipStack_.back()].Intersection(screenRect);
     const auto index = static_cast<std::uint32_t>(clips_.size());
     clips_.push_back(clip);
     clipStack_.push_back(index);

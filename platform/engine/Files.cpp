@@ -62,8 +62,14 @@ private:
 
 std::filesystem::path TemporaryBeside(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
-    return path.parent_path() /
-           ("." + path.filename().string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    // Appended piece by piece: GCC 12 warns falsely (restrict) on the chain of + in a release build.
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".tmp";
+    name += std::to_string(::getpid());
+    name += "-";
+    name += std::to_string(counter++);
+    return path.parent_path() / name;
 }
 
 } // namespace

@@ -15,6 +15,18 @@ struct Vec2 {
     friend constexpr bool operator==(Vec2 a, Vec2 b) = default;
 };
 
+// A position or scale with depth. z is kept and read back but never enters the 2-D maps.
+struct Vec3 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    [[nodiscard]] constexpr Vec2 xy() const { return {x, y}; }
+    friend constexpr Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend constexpr Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend constexpr bool operator==(Vec3 a, Vec3 b) = default;
+};
+
 // Straight (not premultiplied) colour, each channel 0..1.
 struct Color {
     float r = 1.0f;
@@ -39,6 +51,14 @@ struct Rect {
 
     [[nodiscard]] constexpr bool Contains(Vec2 p) const {
         return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height;
+    }
+    // The common part; empty (zero size) when they do not overlap.
+    [[nodiscard]] constexpr Rect Intersection(const Rect& other) const {
+        const float left = x > other.x ? x : other.x;
+        const float top = y > other.y ? y : other.y;
+        const float right = x + width < other.x + other.width ? x + width : other.x + other.width;
+        const float bottom = y + height < other.y + other.height ? y + height : other.y + other.height;
+        return {left, top, right > left ? right - left : 0.0f, bottom > top ? bottom - top : 0.0f};
     }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
@@ -70,7 +90,7 @@ struct Affine2 {
 
     // (p * q)(x) = p(q(x)): q applies first.
     friend constexpr Affine2 operator*(const Affine2& p, const Affine2& q) {
-        return {p.a * q.a + p.c * q.b, p.b * q.a + p.d * q.b, p.a * q.c + p.c * q.d,
+        return {p.a * q.a + p.c * q.b, p.b * q.a + p.d * q.b,          p.a * q.c + p.c * q.d,
                 p.b * q.c + p.d * q.d, p.a * q.tx + p.c * q.ty + p.tx, p.b * q.tx + p.d * q.ty + p.ty};
     }
 

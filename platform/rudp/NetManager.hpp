@@ -11,7 +11,8 @@
 //  - The receive thread (started by Start): reads both sockets, processes every datagram and
 //    runs the decode hook for every complete message; the result travels in the event.
 //  Peer state is guarded by one lock that all three take briefly; the event queue has its own.
-//  NetPeer handles may be used from any thread (also from inside the listener's callbacks).
+//  NetPeer handles may be used from any thread (also from inside the listener's callbacks);
+//  a client's reliable send writes its datagrams from the calling thread, under that lock.
 //
 // Failure: nothing here throws after construction; bad input from the network is dropped and
 // counted in Statistics().

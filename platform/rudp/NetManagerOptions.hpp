@@ -19,6 +19,10 @@ struct NetManagerOptions {
 
     // Listener role: accept ConnectRequests whose key equals connectionKey (ordinal compare),
     // refuse the others. A client-only manager ignores requests.
+    // The roles also send differently. A client-only manager sends a reliable message at once
+    // when its window has room, so a request does not wait for the tick; a listener keeps
+    // every send for the tick, where merging packs the pushes to its many peers into fewer
+    // datagrams. Acks and resends go out on the tick in both.
     bool acceptConnections = false;
     std::string connectionKey;
     std::size_t maxPeers = 64; // every peer in the table, also closing ones

@@ -23,10 +23,12 @@ public:
     NetPeer() = default;
 
     [[nodiscard]] ConnectionState State() const;
-    // Queues a copy of data; it leaves on the next logic tick. Reliable methods split messages
-    // bigger than one datagram; the others refuse them (TooBig). Reliable bytes queued or not
-    // yet acknowledged are bounded by NetManagerOptions::maxQueuedBytes (QueueFull past it);
-    // with no bound, a caller that sends faster than the link carries grows the queue.
+    // Queues a copy of data; it leaves on the next logic tick, except that a client-only
+    // manager sends a reliable message at once, from this thread, when the window has room
+    // (NetManagerOptions::acceptConnections). Reliable methods split messages bigger than one
+    // datagram; the others refuse them (TooBig). Reliable bytes queued or not yet acknowledged
+    // are bounded by NetManagerOptions::maxQueuedBytes (QueueFull past it); with no bound, a
+    // caller that sends faster than the link carries grows the queue.
     [[nodiscard]] SendResult Send(std::span<const std::uint8_t> data, DeliveryMethod method) const;
     // Closes with DisconnectPeerCalled: a disconnect event now, Disconnect packets to the remote
     // every 300 ms until it answers or 5 s pass.

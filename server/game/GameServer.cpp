@@ -47,7 +47,11 @@ namespace {
 
 [[nodiscard]] lobby::LobbyMetaSettings MetaSettings(const GameServerSettings& settings) {
     lobby::LobbyMetaSettings meta;
+    meta.minClientVersion = settings.community.minClientVersion;
+    meta.updateUrl = settings.community.updateUrl;
     meta.dailyCash = settings.dailyBonus;
+    meta.cards = settings.shop.offers;
+    meta.storePurchases = !settings.shop.storeKeyPath.empty();
     return meta;
 }
 
@@ -56,10 +60,25 @@ namespace {
                              : nullptr;
 }
 
+[[nodiscard]] tables::TableSettings WithRecorder(tables::TableSettings settings, tables::TableRecorder recorder) {
+    settings.recorder = std::move(recorder);
+    return settings;
+}
+
 [[nodiscard]] lobby::LobbySettings LobbySettingsFor(std::uint16_t tablePort) {
     lobby::LobbySettings lobby;
     lobby.tablePort = tablePort;
     return lobby;
+}
+
+[[nodiscard]] std::unique_ptr<http::StaticFileServer> BundlePort(const GameServerSettings& settings) {
+    if (settings.bundlesFolder.empty()) {
+        return nullptr;
+    }
+    return std::make_unique<http::StaticFileServer>(http::StaticFileServerOptions{.name = "http",
+                                                                                  .bindAddress = settings.bindAddress,
+                                                                                  .port = settings.httpPort,
+                                                                                  .folder = settings.bundlesFolder});
 }
 
 } // namespace
@@ -69,6 +88,8 @@ GameServer::GameServer(GameServerSettings settings)
       store_(settings_.databasePath, StoreSettings(settings_)),
       items_(settings_.databasePath),
       passwordWorkers_(settings_.passwordWorkers),
+      community_(store_, settings_.community),
+      cardRooms_(store_, passwordWorkers_),
       meta_(lobby::LobbyMeta::Build(MetaSettings(settings_))),
       config_(RozIz::Libs::Config::ToJson()),
       accountHandlers_(store_, passwordWorkers_,
@@ -80,17 +101,27 @@ GameServer::GameServer(GameServerSettings settings)
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
       duelNet_(DuelNetwork(settings_)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
-      tables_(store_, items_, jackpots_, clients_, config_, settings_.tables),
+      tables_(store_, items_, jackpots_, clients_, config_, WithRecorder(settings_.tables, community_.TableHooks())),
+      shop_(
+          store_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); }, settings_.shop),
       lobbyRouter_(lobbyNet_, clients_,
-                   duelNet_ != nullptr ? std::vector<std::reference_wrapper<routing::Service>>{lobby_}
-                                       : std::vector<std::reference_wrapper<routing::Service>>{lobby_, tables_}),
-      tableRouter_(tableNet_, clients_, {lobby_, tables_}),
+                   WithSharedServices(duelNet_ != nullptr ? Services{lobby_} : Services{lobby_, tables_})),
+      tableRouter_(tableNet_, clients_, WithSharedServices({lobby_, tables_})),
       duelRouter_(duelNet_ != nullptr
-                      ? std::make_unique<routing::Router>(
-                            *duelNet_, clients_, std::vector<std::reference_wrapper<routing::Service>>{lobby_, tables_})
-                      : nullptr) {}
+                      ? std::make_unique<routing::Router>(*duelNet_, clients_, WithSharedServices({lobby_, tables_}))
+                      : nullptr),
+      http_(BundlePort(settings_)) {}
 
 GameServer::~GameServer() { Stop(); }
+
+GameServer::Services GameServer::WithSharedServices(Services own) {
+    own.emplace_back(shop_);
+    for (routing::Service& service : community_.Services()) {
+        own.emplace_back(service);
+    }
+    own.emplace_back(cardRooms_);
+    return own;
+}
 
 void GameServer::Poll() {
     const auto passStart = std::chrono::steady_clock::now();
@@ -123,6 +154,9 @@ void GameServer::Stop() {
         return;
     }
     stopped_ = true;
+    if (http_ != nullptr) {
+        http_->Stop();
+    }
     // Sign-ins still in the pool are dropped: their connections are about to go.
     passwordWorkers_.Stop();
     if (duelNet_ != nullptr) {

@@ -2,6 +2,8 @@
 
 #include "messaging/FacadeWiring.hpp"
 #include "server/accounts/PasswordHasher.hpp"
+#include "server/community/CommunitySettings.hpp"
+#include "server/shop/ShopSettings.hpp"
 #include "server/tables/TableSettings.hpp"
 
 #include <chrono>
@@ -15,7 +17,7 @@ namespace server::game {
 // Everything the local server is started with. The defaults are the client's: the lobby port
 // of its port list (8888) and its connection key; loopback only.
 struct GameServerSettings {
-    // An IPv4 literal both ports bind; "0.0.0.0" for every interface.
+    // An IPv4 literal every port binds; "0.0.0.0" for every interface.
     std::string bindAddress = "127.0.0.1";
     // 0 asks the system for a free port (tests); the two must differ otherwise.
     std::uint16_t lobbyPort = 8888;
@@ -44,8 +46,18 @@ struct GameServerSettings {
     // The tables: balance writes, chat and shot bounds, the duels' count-down and
     // invitations, the worlds' random source.
     tables::TableSettings tables;
+    // The lobby home, mailbox, rankings, phone verification and daily rewards, and the version
+    // gate of the sign-in replies.
+    community::CommunitySettings community;
+    // The shop: card prices (advertised in "meta" too), the store's key, list lengths.
+    shop::ShopSettings shop;
     // How long the main loop sleeps between passes.
     std::chrono::milliseconds pollInterval{2};
+    // The HTTP port serving the scene bundles below bundlesFolder, bound to bindAddress; it
+    // is opened only when bundlesFolder is set. The default port is the one the client's
+    // default bundle address names (CPlayer::DefaultBundleBaseAddress); 0 picks a free one.
+    std::uint16_t httpPort = 8890;
+    std::string bundlesFolder;
 };
 
 } // namespace server::game

@@ -1,18 +1,22 @@
 #include "server/items/ItemSchema.hpp"
 
+#include "server/sqlite/ComponentSchema.hpp"
+
+#include <array>
+
 namespace server::items {
 namespace {
 
 // A stock never goes below 0: every take is a conditional UPDATE. itemChanges keeps every
 // change of a stock with the count it left, so a stock can be traced back.
-constexpr const char* CreateTables = R"sql(
-CREATE TABLE IF NOT EXISTS itemStocks (
+constexpr const char* CreateTablesV1 = R"sql(
+CREATE TABLE itemStocks (
     userId INTEGER NOT NULL,
     item   TEXT NOT NULL CHECK (item IN ('snipe', 'rapidFire', 'bomb')),
     count  INTEGER NOT NULL CHECK (typeof(count) = 'integer' AND count >= 0),
     PRIMARY KEY (userId, item)
 ) WITHOUT ROWID;
-CREATE TABLE IF NOT EXISTS itemChanges (
+CREATE TABLE itemChanges (
     id         INTEGER PRIMARY KEY AUTOINCREMENT,
     userId     INTEGER NOT NULL,
     item       TEXT NOT NULL CHECK (item IN ('snipe', 'rapidFire', 'bomb')),
@@ -21,17 +25,18 @@ CREATE TABLE IF NOT EXISTS itemChanges (
     reason     TEXT NOT NULL,
     atMs       INTEGER NOT NULL
 );
-CREATE INDEX IF NOT EXISTS itemChangesByUser ON itemChanges (userId, id);
+CREATE INDEX itemChangesByUser ON itemChanges (userId, id);
 )sql";
+
+void CreateV1(sqlite::SqliteConnection& connection) { connection.Execute(CreateTablesV1); }
+
+// Index i takes the tables from version i to i + 1.
+constexpr std::array<sqlite::ComponentSchema::Step, ItemSchema::Version> Steps = {CreateV1};
 
 } // namespace
 
 void ItemSchema::Apply(sqlite::SqliteConnection& connection) {
-    // The file is shared with the accounts, which set it to WAL; this connection waits for
-    // their writes rather than failing.
-    connection.Execute("PRAGMA busy_timeout = 5000");
-    connection.Execute("PRAGMA synchronous = NORMAL");
-    connection.Execute(CreateTables);
+    sqlite::ComponentSchema::Apply(connection, "items", Steps);
 }
 
 } // namespace server::items

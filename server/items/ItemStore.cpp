@@ -24,9 +24,19 @@ namespace {
     return std::nullopt;
 }
 
+// The file is shared with the accounts, which set it to WAL: this connection waits for their
+// writes rather than failing, and its tables are brought up to date in one transaction.
+void Prepare(sqlite::SqliteConnection& connection) {
+    connection.Execute("PRAGMA busy_timeout = 5000");
+    connection.Execute("PRAGMA synchronous = NORMAL");
+    sqlite::SqliteTransaction transaction(connection);
+    ItemSchema::Apply(connection);
+    transaction.Commit();
+}
+
 } // namespace
 
-ItemStore::ItemStore(const std::string& path) : connection_(path) { ItemSchema::Apply(connection_); }
+ItemStore::ItemStore(const std::string& path) : connection_(path) { Prepare(connection_); }
 
 ItemCounts ItemStore::Stock(std::int64_t userId) {
     const std::lock_guard lock(mutex_);

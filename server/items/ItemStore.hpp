@@ -36,7 +36,9 @@ public:
     // The longest reason text kept; a longer one is cut.
     static constexpr std::size_t MaxReasonBytes = 64;
 
-    // Opens or creates the database file and makes the item tables that are missing.
+    // Opens or creates the database file and brings the item tables up to date (ItemSchema).
+    // Throws std::runtime_error for item tables of a newer server, SqliteError for a file
+    // SQLite cannot open or change.
     explicit ItemStore(const std::string& path);
 
     // The account's stock of every item; all 0 for an account that never had any.

@@ -32,6 +32,7 @@ DuelTable::DuelTable(std::int32_t roomIndex, std::int64_t stake, std::int64_t vi
       virtualCash_(virtualCash),
       store_(store),
       balances_(balances),
+      onStay_(settings.recorder.onStay),
       countdownMs_(std::max<std::int64_t>(0, settings.duelCountdownMs)),
       table_(roomIndex, RozIz::Libs::TableRoomType::Solo, network, balances, jackpots, items, settings, nowMs) {
     table_.OnLeaving([this](const TableSeat& seat, const RozIz::Libs::Player& player) { OnLeaving(seat, player); });
@@ -43,6 +44,11 @@ bool DuelTable::Awaits(std::int64_t userId) const {
     return phase_ == Phase::Running && std::ranges::any_of(contenders_, [&](const Contender& contender) {
                return contender.userId == userId && !contender.seated;
            });
+}
+
+bool DuelTable::Holds(std::int64_t userId) const {
+    return table_.SeatOfUser(userId) != nullptr ||
+           (phase_ != Phase::Ended && std::ranges::find(contenders_, userId, &Contender::userId) != contenders_.end());
 }
 
 bool DuelTable::Droppable() const { return table_.IsEmpty() && (phase_ == Phase::Waiting || phase_ == Phase::Ended); }
@@ -219,6 +225,15 @@ void DuelTable::End() {
     phase_ = Phase::Ended;
     if (winner != nullptr) {
         static_cast<void>(balances_.Credit(winner->userId, prize));
+        for (const Contender& contender : contenders_) {
+            if (onStay_) {
+                // The prize is at most both stakes, so the result fits.
+                onStay_({.userId = contender.userId,
+                         .room = table_.RoomIndex(),
+                         .roomType = RozIz::Libs::TableRoomType::Solo,
+                         .cashChange = &contender == winner ? prize - stake_ : -stake_});
+            }
+        }
     } else {
         static_cast<void>(balances_.Credit(first.userId, stake_));
         static_cast<void>(balances_.Credit(second.userId, stake_));

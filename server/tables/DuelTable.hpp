@@ -13,6 +13,7 @@
 #include "server/tables/TableSettings.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ namespace server::tables {
 // duel keeps their place: their virtual cash stays as it was, and the account's next duel
 // "play" takes the seat back until the end; the end counts them present or not. Prizes and
 // stakes given back go through BalanceWriter::Credit.
+//
+// The recorder (TableSettings::recorder) hears nothing of the virtual cash: a decided duel is
+// one stay of each player ("roomType" Solo) whose result is the real money, the prize less the
+// stake for the winner and the stake lost for the other. A draw or a duel called off changes
+// no balance and is not told.
 //
 // The store, the writer, the feed, the items and the network must outlive it; not copyable
 // or movable (the table's world refers to it). Main loop thread only; Join throws what the
@@ -58,6 +64,8 @@ public:
     [[nodiscard]] bool TakesNewPlayer() const;
     // The account plays this running duel and has left its seat.
     [[nodiscard]] bool Awaits(std::int64_t userId) const;
+    // The account sits here, or its stake is in the duel while it is undecided.
+    [[nodiscard]] bool Holds(std::int64_t userId) const;
     // Nobody seated and nothing left to decide: the table may go.
     [[nodiscard]] bool Droppable() const;
 
@@ -106,6 +114,7 @@ private:
     std::int64_t virtualCash_;
     accounts::AccountStore& store_;
     BalanceWriter& balances_;
+    std::function<void(const TableStay&)> onStay_;
     std::int64_t countdownMs_;
     // Before the table: its leave events reach them.
     std::vector<Contender> contenders_;

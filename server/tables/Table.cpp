@@ -5,6 +5,8 @@
 #include "server/tables/GiftLine.hpp"
 #include "server/tables/TablePushes.hpp"
 #include "server/tables/TablesLog.hpp"
+#include "world/CashSource.hpp"
+#include "world/RozIzObject.hpp"
 #include "world/TimeUtil.hpp"
 
 #include <algorithm>
@@ -54,6 +56,7 @@ Table::Table(std::int32_t roomIndex, RozIz::Libs::TableRoomType roomType, net::N
       balances_(balances),
       jackpots_(jackpots),
       items_(items),
+      recorder_(settings.recorder),
       shotBurst_(settings.shotBurst),
       world_(settings.serverId, roomType, settings.makeRandom ? settings.makeRandom() : nullptr),
       lastStepMs_(nowMs) {
@@ -70,8 +73,14 @@ void Table::WireEvents() {
     };
     const auto asIs = [](const NodeRef& event) { return event; };
     world_.OnShoot = relay("OnShoot", &TablePushes::Shoot);
-    world_.OnObjectDie = relay("OnObjectDie", &TablePushes::ObjectDie);
-    world_.OnUpdateCash = relay("OnUpdateCash", &TablePushes::NamingPlayer);
+    world_.OnObjectDie = [this](const NodeRef& event) {
+        RecordKill(event); // before the push types "value" as a text
+        PushToAll("OnObjectDie", TablePushes::ObjectDie(event));
+    };
+    world_.OnUpdateCash = [this](const NodeRef& event) {
+        RecordAnnouncedWin(event);
+        PushToAll("OnUpdateCash", TablePushes::NamingPlayer(event));
+    };
     world_.OnItemUse = relay("OnItemUse", &TablePushes::NamingPlayer);
     world_.OnLevelUp = relay("OnLevelUp", &TablePushes::NamingPlayer);
     world_.OnRemoveAllObject = relay("OnRemoveAllObject", asIs);
@@ -150,6 +159,7 @@ std::optional<int> Table::Seat(const net::ClientId& client, const accounts::Acco
                   .playerId = account.username,
                   .stored = {account.cash, account.level, account.exp},
                   .pacer = ShotPacer(shotBurst_),
+                  .seatedCash = account.cash,
                   .writesBalance = !terms.virtualCash.has_value(),
                   .powerUps = PowerUps(items_, account.id, where, terms.freeUses)});
     Log("client " + client + " (user " + std::to_string(account.id) + ") took seat " + std::to_string(seat) +
@@ -211,6 +221,14 @@ void Table::OnPlayerLeaving(const NodeRef& event) {
     Log("user " + std::to_string(leaving.userId) + " left seat " + std::to_string(*seat) + " of table " +
         std::to_string(Id()) + " (" + ReasonText(reason) + ") with " + std::to_string(cash) +
         (written ? ", written" : ", NOT written"));
+    // Both at least 0, so the change fits; a cash below 0 (a sum that overflowed) tells nothing.
+    // A virtual cash is no result: a duel tells its own at its end.
+    if (player != nullptr && leaving.writesBalance && cash >= 0 && recorder_.onStay) {
+        recorder_.onStay({.userId = leaving.userId,
+                          .room = roomIndex_,
+                          .roomType = roomType_,
+                          .cashChange = cash - leaving.seatedCash});
+    }
     const net::ClientId leaver = leaving.client;
     seats_[static_cast<std::size_t>(*seat)].reset();
     lastLeaveWritten_ = written;
@@ -218,6 +236,43 @@ void Table::OnPlayerLeaving(const NodeRef& event) {
     if (LeaverIsTold(reason)) {
         network_.PushToClient(leaver, "OnLeavePlayer", event, platform::rudp::DeliveryMethod::ReliableOrdered);
     }
+}
+
+void Table::RecordKill(const NodeRef& event) {
+    const RozIz::Libs::RozIzObject* fish = world_.getObj(event["id"].To<std::int32_t>());
+    RecordPayout(event, PayoutKind::Kill,
+                 static_cast<std::int32_t>(fish != nullptr ? fish->Type : Config::FishType::Basic));
+}
+
+void Table::RecordAnnouncedWin(const NodeRef& event) {
+    // Kills (scr 0) are told by their "OnObjectDie", which names the fish.
+    switch (static_cast<RozIz::Libs::CashSource>(event["scr"].To<std::int32_t>())) {
+    case RozIz::Libs::CashSource::GoldenFrog:
+        RecordPayout(event, PayoutKind::GoldenFrog, static_cast<std::int32_t>(Config::FishType::GoldenFrog));
+        break;
+    case RozIz::Libs::CashSource::KillAll:
+        RecordPayout(event, PayoutKind::Jackpot, static_cast<std::int32_t>(Config::FishType::Basic));
+        break;
+    default:
+        break;
+    }
+}
+
+void Table::RecordPayout(const NodeRef& event, PayoutKind kind, std::int32_t fishType) {
+    const auto seat = SeatIndexOfPlayer(event["playerId"]->Value());
+    const Player* player = seat ? world_.PlayerAt(*seat) : nullptr;
+    const std::int64_t amount = event["value"].To<std::int64_t>();
+    // A fish that left the sea, nothing won, or a duel's virtual cash won.
+    if (!recorder_.onPayout || player == nullptr || amount <= 0 ||
+        !seats_[static_cast<std::size_t>(*seat)]->writesBalance) {
+        return;
+    }
+    recorder_.onPayout({.userId = seats_[static_cast<std::size_t>(*seat)]->userId,
+                        .nickname = player->Nickname,
+                        .room = roomIndex_,
+                        .kind = kind,
+                        .fishType = fishType,
+                        .amount = amount});
 }
 
 bool Table::Persist(const net::ClientId& client) {

@@ -31,7 +31,10 @@ struct TableSeat {
     std::string playerId;
     StoredProgress stored;
     ShotPacer pacer;
-    // False for a duel's virtual cash: the store never sees the seat's play.
+    // The balance the seat started from: the stay's result is measured from it.
+    std::int64_t seatedCash = 0;
+    // False for a duel's virtual cash: the store never sees the seat's play, and the recorder
+    // hears neither its wins nor its stay (the duel records its real result).
     bool writesBalance = true;
     PowerUps powerUps;
 };
@@ -127,6 +130,12 @@ public:
 private:
     void WireEvents();
     void OnPlayerLeaving(const Kestrum::NodeRef& event);
+    // Tells the recorder of a kill ("OnObjectDie", while the fish is still in the sea) or of
+    // wins announced by "OnUpdateCash" (the golden frog's, a jackpot break), won with the
+    // stored balance only.
+    void RecordKill(const Kestrum::NodeRef& event);
+    void RecordAnnouncedWin(const Kestrum::NodeRef& event);
+    void RecordPayout(const Kestrum::NodeRef& event, PayoutKind kind, std::int32_t fishType);
     [[nodiscard]] std::optional<int> SeatIndexOf(const net::ClientId& client) const;
     [[nodiscard]] std::optional<int> SeatIndexOfPlayer(std::string_view playerId) const;
 
@@ -136,6 +145,7 @@ private:
     BalanceWriter& balances_;
     JackpotFeed& jackpots_;
     items::ItemStore& items_;
+    TableRecorder recorder_;
     std::int32_t shotBurst_;
     // Before the world, which the seats outlive: the world's events read them.
     std::array<std::optional<TableSeat>, RozIz::Libs::GameRozIz::Seats> seats_;

@@ -11,6 +11,7 @@
 #include "world/Config.hpp"
 #include "world/TimeUtil.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -94,6 +95,13 @@ DuelTable* TableService::SeatedDuel(const net::ClientId& client) {
     }
     const auto duel = duels_.find(tableOfClient_.at(client));
     return duel != duels_.end() ? duel->second.get() : nullptr;
+}
+
+bool TableService::HoldsBalance(std::int64_t userId) {
+    const bool seated =
+        std::ranges::any_of(tables_, [&](const auto& entry) { return entry.second->SeatOfUser(userId) != nullptr; });
+    const bool staked = std::ranges::any_of(duels_, [&](const auto& entry) { return entry.second->Holds(userId); });
+    return seated || staked || !balances_.Settle(userId);
 }
 
 NodeRef TableService::Play(ClientSession& client, const NodeRef& data) {

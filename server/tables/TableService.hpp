@@ -62,6 +62,11 @@ public:
     [[nodiscard]] Table* SeatedTable(const net::ClientId& client);
     // The duel the client is seated at, or null.
     [[nodiscard]] DuelTable* SeatedDuel(const net::ClientId& client);
+    // Whether the tables own the account's balance: it sits at a table (whose world holds
+    // the live balance, written back as changes), its stake is in a duel not yet decided
+    // (seated or away from it), or a leave's write or a duel's credit is still owed after one
+    // more try. Other balance changes (the shop) wait until this is false.
+    [[nodiscard]] bool HoldsBalance(std::int64_t userId);
 
 private:
     [[nodiscard]] Kestrum::NodeRef Play(routing::ClientSession& client, const Kestrum::NodeRef& data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/tables/TableRecorder.hpp"
 #include "world/RandomSource.hpp"
 
 #include <cstddef>
@@ -33,6 +34,8 @@ struct TableSettings {
     // An account's duel invitations go out at most once per this long.
     std::int64_t inviteIntervalMs = 5000;
     RandomFactory makeRandom;
+    // Told of every payout and every stay that ends.
+    TableRecorder recorder;
 };
 
 } // namespace server::tables

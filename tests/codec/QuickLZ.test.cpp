@@ -1,14 +1,16 @@
-// QuickLZ blocks: the published byte format, round trips through both decoder levels,
-// and blocks that lie.
+// QuickLZ blocks: the published byte format, short blocks, round trips through both decoder
+// levels, and blocks that lie.
 #include "messaging/codec/QuickLZ.hpp"
 
 #include "Level3TestEncoder.hpp"
 #include "RandomTrees.hpp"
 #include "TestBytes.hpp"
 #include "messaging/codec/CodecErrors.hpp"
+#include "messaging/codec/QuickLZFormat.hpp"
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 namespace Kestrum {
@@ -48,6 +50,52 @@ TEST(QuickLZ, Level1BlockOfARunIsThePublishedFormat) {
     EXPECT_EQ(QuickLZ::sizeCompressed(block), 23U);
     EXPECT_EQ(QuickLZ::sizeDecompressed(block), 20U);
     EXPECT_EQ(Decompress(block), std::vector<std::uint8_t>(20, 'a'));
+}
+
+TEST(QuickLZ, AShortInputIsPaddedToTheNineBytePayloadThePublishedDecoderNeeds) {
+    // One literal after its control word is 5 payload bytes; four zeros make it 9. The block
+    // size counts them, the decompressed size does not.
+    const auto one = Compress(Bytes("A"));
+    EXPECT_EQ(one, Hex("47 12 00 00 00 01 00 00 00 00 00 00 80 41 00 00 00 00"));
+    EXPECT_EQ(Decompress(one), Bytes("A"));
+    // The binary form of {}.
+    const auto empty = Compress(Hex("02 00"));
+    EXPECT_EQ(empty, Hex("47 12 00 00 00 02 00 00 00 00 00 00 80 02 00 00 00 00"));
+    EXPECT_EQ(Decompress(empty), Hex("02 00"));
+}
+
+TEST(QuickLZ, EverySizeUpTo300RoundTripsWithAPayloadOfAtLeastNineBytes) {
+    std::mt19937 random(300);
+    for (const ByteShape shape : {ByteShape::Noise, ByteShape::Runs, ByteShape::Repeats}) {
+        for (std::size_t size = 0; size <= 300; ++size) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(shape)) + " size " + std::to_string(size));
+            const auto input = testing::RandomBytes(random, size, shape);
+            const auto block = Compress(input);
+            if (size == 0) {
+                EXPECT_TRUE(block.empty());
+                continue;
+            }
+            ASSERT_GE(block.size(), QuickLZ::DefaultHeaderLength + 9);
+            EXPECT_EQ(QuickLZ::sizeCompressed(block), block.size());
+            EXPECT_EQ(QuickLZ::sizeDecompressed(block), size);
+            ASSERT_EQ(Decompress(block, size), input);
+        }
+    }
+}
+
+TEST(QuickLZ, PositionsRunningPast32BitsLeaveNoStaleEntry) {
+    // Positions are numbered on across calls; when they would pass 32 bits the table starts
+    // over, and nothing an earlier call entered may then read as this call's.
+    std::mt19937 random(32);
+    const auto input = testing::RandomBytes(random, 5000, ByteShape::Repeats);
+    const auto expected = Compress(input);
+    constexpr std::uint32_t Top = std::numeric_limits<std::uint32_t>::max();
+    detail::CompressTables& tables = detail::ThreadCompressTables();
+    tables.next = Top - 20000; // entries of this call lie near the top
+    EXPECT_EQ(Compress(input), expected);
+    tables.next = Top - 2000; // this call starts over from position 1
+    EXPECT_EQ(Compress(input), expected);
+    EXPECT_EQ(Compress(input), expected);
 }
 
 TEST(QuickLZ, IncompressibleInputIsStoredAfterTheHeader) {

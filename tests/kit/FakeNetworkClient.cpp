@@ -39,6 +39,11 @@ void FakeNetworkClient::Request(std::string_view route, const NodeRef& body, Rep
     const auto outgoing = router_.MakeRequest(route, body, std::move(callback));
     sent_.push_back(
         {std::string(route), outgoing.msgId, false, WireShape(outgoing.envelope["data"]), outgoing.envelope});
+    if (answer_) {
+        if (const auto reply = answer_(sent_.back())) {
+            Reply(outgoing.msgId, *reply);
+        }
+    }
 }
 
 void FakeNetworkClient::Notify(std::string_view route, const NodeRef& body) {

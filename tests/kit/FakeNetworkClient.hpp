@@ -5,6 +5,7 @@
 #include "messaging/NetworkClient.hpp"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ public:
     void Request(std::string_view route, const Kestrum::NodeRef& body, ReplyCallback callback) override;
     void Notify(std::string_view route, const Kestrum::NodeRef& body) override;
 
+    // Plays a server: every request from now on gets the reply this gives (delivered on the
+    // next Update), or none when it gives nothing.
+    using Answerer = std::function<std::optional<Kestrum::NodeRef>(const Sent& request)>;
+    void AnswerRequests(Answerer answer) { answer_ = std::move(answer); }
+
     void SetConnected(bool connected) { connected_ = connected; }
     // A reply envelope for that id.
     void Reply(int msgId, const Kestrum::NodeRef& data);
@@ -67,6 +73,7 @@ private:
     RozIz::Libs::EnvelopeRouter router_;
     std::deque<Incoming> incoming_;
     std::vector<Sent> sent_;
+    Answerer answer_;
     bool connected_ = true;
     bool disposed_ = false;
 };

@@ -1,7 +1,6 @@
 // The service switches: key-by-key overwriting, the agent list, list members, the writer.
 #include "messaging/LobbyConfig.hpp"
 #include "messaging/json/JSON.hpp"
-#include "messaging/json/JSONErrors.hpp"
 #include "tests/kit/WireShape.hpp"
 
 #include <gtest/gtest.h>
@@ -11,6 +10,13 @@ namespace {
 
 using Kestrum::NodeRef;
 using Kestrum::JSON::Parse;
+
+// Applies a "meta" the test expects to read.
+void Apply(const NodeRef& meta) {
+    if (const auto failure = LobbyConfig::ParseJson(meta)) {
+        ADD_FAILURE() << "the meta does not read: " << failure->Text();
+    }
+}
 
 // The written record without the members a test expects to change.
 std::string WrittenExcept(std::initializer_list<const char*> keys) {
@@ -41,15 +47,15 @@ TEST(LobbyConfigTest, BuiltInDefaults) {
 }
 
 TEST(LobbyConfigTest, AMetaChangesOnlyTheKeysItCarriesAndAlwaysRebuildsTheAgents) {
-    LobbyConfig::ParseJson(Parse(R"({"dbtors":[{"id":1}]})"));
+    Apply(Parse(R"({"dbtors":[{"id":1}]})"));
     const std::string before = WrittenExcept({"cin", "dbtors"});
 
-    LobbyConfig::ParseJson(Parse(R"({"cin":0})"));
+    Apply(Parse(R"({"cin":0})"));
     EXPECT_FALSE(LobbyConfig::ActiveCashIn);
     EXPECT_TRUE(LobbyConfig::Distributors().empty()) << "no \"dbtors\": no agents";
     EXPECT_EQ(WrittenExcept({"cin", "dbtors"}), before);
 
-    LobbyConfig::ParseJson(Parse(R"({"cin":2,"code":8,"ourl":"https://update.example/x","mjfb":1.5})"));
+    Apply(Parse(R"({"cin":2,"code":8,"ourl":"https://update.example/x","mjfb":1.5})"));
     EXPECT_TRUE(LobbyConfig::ActiveCashIn);
     EXPECT_EQ(LobbyConfig::CodeVersion, 8);
     EXPECT_EQ(LobbyConfig::OutDateVersionUrl, "https://update.example/x");
@@ -57,7 +63,7 @@ TEST(LobbyConfigTest, AMetaChangesOnlyTheKeysItCarriesAndAlwaysRebuildsTheAgents
 
     // A login reply without "meta": the reply's placeholder keeps every switch.
     const NodeRef reply = Parse(R"({"ok":true})");
-    LobbyConfig::ParseJson(reply["meta"]);
+    Apply(reply["meta"]);
     EXPECT_TRUE(LobbyConfig::ActiveCashIn);
     EXPECT_EQ(LobbyConfig::CodeVersion, 8);
 }
@@ -66,7 +72,7 @@ TEST(LobbyConfigTest, AReceivedListBecomesTheMemberItselfAndAWrongKindKeepsTheOl
     const NodeRef meta = Parse(R"({"vic":[20000],"vnc":{"a":1},"moc":5})");
     const NodeRef oldVinaphone = LobbyConfig::VinaphoneCards;
     const NodeRef oldMobiphone = LobbyConfig::MobiphoneCards;
-    LobbyConfig::ParseJson(meta);
+    Apply(meta);
     EXPECT_EQ(LobbyConfig::ViettelCards.Ptr(), meta["vic"].Ptr());
     EXPECT_EQ(LobbyConfig::ViettelCards[0]->AsLong(), 20000);
     EXPECT_EQ(LobbyConfig::VinaphoneCards.Ptr(), oldVinaphone.Ptr());
@@ -74,7 +80,7 @@ TEST(LobbyConfigTest, AReceivedListBecomesTheMemberItselfAndAWrongKindKeepsTheOl
 }
 
 TEST(LobbyConfigTest, AgentsArriveInOrderWithAbsentTextsKeptAbsent) {
-    LobbyConfig::ParseJson(Parse(R"({"dbtors":[
+    Apply(Parse(R"({"dbtors":[
         {"id":123456,"name":"Nguyễn An","phone":"0912.000.111","add":"Hà Nội","fb":"https://social.example/an","lv":2},
         {"id":654321},
         7]})"));
@@ -91,20 +97,37 @@ TEST(LobbyConfigTest, AgentsArriveInOrderWithAbsentTextsKeptAbsent) {
     EXPECT_EQ(agents[1].Level(), 0);
     EXPECT_EQ(agents[2].Id(), 0) << "an item that is not an object reads as defaults";
 
-    LobbyConfig::ParseJson(Parse(R"({"dbtors":"many"})"));
+    Apply(Parse(R"({"dbtors":"many"})"));
     EXPECT_TRUE(LobbyConfig::Distributors().empty());
 }
 
-TEST(LobbyConfigTest, AValueThatDoesNotConvertStopsTheParseAfterTheKeysBeforeIt) {
-    LobbyConfig::ParseJson(Parse(R"({"cin":1,"atx":1})"));
-    EXPECT_THROW(LobbyConfig::ParseJson(Parse(R"({"cin":0,"code":"abc","atx":0})")), Kestrum::JSONError);
-    EXPECT_FALSE(LobbyConfig::ActiveCashIn) << "before the bad key";
-    EXPECT_TRUE(LobbyConfig::ActiveTaiXiu) << "after the bad key";
-    EXPECT_THROW(LobbyConfig::ParseJson(Parse(R"({"dbtors":[{"lv":300}]})")), Kestrum::JSONError);
+TEST(LobbyConfigTest, AMetaThatDoesNotReadChangesNothing) {
+    Apply(Parse(R"({"cin":1,"atx":1,"dbtors":[{"id":5}]})"));
+    const std::string before = LobbyConfig::ToJsonString();
+    const struct {
+        const char* meta;
+        const char* key;
+    } cases[] = {
+        {R"({"cin":0,"code":"abc","atx":0})", "code"},
+        {R"({"cin":0,"dc":123456789012345678901234567890})", "dc"},
+        {R"({"cin":0,"vcg":"1234567890123456789012345678901234567890"})", "vcg"},
+        {R"({"cin":0,"cir":"fast"})", "cir"},
+        {R"({"cin":0,"vic":[1],"dbtors":[{"id":1},{"lv":300}]})", "dbtors"},
+        {R"({"cin":0,"dbtors":[{"id":"abc"}]})", "dbtors"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meta);
+        const auto failure = LobbyConfig::ParseJson(Parse(c.meta));
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->key, c.key);
+        EXPECT_TRUE(LobbyConfig::ActiveCashIn) << "keys before the bad one stay as they were";
+        EXPECT_EQ(LobbyConfig::Distributors().size(), 1U);
+        EXPECT_EQ(LobbyConfig::ToJsonString(), before) << "and the cached text still holds";
+    }
 }
 
 TEST(LobbyConfigTest, TheWriterKeepsItsOrderAndKindsAndIsCachedUntilTheNextParse) {
-    LobbyConfig::ParseJson(Parse(R"({"cin":1,"cout":0,"dbtors":[{"id":5,"name":"A","lv":1}]})"));
+    Apply(Parse(R"({"cin":1,"cout":0,"dbtors":[{"id":5,"name":"A","lv":1}]})"));
     const NodeRef written = LobbyConfig::ToJson();
     const std::vector<std::string> keys = written->Keys();
     ASSERT_EQ(keys.size(), 43U);
@@ -122,7 +145,7 @@ TEST(LobbyConfigTest, TheWriterKeepsItsOrderAndKindsAndIsCachedUntilTheNextParse
     EXPECT_EQ(LobbyConfig::ToJsonString(), text);
     EXPECT_EQ(LobbyConfig::ToJson().Ptr(), written.Ptr());
 
-    LobbyConfig::ParseJson(Parse(R"({"cout":1})"));
+    Apply(Parse(R"({"cout":1})"));
     EXPECT_NE(LobbyConfig::ToJson().Ptr(), written.Ptr());
     EXPECT_NE(LobbyConfig::ToJsonString(), text);
 }

@@ -244,6 +244,29 @@ TEST_F(SessionRepliesTest, StateWithoutATableControllerOrWithoutAWorld) {
     EXPECT_EQ(CPlayer::rfCount, 9);
 }
 
+TEST_F(SessionRepliesTest, StateWithACounterThatDoesNotReadChangesNothing) {
+    CPlayer::rfCount = 9;
+    CPlayer::snCount = 8;
+    platform::log::Capture debug;
+    AnswerState(R"({"rf":1,"sn":2,"remainTime":"soon","bomb":3})");
+    EXPECT_EQ(CPlayer::rfCount, 9) << "read before the bad counter, stored only with all four";
+    EXPECT_EQ(CPlayer::snCount, 8);
+    EXPECT_TRUE(log.Calls().empty()) << "no broadcast, no callback";
+    EXPECT_EQ(debug.Lines().size(), 1U);
+}
+
+TEST_F(SessionRepliesTest, PlayWithAConfigurationThatDoesNotReadChangesNothing) {
+    const std::string before = Config::ToJsonString();
+    platform::log::Capture debug;
+    client.PlayNow("camap", "pw", 1, "app", 7, 0, false, [this] { log.Record("callback"); });
+    transport->ReplyTo("play", Parse(R"({"ok":true,"config":{"SOLO_DURATION":90,"ScreenW":"Infinity"}})"));
+    client.Update();
+    EXPECT_TRUE(log.Calls().empty());
+    EXPECT_EQ(Config::ToJsonString(), before);
+    EXPECT_FALSE(Config::ConfigLoaded);
+    EXPECT_TRUE(debug.Contains("ScreenW")) << "logged with its key";
+}
+
 TEST_F(SessionRepliesTest, PlayRefusedShowsMaintenanceAndNeverCallsBack) {
     const struct {
         const char* reply;

@@ -41,6 +41,24 @@ bool Intact(std::span<const std::uint8_t> message) {
     return std::equal(expected.begin(), expected.end(), message.begin(), message.end());
 }
 
+// What one side received of `count` ReliableOrdered messages numbered 0.. and `count`
+// ReliableUnordered ones numbered count..: each exactly once, the ordered ones in order.
+void ExpectExactlyOnceOrderedInOrder(const std::vector<RecordingListener::Receive>& received, std::uint32_t count) {
+    std::vector<std::uint32_t> ordered;
+    std::multiset<std::uint32_t> unordered;
+    for (const auto& item : received) {
+        ASSERT_TRUE(Intact(item.message.Payload()));
+        if (item.message.method == DeliveryMethod::ReliableOrdered) ordered.push_back(IndexOf(item.message.Payload()));
+        if (item.message.method == DeliveryMethod::ReliableUnordered) unordered.insert(IndexOf(item.message.Payload()));
+    }
+    ASSERT_EQ(ordered.size(), count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        ASSERT_EQ(ordered[i], i);
+    ASSERT_EQ(unordered.size(), count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        ASSERT_EQ(unordered.count(count + i), 1u);
+}
+
 // Echoes messages up to echoLimit bytes with the same method, and records everything.
 class EchoListener final : public RecordingListener {
 public:
@@ -187,32 +205,76 @@ TEST_F(LoopbackPair, LossReorderAndDuplicatesKeepReliableGuarantees) {
         << clientEvents.received.size() << " echoes";
 
     // Ordered: exactly once and in order, both on the server and in the echoes.
-    auto checkSide = [&](const std::vector<RecordingListener::Receive>& received, const char* side) {
-        SCOPED_TRACE(side);
-        std::vector<std::uint32_t> ordered;
-        std::multiset<std::uint32_t> unordered;
-        for (const auto& item : received) {
-            ASSERT_TRUE(Intact(item.message.Payload()));
-            if (item.message.method == DeliveryMethod::ReliableOrdered)
-                ordered.push_back(IndexOf(item.message.Payload()));
-            if (item.message.method == DeliveryMethod::ReliableUnordered)
-                unordered.insert(IndexOf(item.message.Payload()));
-        }
-        ASSERT_EQ(ordered.size(), Count);
-        for (std::uint32_t i = 0; i < Count; ++i)
-            ASSERT_EQ(ordered[i], i);
-        ASSERT_EQ(unordered.size(), Count);
-        for (std::uint32_t i = 0; i < Count; ++i)
-            ASSERT_EQ(unordered.count(Count + i), 1u);
-    };
-    checkSide(serverEvents.received, "server");
-    checkSide(clientEvents.received, "client");
+    {
+        SCOPED_TRACE("server");
+        ExpectExactlyOnceOrderedInOrder(serverEvents.received, Count);
+    }
+    {
+        SCOPED_TRACE("client");
+        ExpectExactlyOnceOrderedInOrder(clientEvents.received, Count);
+    }
 
     // Nothing more arrives later (no duplicates delivered from late resends).
     Poll([] { return false; }, 300ms);
     EXPECT_EQ(clientEvents.received.size(), 2 * Count);
     EXPECT_GT(link.Dropped(), 0u);
     EXPECT_GT(link.AcksChecked(), 0u);
+    EXPECT_EQ(link.AckRuleViolations(), 0u);
+    EXPECT_EQ(client->GetStatistics().acksIgnored, 0u);
+    EXPECT_EQ(server->GetStatistics().acksIgnored, 0u);
+}
+
+// A client's reliable messages leave inside Send when the window has room. Here the client has
+// no logic thread: the test ticks it (for resends and acks), so what reaches the wire between
+// its ticks went out at once.
+TEST_F(LoopbackPair, MessagesSentAtOnceArriveExactlyOnceAndInOrderThroughALossyLink) {
+    NetManagerOptions ticked;
+    ticked.manualUpdate = true;
+    client = std::make_unique<NetManager>(clientEvents, ticked);
+    ASSERT_TRUE(client->Start());
+    LossyLink link(ServerAddress(), LinkFaults{0.2, 0.05, 20ms, 43});
+    auto lastTick = std::chrono::steady_clock::now();
+    const auto ticking = [&](std::function<bool()> done) {
+        return [&, done = std::move(done)] {
+            if (std::chrono::steady_clock::now() - lastTick >= 15ms) {
+                client->ManualUpdate();
+                lastTick = std::chrono::steady_clock::now();
+            }
+            return done();
+        };
+    };
+    const ConnectResult result = client->Connect(link.ClientSide(), Key);
+    ASSERT_TRUE(result) << result.error;
+    peer = *result.peer;
+    ASSERT_TRUE(Poll(ticking([&] { return !clientEvents.connected.empty(); }), 10s));
+
+    constexpr std::uint32_t Count = 150;
+    constexpr std::uint32_t Burst = 20;
+    const std::uint64_t sentBefore = client->GetStatistics().datagramsSent;
+    for (std::uint32_t i = 0; i < Burst; ++i)
+        ASSERT_EQ(peer.Send(Message(i, 100), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+    EXPECT_GE(client->GetStatistics().datagramsSent - sentBefore, Burst) << "each left inside Send";
+    for (std::uint32_t i = 0; i < Count; ++i) {
+        if (i >= Burst) {
+            ASSERT_EQ(peer.Send(Message(i, 100), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+        }
+        ASSERT_EQ(peer.Send(Message(Count + i, 60), DeliveryMethod::ReliableUnordered), SendResult::Queued);
+        (void)Poll(ticking([] { return false; }), 1ms);
+    }
+    ASSERT_TRUE(Poll(ticking([&] { return clientEvents.received.size() >= 2 * Count; }), 20s))
+        << serverEvents.received.size() << " received, " << clientEvents.received.size() << " echoes";
+    {
+        SCOPED_TRACE("server");
+        ExpectExactlyOnceOrderedInOrder(serverEvents.received, Count);
+    }
+    {
+        SCOPED_TRACE("client");
+        ExpectExactlyOnceOrderedInOrder(clientEvents.received, Count);
+    }
+    (void)Poll(ticking([] { return false; }), 300ms);
+    EXPECT_EQ(serverEvents.received.size(), 2 * Count) << "no late duplicate";
+    EXPECT_GT(link.Dropped(), 0u);
+    EXPECT_GT(client->GetStatistics().resends, 0u);
     EXPECT_EQ(link.AckRuleViolations(), 0u);
     EXPECT_EQ(client->GetStatistics().acksIgnored, 0u);
     EXPECT_EQ(server->GetStatistics().acksIgnored, 0u);

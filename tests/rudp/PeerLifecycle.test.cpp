@@ -105,7 +105,7 @@ TEST_F(PeerFixture, AnswersNewerPingsOnlyAndMeasuresRtt) {
 
 TEST_F(PeerFixture, ResendsAReliableFrameThirtyMillisecondsLater) {
     Connect();
-    ASSERT_EQ(peer.Send(Hex("01 02 03"), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+    ASSERT_EQ(peer.Send(Hex("01 02 03"), DeliveryMethod::ReliableOrdered, now), SendResult::Queued);
     EXPECT_EQ(Run(Tick).size(), 1u); // first tick: sent
     EXPECT_EQ(Run(Tick).size(), 0u); // 15 ms later: not yet
     EXPECT_EQ(Run(Tick).size(), 1u); // 30 ms later: resent
@@ -113,9 +113,67 @@ TEST_F(PeerFixture, ResendsAReliableFrameThirtyMillisecondsLater) {
     EXPECT_EQ(Run(300ms).size(), 0u);
 }
 
+TEST_F(PeerFixture, AClientsReliableMessageLeavesAtOnceAndIsResentOnTheTick) {
+    host.settings.sendReliableAtOnce = true;
+    Connect();
+    ASSERT_EQ(peer.Send(Hex("01 02 03"), DeliveryMethod::ReliableOrdered, now), SendResult::Queued);
+    const auto sent = host.TakeSent();
+    ASSERT_EQ(sent.size(), 1u) << "on the wire before any tick";
+    EXPECT_EQ(ToHex(sent[0]), "01 00 00 02 01 02 03");
+    EXPECT_EQ(Run(Tick).size(), 0u); // 15 ms after the send: not yet due
+    EXPECT_EQ(Run(Tick).size(), 1u); // 30 ms after: resent
+    Receive("02 00 00 02 01 00 00 00 00 00 00 00 00");
+    EXPECT_EQ(Run(300ms).size(), 0u);
+    EXPECT_EQ(host.stats.resends, 1u);
+}
+
+TEST_F(PeerFixture, AtOnceOnlyWhileConnectedAndTheWindowHasRoom) {
+    host.settings.sendReliableAtOnce = true;
+    peer.StartConnecting("ABCDE");
+    host.TakeSent();
+    ASSERT_EQ(peer.Send(Hex("AA"), DeliveryMethod::ReliableUnordered, now), SendResult::Queued);
+    EXPECT_TRUE(host.TakeSent().empty()) << "still connecting: it waits for the first tick after the accept";
+    peer.OnConnectAccept({ConnectId, 0, false});
+    EXPECT_EQ(ToHex(Run(Tick).at(0)), "01 00 00 00 AA");
+
+    // 70 messages: the window takes 64 at once, the others wait in the queue.
+    for (int i = 0; i < 70; ++i) {
+        ASSERT_EQ(peer.Send(Hex("BB"), DeliveryMethod::ReliableOrdered, now), SendResult::Queued);
+    }
+    EXPECT_EQ(host.TakeSent().size(), 64u);
+    // The remote acks the first ten; the next send takes the six waiting and itself out at
+    // once, sequences 64 to 70, merged as the tick would merge them.
+    Receive("02 00 00 02 FF 03 00 00 00 00 00 00 00");
+    ASSERT_EQ(peer.Send(Hex("CC"), DeliveryMethod::ReliableOrdered, now), SendResult::Queued);
+    std::string merged = "0F";
+    for (int sequence = 64; sequence <= 70; ++sequence) {
+        merged += " 05 00 01 " + ToHex(Packet{static_cast<std::uint8_t>(sequence)}) + " 00 02 " +
+                  (sequence < 70 ? "BB" : "CC");
+    }
+    const auto sent = host.TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(ToHex(sent[0]), merged);
+}
+
+TEST_F(PeerFixture, AtOnceSendsNeitherAcksNorOtherMethods) {
+    host.settings.sendReliableAtOnce = true;
+    Connect();
+    Receive("01 00 00 02 EE"); // a reliable packet from the remote: an ack is due
+    ASSERT_EQ(peer.Send(Hex("01"), DeliveryMethod::Unreliable, now), SendResult::Queued);
+    ASSERT_EQ(peer.Send(Hex("02"), DeliveryMethod::Sequenced, now), SendResult::Queued);
+    ASSERT_EQ(peer.Send(Hex("03"), DeliveryMethod::ReliableOrdered, now), SendResult::Queued);
+    const auto sent = host.TakeSent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(ToHex(sent[0]), "01 00 00 02 03") << "alone, not merged with the ack";
+    // The tick sends the rest merged: the unreliable packet, the ack, the sequenced one.
+    const auto tick = Run(Tick);
+    ASSERT_EQ(tick.size(), 1u);
+    EXPECT_EQ(KindOf(tick[0][0]), PacketProperty::Merged);
+}
+
 TEST_F(PeerFixture, AdoptsTheAcceptedNumberAndDropsOtherNumbers) {
     Connect(2);
-    ASSERT_EQ(peer.Send(Hex("AA"), DeliveryMethod::ReliableUnordered), SendResult::Queued);
+    ASSERT_EQ(peer.Send(Hex("AA"), DeliveryMethod::ReliableUnordered, now), SendResult::Queued);
     const auto sent = Run(Tick);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][0], 0x41);
@@ -204,7 +262,7 @@ TEST_F(PeerFixture, EchoesProbesAndClimbsWhenOursAreAnswered) {
     EXPECT_EQ(peer.Mtu(), 1164u);
 
     // Bigger datagrams from now on: a 3000-byte message in 1164-byte pieces.
-    ASSERT_EQ(peer.Send(Packet(3000, 7), DeliveryMethod::ReliableOrdered), SendResult::Queued);
+    ASSERT_EQ(peer.Send(Packet(3000, 7), DeliveryMethod::ReliableOrdered, now), SendResult::Queued);
     const auto pieces = Run(Tick);
     ASSERT_EQ(pieces.size(), 3u);
     EXPECT_EQ(pieces[0].size(), 1164u);
@@ -214,19 +272,19 @@ TEST_F(PeerFixture, EchoesProbesAndClimbsWhenOursAreAnswered) {
 
 TEST_F(PeerFixture, RefusesWhatCannotTravel) {
     Connect();
-    EXPECT_EQ(peer.Send(Packet(508, 0), DeliveryMethod::Unreliable), SendResult::TooBig);
-    EXPECT_EQ(peer.Send(Packet(507, 0), DeliveryMethod::Unreliable), SendResult::Queued);
-    EXPECT_EQ(peer.Send(Packet(505, 0), DeliveryMethod::Sequenced), SendResult::TooBig);
-    EXPECT_EQ(peer.Send(Packet(504, 0), DeliveryMethod::ReliableSequenced), SendResult::Queued);
-    EXPECT_EQ(peer.Send(Packet(505, 0), DeliveryMethod::ReliableUnordered), SendResult::Queued); // split
-    EXPECT_EQ(peer.Send(Packet(1, 0), static_cast<DeliveryMethod>(9)), SendResult::InvalidMethod);
+    EXPECT_EQ(peer.Send(Packet(508, 0), DeliveryMethod::Unreliable, now), SendResult::TooBig);
+    EXPECT_EQ(peer.Send(Packet(507, 0), DeliveryMethod::Unreliable, now), SendResult::Queued);
+    EXPECT_EQ(peer.Send(Packet(505, 0), DeliveryMethod::Sequenced, now), SendResult::TooBig);
+    EXPECT_EQ(peer.Send(Packet(504, 0), DeliveryMethod::ReliableSequenced, now), SendResult::Queued);
+    EXPECT_EQ(peer.Send(Packet(505, 0), DeliveryMethod::ReliableUnordered, now), SendResult::Queued); // split
+    EXPECT_EQ(peer.Send(Packet(1, 0), static_cast<DeliveryMethod>(9), now), SendResult::InvalidMethod);
     peer.Close();
-    EXPECT_EQ(peer.Send(Packet(1, 0), DeliveryMethod::ReliableOrdered), SendResult::NotConnected);
+    EXPECT_EQ(peer.Send(Packet(1, 0), DeliveryMethod::ReliableOrdered, now), SendResult::NotConnected);
 }
 
 TEST_F(PeerFixture, ReliableSequencedRepeatsUntilAcked) {
     Connect();
-    ASSERT_EQ(peer.Send(Hex("01"), DeliveryMethod::ReliableSequenced), SendResult::Queued);
+    ASSERT_EQ(peer.Send(Hex("01"), DeliveryMethod::ReliableSequenced, now), SendResult::Queued);
     const auto sent = Run(3 * Tick);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(ToHex(sent[0]), "01 01 00 03 01");

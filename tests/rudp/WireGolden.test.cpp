@@ -30,14 +30,22 @@ struct PacketCapture final : PacketQueue, DatagramSink {
     std::vector<Packet> packets;
 };
 
-// A peer that has completed the handshake with the given connection number.
-std::vector<Packet> FirstFrame(std::uint8_t connectionNumber, DeliveryMethod method) {
+enum class Sending : std::uint8_t { OnTheTick, AtOnce };
+
+// What a peer that has completed the handshake with the given connection number sends for
+// its first message, on the next tick or (reliable methods of a client) at once.
+std::vector<Packet> FirstFrame(std::uint8_t connectionNumber, DeliveryMethod method,
+                               Sending sending = Sending::OnTheTick) {
     FakePeerHost host;
+    host.settings.sendReliableAtOnce = sending == Sending::AtOnce;
     Peer peer(host, Loopback(1), 0, ConnectId, 0);
     peer.StartConnecting("ABCDE");
     peer.OnConnectAccept({ConnectId, connectionNumber, false});
-    (void)peer.Send(Hex("AA BB"), method);
     host.TakeSent();
+    (void)peer.Send(Hex("AA BB"), method, SteadyTime{});
+    if (sending == Sending::AtOnce) {
+        return host.TakeSent();
+    }
     peer.Update(15ms, SteadyTime{} + 15ms);
     return host.TakeSent();
 }
@@ -89,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"FirstRequestFrameOnConnection1",
                    [] { return FirstFrame(1, DeliveryMethod::ReliableOrdered).at(0); }, "21 00 00 02 AA BB"},
         GoldenCase{"FirstNotification", [] { return FirstFrame(0, DeliveryMethod::ReliableUnordered).at(0); },
+                   "01 00 00 00 AA BB"},
+        GoldenCase{"FirstRequestFrameSentAtOnce",
+                   [] { return FirstFrame(1, DeliveryMethod::ReliableOrdered, Sending::AtOnce).at(0); },
+                   "21 00 00 02 AA BB"},
+        GoldenCase{"FirstNotificationSentAtOnce",
+                   [] { return FirstFrame(0, DeliveryMethod::ReliableUnordered, Sending::AtOnce).at(0); },
                    "01 00 00 00 AA BB"},
         GoldenCase{"FirstSequencedFrame", [] { return FirstFrame(0, DeliveryMethod::Sequenced).at(0); },
                    "01 01 00 01 AA BB"},

@@ -7,6 +7,8 @@
 #include "TableRoadTest.hpp"
 #include "messaging/json/NumberText.hpp"
 #include "server/items/ItemKind.hpp"
+#include "server/shop/ShopErrors.hpp"
+#include "server/shop/ShopTime.hpp"
 #include "server/tables/DuelPurse.hpp"
 #include "server/tables/TableErrors.hpp"
 #include "shell/session/CPlayer.hpp"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace server::game {
@@ -87,6 +90,13 @@ TEST_F(DuelEndToEnd, TwoPlayersDuelFromTheInvitationToTheEndAndFindTheirRealBala
     EXPECT_EQ(CPlayer::bombCount, 1) << "no free bombs here: the stock";
     EXPECT_GT(aliceDuel.rozizClient()->allObjects.size(), 0U) << "the sea of the waiting duel";
     EXPECT_EQ(Stored(alice), 100000 - stake);
+    // The duel holds the stake: the shop changes nothing, on the duel's connection or another.
+    ASSERT_TRUE(server.Shop().GiftCodes().Add("DUEL-GIFT", 5000, 10, shop::ShopTime::NowMs()));
+    for (RozIzClient* connection : {&aliceDuel, alice.lobby}) {
+        const NodeRef gift = Await([&](auto cb) { connection->GiftCode("DUEL-GIFT", cb); });
+        EXPECT_FALSE(gift["ok"]->AsBool());
+        EXPECT_EQ(gift["err"]->AsInt(), shop::errors::GiftCode::AtTable);
+    }
 
     const NodeRef invited = Await([&](auto cb) { aliceDuel.InviteSolo(cb); });
     EXPECT_TRUE(invited["ok"]->AsBool());
@@ -152,6 +162,22 @@ TEST_F(DuelEndToEnd, TwoPlayersDuelFromTheInvitationToTheEndAndFindTheirRealBala
     EXPECT_EQ(bobQuit["cash"]->AsLong(), 100000 - stake) << "the stake lost, nothing of the virtual cash";
     EXPECT_EQ(Login(alice.name)["cash"]->AsLong(), 100000 - stake + prize);
     EXPECT_EQ(Login(bob.name)["cash"]->AsLong(), 100000 - stake);
+
+    // The histories hold the real money, one stay each; the bomb's virtual wins are no big win.
+    for (const auto& [player, result] : {std::pair{&alice, prize - stake}, std::pair{&bob, -stake}}) {
+        SCOPED_TRACE(player->name);
+        const NodeRef history = Await([&](auto cb) { player->lobby->GetHistory(cb); });
+        ASSERT_EQ(history["data"]->Count(), 1);
+        EXPECT_EQ(history["data"][0]["Type"]->AsInt(), 1);
+        EXPECT_EQ(history["data"][0]["TableBlind"]->AsInt(), Room);
+        EXPECT_EQ(history["data"][0]["Cash"]->AsLong(), result);
+    }
+    EXPECT_EQ(Await([&](auto cb) { alice.lobby->GetMessages(cb); })->Count(), 0);
+    EXPECT_EQ(Await([&](auto cb) { alice.lobby->GetJackpotHistory(50, cb); })->Count(), 0)
+        << "the bomb's sum is no jackpot break";
+    const NodeRef gift = Await([&](auto cb) { alice.lobby->GiftCode("DUEL-GIFT", cb); });
+    ASSERT_TRUE(gift["ok"]->AsBool()) << "the duel is over";
+    EXPECT_EQ(gift["cash"]->AsLong(), 100000 - stake + prize + 5000);
 }
 
 TEST_F(DuelEndToEnd, SnipeAndRapidFireCostTheirPricesOncePerUse) {

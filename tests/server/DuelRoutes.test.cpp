@@ -1,6 +1,7 @@
 // The duels as a port serves them, on a clock the test moves: stakes taken and given back,
 // the virtual cash apart from the balance, the count-down, the play and its end with the
-// winner paid, a player away and back, the bombs, and the invitations.
+// winner paid, a player away and back, the balance held meanwhile, the bombs, and the
+// invitations.
 #include "TableRoutesTest.hpp"
 #include "messaging/json/NumberText.hpp"
 #include "platform/log/Log.hpp"
@@ -203,6 +204,23 @@ TEST_F(DuelRoutesTest, APlayerAwayFromARunningDuelKeepsItsPlaceAndComesBack) {
     EXPECT_EQ(StoredCash(alice), Start - Stake + (aliceAhead ? Prize : 0));
     Tick(1);
     EXPECT_NE(tables.SeatedDuel("2"), nullptr) << "bob still sits at the ended duel";
+}
+
+TEST_F(DuelRoutesTest, TheTablesHoldTheBalanceWhileTheStakeIsInTheDuel) {
+    const Member& alice = Join("alice_player");
+    const Member& bob = Join("bob_player");
+    EXPECT_FALSE(tables.HoldsBalance(alice.id));
+    ASSERT_EQ(PlayDuel("1", alice)["ok"], true);
+    EXPECT_TRUE(tables.HoldsBalance(alice.id)) << "waiting for the second player";
+    ASSERT_EQ(PlayDuel("2", bob)["ok"], true);
+    Tick(TableSettings{}.duelCountdownMs);
+    network.OnRemovePeer("1");
+    EXPECT_TRUE(tables.HoldsBalance(alice.id)) << "away from the running duel";
+    PlayOut();
+    EXPECT_FALSE(tables.HoldsBalance(alice.id)) << "decided and paid";
+    EXPECT_TRUE(tables.HoldsBalance(bob.id)) << "still seated at the ended duel";
+    ASSERT_EQ(Ask("2", "quit")["ok"], true);
+    EXPECT_FALSE(tables.HoldsBalance(bob.id));
 }
 
 TEST_F(DuelRoutesTest, BombsAreTheDuelsOwnThenTheStockThenRefused) {

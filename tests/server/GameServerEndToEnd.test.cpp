@@ -5,6 +5,7 @@
 #include "LoopbackTest.hpp"
 #include "messaging/LobbyConfig.hpp"
 #include "messaging/RozIzClient.hpp"
+#include "messaging/SignInReply.hpp"
 #include "platform/log/Log.hpp"
 #include "server/routing/RouterErrors.hpp"
 #include "shell/session/CPlayer.hpp"
@@ -42,8 +43,8 @@ protected:
     static void ExpectTheLobbyTakesIt(const NodeRef& reply) {
         ASSERT_EQ(KindOf(reply["ok"]), JSONBinaryTag::BoolValue);
         ASSERT_TRUE(reply["ok"]->AsBool()) << reply["err"].ToString();
-        EXPECT_NO_THROW(RozIz::WebService::LobbyConfig::ParseJson(reply["meta"]));
-        EXPECT_NO_THROW(RozIz::Libs::Config::ParseJson(reply["config"]));
+        const auto failure = RozIz::Libs::SignInReply::Apply(reply);
+        ASSERT_FALSE(failure.has_value()) << failure->Text();
         EXPECT_GE(CPlayer::VERSION_CODE, RozIz::WebService::LobbyConfig::CodeVersion) << "the version gate passes";
         EXPECT_GT(reply["userId"]->AsLong(), 0);
         EXPECT_EQ(reply["cash"]->AsLong(), 100000);

@@ -1,14 +1,17 @@
 // The accounts' item stocks: granted and taken with a record of every change, never below 0
-// nor past the bound, kept in the account database file across a restart.
+// nor past the bound, kept in the account database file across a restart, their tables'
+// version beside the other components'.
 #include "server/items/ItemStore.hpp"
 
 #include "AccountTestKit.hpp"
 #include "server/accounts/AccountStore.hpp"
+#include "server/items/ItemSchema.hpp"
 #include "server/sqlite/SqliteConnection.hpp"
 #include "server/sqlite/SqliteError.hpp"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,23 @@ TEST_F(ItemStoreTest, StocksStayInTheFileAndTheDatabaseKeepsTheRules) {
     EXPECT_THROW(direct.Execute("INSERT INTO itemStocks (userId, item, count) VALUES (1, 'laser', 1)"),
                  sqlite::SqliteError);
     EXPECT_EQ(store.Stock(User).snipe, 3);
+}
+
+TEST_F(ItemStoreTest, TheTablesKeepTheirVersionAndANewerServersAreRefused) {
+    const auto version = [&] {
+        sqlite::SqliteConnection direct(file.Path());
+        auto select = direct.Prepare("SELECT version FROM schemaVersions WHERE component = 'items'");
+        return select.Step() ? select.ColumnInt(0) : -1;
+    };
+    EXPECT_EQ(version(), ItemSchema::Version);
+    ASSERT_TRUE(store.Grant(User, ItemKind::Bomb, 1, "gift"));
+    {
+        ItemStore reopened(file.Path());
+        EXPECT_EQ(reopened.Stock(User).bomb, 1) << "made once, kept";
+    }
+    sqlite::SqliteConnection(file.Path()).Execute("UPDATE schemaVersions SET version = 99 WHERE component = 'items'");
+    EXPECT_THROW(ItemStore{file.Path()}, std::runtime_error);
+    EXPECT_EQ(store.Stock(User).bomb, 1);
 }
 
 } // namespace

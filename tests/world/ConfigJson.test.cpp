@@ -3,7 +3,6 @@
 #include "DefaultConfigTest.hpp"
 
 #include "messaging/json/JSON.hpp"
-#include "world/ConfigParseError.hpp"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +230,7 @@ using ConfigParseTest = DefaultConfigTest;
 
 TEST_F(ConfigParseTest, OnlyTheKeysPresentChange) {
     const NodeRef before = Config::ToJson();
-    Config::ParseJson(Kestrum::JSON::Parse(R"({"ScreenH": 800})"));
+    ApplyConfigText(R"({"ScreenH": 800})");
     const NodeRef after = Config::ToJson();
     for (const std::string& key : KeysOf(before)) {
         SCOPED_TRACE(key);
@@ -273,14 +272,13 @@ TEST_F(ConfigParseTest, EachKindOfKeyIsReadAsReceived) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Config::LoadDefaults();
-        Config::ParseJson(Kestrum::JSON::Parse(c.input));
+        ApplyConfigText(c.input);
         EXPECT_EQ(MemberText(c.key), c.text);
     }
 }
 
 TEST_F(ConfigParseTest, BulletValuesDeriveTheJackpotCheckCounts) {
-    Config::ParseJson(
-        Kestrum::JSON::Parse(R"({"TypeToValue": {"Basic": 3, "Bullet1": 10, "Bullet2": 25, "Bullet4": -35}})"));
+    ApplyConfigText(R"({"TypeToValue": {"Basic": 3, "Bullet1": 10, "Bullet2": 25, "Bullet4": -35}})");
     EXPECT_EQ(Config::TypeToValueOf(BulletType::Bullet3), 0) << "a missing name sets the value to 0";
     EXPECT_EQ(Config::TypeToJpCheckCountOf(BulletType::Basic), 0) << "Basic keeps its count";
     EXPECT_EQ(Config::TypeToJpCheckCountOf(BulletType::Bullet1), 1);
@@ -288,11 +286,11 @@ TEST_F(ConfigParseTest, BulletValuesDeriveTheJackpotCheckCounts) {
     EXPECT_EQ(Config::TypeToJpCheckCountOf(BulletType::Bullet3), 0);
     EXPECT_EQ(Config::TypeToJpCheckCountOf(BulletType::Bullet4), -3) << "truncated toward zero";
 
-    Config::ParseJson(Kestrum::JSON::Parse(R"({"TypeToValue": {"Bullet1": 0, "Bullet2": 20}})"));
+    ApplyConfigText(R"({"TypeToValue": {"Bullet1": 0, "Bullet2": 20}})");
     EXPECT_EQ(Config::TypeToJpCheckCountOf(BulletType::Bullet2), 0) << "a zero Bullet1 value gives 0";
     EXPECT_EQ(Config::TypeToJpCheckCountOf(BulletType::Bullet1), 1);
 
-    Config::ParseJson(Kestrum::JSON::Parse(R"({"TypeToValue": {"Bullet1": -1, "Bullet2": -2147483648}})"));
+    ApplyConfigText(R"({"TypeToValue": {"Bullet1": -1, "Bullet2": -2147483648}})");
     EXPECT_EQ(Config::TypeToJpCheckCountOf(BulletType::Bullet2), std::numeric_limits<std::int32_t>::min())
         << "the one overflowing quotient wraps";
 }
@@ -301,8 +299,8 @@ TEST_F(ConfigParseTest, FishTableReadsEveryKindAndKeepsItsRecords) {
     const Config::FishPhysicalInfo* shark = Config::FindFishPhysicalInfo(FishType::Shark);
     const Config::FishPhysicalInfo* cuttle = Config::FindFishPhysicalInfo(FishType::Cuttle);
     const Vector* seat = Config::FindPlayerPos(2);
-    Config::ParseJson(Kestrum::JSON::Parse(
-        R"({"FishPhysicalData": {"Shark": {"Width": 50.5, "Height": 70, "Health": 950}}, "playerPos": [{}, {}, {"x": 9}]})"));
+    ApplyConfigText(
+        R"({"FishPhysicalData": {"Shark": {"Width": 50.5, "Height": 70, "Health": 950}}, "playerPos": [{}, {}, {"x": 9}]})");
     EXPECT_EQ(Config::FindFishPhysicalInfo(FishType::Shark), shark) << "records are updated in place";
     EXPECT_EQ(shark->Width, 50.5F);
     EXPECT_EQ(shark->Height, 70);
@@ -320,58 +318,59 @@ TEST_F(ConfigParseTest, AnyNodeWithoutKeysChangesNothingButRaisesTheEvent) {
     Config::OnConfigChange = [&raised] { ++raised; };
     const std::string before = Config::ToJsonString();
     const NodeRef reply = Kestrum::JSON::Parse(R"({"ok": true})");
-    Config::ParseJson(reply["config"]); // a login reply without "config"
-    Config::ParseJson(Kestrum::JSON::Parse("[1, 2]"));
-    Config::ParseJson(NodeRef());
+    ApplyConfig(reply["config"]); // a login reply without "config"
+    ApplyConfigText("[1, 2]");
+    ApplyConfig(NodeRef());
     EXPECT_EQ(Config::ToJsonString(), before);
     EXPECT_EQ(raised, 3);
     EXPECT_FALSE(reply->HasKey("config")) << "reading the missing member added nothing";
 }
 
-TEST_F(ConfigParseTest, MalformedInputEndsTheParseAtItsKey) {
+TEST_F(ConfigParseTest, MalformedInputFailsAtItsKeyAndChangesNothing) {
     struct Case {
         const char* name;
         const char* input;
         const char* key;
     };
+    // Each input first carries keys that read, some of them updated in place, so a failure
+    // has something to put back.
     const Case cases[] = {
-        {"array key given a number", R"({"TableBulletValueRate": 5})", "TableBulletValueRate"},
+        {"array key given a number", R"({"TableStartingBlinds": [5], "TableBulletValueRate": 5})",
+         "TableBulletValueRate"},
         {"array key given an object", R"({"TableStartingBlinds": {"a": 1}})", "TableStartingBlinds"},
-        {"map key given an array", R"({"TypeToPower": [1]})", "TypeToPower"},
+        {"map key given an array", R"({"playerPos": [{"x": 1}], "TypeToPower": [1]})", "TypeToPower"},
         {"fish table given a text", R"({"FishPhysicalData": "big"})", "FishPhysicalData"},
-        {"seat that is not an object", R"({"playerPos": [1]})", "playerPos"},
-        {"jackpot id that is not decimal", R"({"FakeJpMinTimeMS": {"x1": 5}})", "FakeJpMinTimeMS"},
+        {"seat that is not an object", R"({"playerPos": [{"x": 5, "y": 6}, 1]})", "playerPos"},
+        {"fish field that is no number",
+         R"({"FishPhysicalData": {"Cuttle": {"Width": 9}, "Shark": {"Width": "wide"}}})", "FishPhysicalData"},
+        {"after the bullet values and their counts", R"({"TypeToValue": {"Bullet1": 3}, "SoloFee": "x"})", "SoloFee"},
+        {"after jackpot entries were added", R"({"FakeJpMinTimeMS": {"41": 7}, "MinAddFakeJp": {"x1": 5}})",
+         "MinAddFakeJp"},
+        {"golden-frog list after its first items", R"({"GOLDEN_FROG_WIN_RATE": [3, "x"]})", "GOLDEN_FROG_WIN_RATE"},
         {"jackpot id beyond 32 bits", R"({"MaxAddFakeJp": {"99999999999": 5}})", "MaxAddFakeJp"},
         {"int from a word", R"({"SnipeCost": "abc"})", "SnipeCost"},
         {"int beyond 32 bits", R"({"SnipeCost": 3000000000})", "SnipeCost"},
         {"int from null", R"({"MAX_BOUND_TIME": null})", "MAX_BOUND_TIME"},
+        {"int from a 40-digit text", R"({"BombRate": "1234567890123456789012345678901234567890"})", "BombRate"},
         {"float from a word", R"({"BulletSpeed": "fast"})", "BulletSpeed"},
+        {"float from an empty text", R"({"ScreenH": ""})", "ScreenH"},
         {"array item from a word", R"({"TableSoloCashIn": [1, "two"]})", "TableSoloCashIn"},
     };
+    const std::string defaults = Config::ToJsonString();
+    const Vector* seat = Config::FindPlayerPos(0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Config::LoadDefaults();
         bool raised = false;
         Config::OnConfigChange = [&raised] { raised = true; };
-        try {
-            Config::ParseJson(Kestrum::JSON::Parse(c.input));
-            ADD_FAILURE() << "no error";
-        } catch (const ConfigParseError& error) {
-            EXPECT_EQ(error.Key(), c.key);
-            const Kestrum::JSONError& asNodeError = error;
-            EXPECT_NE(std::string(asNodeError.what()).find(c.key), std::string::npos);
-        }
+        const auto failure = Config::ParseJson(Kestrum::JSON::Parse(c.input));
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->key, c.key);
+        EXPECT_FALSE(failure->reason.empty());
+        EXPECT_EQ(Config::ToJsonString(), defaults);
+        EXPECT_EQ(Config::TypeToJpCheckCountOf(BulletType::Bullet6), 50);
+        EXPECT_EQ(Config::FindPlayerPos(0), seat) << "the records stay where readers hold them";
         EXPECT_FALSE(raised);
     }
-}
-
-TEST_F(ConfigParseTest, KeysBeforeAFailureKeepTheirNewValuesAndLaterOnesTheirOld) {
-    EXPECT_THROW(Config::ParseJson(Kestrum::JSON::Parse(
-                     R"({"ScreenW": 999, "GOLDEN_FROG_WIN_RATE": 5, "MinTimeBetweenShooting": 7})")),
-                 ConfigParseError);
-    EXPECT_EQ(Config::MinTimeBetweenShooting, 7) << "parsed before the failing key, in key order";
-    EXPECT_TRUE(Config::GOLDEN_FROG_WIN_RATE.empty()) << "the list is emptied before its member is checked";
-    EXPECT_EQ(Config::ScreenW, 1280) << "after the failing key";
 }
 
 TEST_F(ConfigParseTest, JackpotMapsStopGrowingAtTheirCap) {
@@ -380,31 +379,31 @@ TEST_F(ConfigParseTest, JackpotMapsStopGrowingAtTheirCap) {
         input += (key == 1000 ? "\"" : ",\"") + std::to_string(key) + "\":1";
     }
     input += "}}";
-    Config::ParseJson(Kestrum::JSON::Parse(input));
+    ApplyConfigText(input);
     EXPECT_EQ(Config::MinAddFakeJp.Entries().size(), OrderedIntMap::MaxEntries);
     EXPECT_EQ(Config::MinAddFakeJp.Find(11), 100) << "the defaults stay";
-    Config::ParseJson(Kestrum::JSON::Parse(R"({"MinAddFakeJp": {"11": 5}})"));
+    ApplyConfigText(R"({"MinAddFakeJp": {"11": 5}})");
     EXPECT_EQ(Config::MinAddFakeJp.Find(11), 5) << "known keys still update when full";
 }
 
 TEST_F(ConfigParseTest, WrittenConfigurationParsesBackToItself) {
-    Config::ParseJson(Kestrum::JSON::Parse(R"({
+    ApplyConfigText(R"({
         "TableStartingBlinds": [2, 20, 200, 2000, 20000], "TableBulletValueRate": [3, 4],
         "NumberOfAccountPerDay": 70000, "MaxRequestPerSecond": 12.5, "FeeRate": 0.125, "ScreenX": -700,
         "GOLDEN_FROG_WIN_RATE": [2, 0.5], "playerPos": [{"x": -1.5, "y": 2.25}],
         "TypeToPower": {"Basic": 3, "Bullet1": 40, "Bullet2": 41, "Bullet3": 42, "Bullet4": 43, "Bullet5": 44, "Bullet6": 45},
         "FishPhysicalData": {"Shark": {"Width": 47.5, "Height": 60, "Health": 901, "HealthRate": 0.75, "HealthScale": 0.5}},
         "FakeJpMaxTimeMS": {"41": 12}, "UserCardInOnOff": 0, "MinimumRefundUserBankRate": [1.5]
-    })"));
+    })");
     const std::string written = Config::ToJsonString();
 
     Config::LoadDefaults();
-    Config::ParseJson(Kestrum::JSON::Parse(written));
+    ApplyConfigText(written);
     EXPECT_EQ(Config::ToJsonString(), written) << "through the text form";
 
     const NodeRef tree = Config::ToJson();
     Config::LoadDefaults();
-    Config::ParseJson(tree);
+    ApplyConfig(tree);
     EXPECT_EQ(Config::ToJsonString(), written) << "through the node tree";
 }
 
@@ -412,7 +411,7 @@ TEST_F(ConfigParseTest, LoadDefaultsRestoresTheStartState) {
     Config::IsMaintain = true;
     Config::ConfigLoaded = true;
     Config::OnConfigChange = [] {};
-    Config::ParseJson(Kestrum::JSON::Parse(R"({"FakeJpMinTimeMS": {"41": 7}, "ScreenW": 1})"));
+    ApplyConfigText(R"({"FakeJpMinTimeMS": {"41": 7}, "ScreenW": 1})");
     Config::LoadDefaults();
     EXPECT_FALSE(Config::IsMaintain);
     EXPECT_FALSE(Config::ConfigLoaded);

@@ -17,8 +17,6 @@ using FishType = Config::FishType;
 
 using ConfigLookupTest = DefaultConfigTest;
 
-void Apply(const char* text) { Config::ParseJson(Kestrum::JSON::Parse(text)); }
-
 TEST_F(ConfigLookupTest, BulletValueByRoomAndGun) {
     struct Case {
         int room;
@@ -42,9 +40,9 @@ TEST_F(ConfigLookupTest, BulletValueByRoomAndGun) {
         SCOPED_TRACE(testing::Message() << "room " << c.room << " type " << static_cast<int>(c.type));
         EXPECT_EQ(Config::GetBulletValue(c.room, c.type), c.value);
     }
-    Apply(R"({"TableBulletValueRate": [2147483647], "TypeToValue": {"Bullet6": 2147483647}})");
+    ApplyConfigText(R"({"TableBulletValueRate": [2147483647], "TypeToValue": {"Bullet6": 2147483647}})");
     EXPECT_EQ(Config::GetBulletValue(-1, BulletType::Bullet6), std::int64_t{2147483647} * 2147483647) << "in 64 bits";
-    Apply(R"({"TableBulletValueRate": []})");
+    ApplyConfigText(R"({"TableBulletValueRate": []})");
     EXPECT_EQ(Config::GetBulletValue(-1, BulletType::Bullet6), 0) << "no last room";
 }
 
@@ -54,10 +52,10 @@ TEST_F(ConfigLookupTest, TableBlindByRoom) {
     EXPECT_EQ(Config::GetTableBlind(-1), 1000000);
     EXPECT_EQ(Config::GetTableBlind(4), 0);
     EXPECT_EQ(Config::GetTableBlind(-2), 0);
-    Apply(R"({"TableStartingBlinds": [5, 6]})");
+    ApplyConfigText(R"({"TableStartingBlinds": [5, 6]})");
     EXPECT_EQ(Config::GetTableBlind(-1), 6);
     EXPECT_EQ(Config::GetTableBlind(2), 0) << "a short array from the server";
-    Apply(R"({"TableStartingBlinds": []})");
+    ApplyConfigText(R"({"TableStartingBlinds": []})");
     EXPECT_EQ(Config::GetTableBlind(-1), 0);
 }
 
@@ -81,7 +79,7 @@ TEST_F(ConfigLookupTest, RoomForABalance) {
         SCOPED_TRACE(c.cash);
         EXPECT_EQ(Config::GetTableBlindIndexForPlayer(c.cash), c.room);
     }
-    Apply(R"({"TableStartingBlinds": []})");
+    ApplyConfigText(R"({"TableStartingBlinds": []})");
     EXPECT_EQ(Config::GetTableBlindIndexForPlayer(500), -1);
     EXPECT_EQ(Config::GetTableBlindIndexForPlayer(0), -2);
 }
@@ -97,7 +95,7 @@ TEST_F(ConfigLookupTest, StartingGun) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(Config::GetStartingBulletType(c.index), c.type);
     }
-    Apply(R"({"TableBulletValueRate": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]})");
+    ApplyConfigText(R"({"TableBulletValueRate": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1]})");
     EXPECT_EQ(Config::GetStartingBulletType(11), 5) << "(11 / 2) mod 6";
     EXPECT_EQ(Config::GetStartingBulletType(4), 2);
 }
@@ -113,10 +111,10 @@ TEST_F(ConfigLookupTest, ExperienceCurve) {
 }
 
 TEST_F(ConfigLookupTest, ExperienceCurveSaturatesOnCoefficientsBeyondFloat) {
-    Apply(R"({"a": 1e39})");
+    ApplyConfigText(R"({"a": 1e39})");
     EXPECT_EQ(Config::GetExpToNextLevel(1), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(Config::GetExpToNextLevel(0), 0) << "infinity times zero is not a number: 0";
-    Apply(R"({"a": 8, "d": -1e39})");
+    ApplyConfigText(R"({"a": 8, "d": -1e39})");
     EXPECT_EQ(Config::GetExpToNextLevel(1), std::numeric_limits<std::int64_t>::min());
 }
 
@@ -136,11 +134,11 @@ TEST_F(ConfigLookupTest, MinimumBankRate) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Config::GetMinimumBankRate(c.cash, c.cardIn), c.rate);
     }
-    Apply(R"({"UserCardInOnOff": 0})");
+    ApplyConfigText(R"({"UserCardInOnOff": 0})");
     EXPECT_EQ(Config::GetMinimumBankRate(15000, 50000), 1.2F) << "top-ups ignored when switched off";
-    Apply(R"({"MinimumRefundUserBankRate": [1.7]})");
+    ApplyConfigText(R"({"MinimumRefundUserBankRate": [1.7]})");
     EXPECT_EQ(Config::GetMinimumBankRate(99999, 0), 1.7F) << "fewer rates than thresholds";
-    Apply(R"({"MinimumRefundUserBankRate": []})");
+    ApplyConfigText(R"({"MinimumRefundUserBankRate": []})");
     EXPECT_EQ(Config::GetMinimumBankRate(99999, 0), 1.0F);
 }
 

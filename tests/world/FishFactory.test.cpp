@@ -132,7 +132,7 @@ TEST_F(FishFactoryTest, TheFullEnlargementValueIsOneBiggestBulletMoreThanAKill) 
 }
 
 TEST_F(FishFactoryTest, AZeroTopPowerStaysDefined) {
-    Config::ParseJson(Kestrum::JSON::Parse(R"({"TypeToPower": {"Bullet6": 0}})"));
+    ApplyConfigText(R"({"TypeToPower": {"Bullet6": 0}})");
     EXPECT_EQ(FishFactory::CalculateMaxValue(1000, 0), std::int64_t{500} * std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(FishFactory::CalculateMaxValue(0, 0), 500) << "0 / 0 truncates to 0";
 }

@@ -35,7 +35,7 @@ protected:
         const Kestrum::NodeRef mermaid = config["FishPhysicalData"]["MermaidBig"];
         mermaid->Add("Width", GetParam().width);
         mermaid->Add("Height", GetParam().height);
-        Config::ParseJson(config);
+        ApplyConfig(config);
     }
 };
 

@@ -141,7 +141,7 @@ TEST_F(PlayerTest, LevelUpGainsAtMostOneLevelPerCall) {
 }
 
 TEST_F(PlayerTest, LevelUpAtTheLimitsStaysDefined) {
-    Config::ParseJson(Kestrum::JSON::Parse(R"({"d": -1e39})"));
+    ApplyConfigText(R"({"d": -1e39})");
     Player player;
     player.Level = std::numeric_limits<std::int32_t>::max();
     player.nextExp = std::numeric_limits<std::int64_t>::min();

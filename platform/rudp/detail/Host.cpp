@@ -26,6 +26,7 @@ PeerSettings SettingsFrom(const NetManagerOptions& options) {
     settings.mtuDiscovery = options.mtuDiscovery;
     settings.fragmentLimits =
         FragmentLimits{options.maxReassemblies, options.maxReassemblyBytes, options.reassemblyExpiry};
+    settings.sendReliableAtOnce = !options.acceptConnections;
     return settings;
 }
 
@@ -440,15 +441,19 @@ ConnectionState Host::StateOf(const std::weak_ptr<Peer>& weakPeer) {
     return peer ? peer->State() : ConnectionState::Disconnected;
 }
 
+// The caller's thread may write to the socket here (a reliable message sent at once), so a
+// send error's event is published like those of the logic and receive threads.
 SendResult Host::SendTo(const std::weak_ptr<Peer>& weakPeer, Bytes data, DeliveryMethod method) {
-    std::lock_guard lock(stateMutex);
+    std::unique_lock lock(stateMutex);
     const auto peer = weakPeer.lock();
     if (!peer) return SendResult::NotConnected;
     if (options.maxQueuedBytes != 0 && IsReliable(method) && peer->State() == ConnectionState::Connected &&
         peer->QueuedBytes() + data.size() > options.maxQueuedBytes) {
         return SendResult::QueueFull;
     }
-    return peer->Send(data, method);
+    const SendResult result = peer->Send(data, method, clock->Now());
+    Publish(lock);
+    return result;
 }
 
 void Host::Disconnect(const std::weak_ptr<Peer>& weakPeer) {

@@ -328,7 +328,7 @@ Packet Peer::ChanneledPacket(Bytes data, std::uint8_t channelId) const {
     return packet;
 }
 
-SendResult Peer::Send(Bytes data, DeliveryMethod method) {
+SendResult Peer::Send(Bytes data, DeliveryMethod method, SteadyTime now) {
     if (state != ConnectionState::Connected && state != ConnectionState::Outcoming) {
         return SendResult::NotConnected;
     }
@@ -350,23 +350,30 @@ SendResult Peer::Send(Bytes data, DeliveryMethod method) {
     }
     case DeliveryMethod::ReliableUnordered:
     case DeliveryMethod::ReliableOrdered:
-        return SendReliable(data, *ChannelIdOf(method));
+        return SendReliable(data, *ChannelIdOf(method), now);
     }
     return SendResult::InvalidMethod;
 }
 
-SendResult Peer::SendReliable(Bytes data, std::uint8_t channelId) {
+SendResult Peer::SendReliable(Bytes data, std::uint8_t channelId, SteadyTime now) {
     ReliableChannel& channel = channelId == 0 ? reliableUnordered : reliableOrdered;
     const std::size_t limit = mtu.Mtu();
     if (data.size() + ChanneledHeaderSize <= limit) {
         channel.Enqueue(ChanneledPacket(data, channelId));
-        return SendResult::Queued;
+    } else {
+        auto pieces = SplitIntoFragments(data, channelId, nextFragmentId, limit);
+        if (!pieces) return SendResult::TooBig;
+        nextFragmentId = static_cast<std::uint16_t>(nextFragmentId + 1);
+        for (Packet& piece : *pieces)
+            channel.Enqueue(std::move(piece));
     }
-    auto pieces = SplitIntoFragments(data, channelId, nextFragmentId, limit);
-    if (!pieces) return SendResult::TooBig;
-    nextFragmentId = static_cast<std::uint16_t>(nextFragmentId + 1);
-    for (Packet& piece : *pieces)
-        channel.Enqueue(std::move(piece));
+    // Without this a request waits up to one tick before it leaves. The packets are stamped
+    // and timed as the tick would, so acks and resends go on unchanged; the merge buffer is
+    // empty between ticks, so what goes out here is only this message.
+    if (host.Settings().sendReliableAtOnce && state == ConnectionState::Connected) {
+        channel.SendNew(now, merge);
+        merge.Flush();
+    }
     return SendResult::Queued;
 }
 

@@ -48,7 +48,10 @@ public:
 
     void Update(Duration elapsed, SteadyTime now);
 
-    [[nodiscard]] SendResult Send(Bytes data, DeliveryMethod method);
+    // Queues a message for the next tick. A reliable one leaves at once, without what waits
+    // for the tick, when the settings say so, the peer is connected and its channel's window
+    // has room (with any of its channel's packets that were waiting for that room).
+    [[nodiscard]] SendResult Send(Bytes data, DeliveryMethod method, SteadyTime now);
     // Local close: the event with the reason, then Disconnect packets until ShutdownOk or time-out.
     void Close(DisconnectReason reason = DisconnectReason::DisconnectPeerCalled);
     // Stop of the manager: one Disconnect, no event.
@@ -83,7 +86,7 @@ private:
     void UpdateShuttingDown(Duration elapsed);
     void Flush(SteadyTime now);
     void EnterShutdown();
-    [[nodiscard]] SendResult SendReliable(Bytes data, std::uint8_t channelId);
+    [[nodiscard]] SendResult SendReliable(Bytes data, std::uint8_t channelId, SteadyTime now);
     [[nodiscard]] Packet ChanneledPacket(Bytes data, std::uint8_t channelId) const;
 
     PeerHost& host;

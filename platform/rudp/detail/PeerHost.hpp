@@ -26,6 +26,8 @@ struct PeerSettings {
     Duration shutdownTimeout = std::chrono::milliseconds(5000);
     bool mtuDiscovery = true;
     FragmentLimits fragmentLimits;
+    // A reliable message leaves from Send when its window has room, not on the next tick.
+    bool sendReliableAtOnce = false;
 };
 
 class PeerHost {

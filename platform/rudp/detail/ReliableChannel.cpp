@@ -118,12 +118,7 @@ Packet ReliableChannel::BuildAck() const {
     return ack;
 }
 
-void ReliableChannel::Flush(SteadyTime now, Duration resendDelay, PacketQueue& out, Statistics& stats) {
-    if (ackDue) {
-        Packet ack = BuildAck();
-        out.Queue(ack);
-        ackDue = false;
-    }
+void ReliableChannel::AdmitQueued() {
     while (!queue.empty() && RelativeSequence(localSequence, localWindowStart) < WindowSize) {
         PendingPacket& slot = pending[Slot(localSequence)];
         slot.packet = std::move(queue.front());
@@ -134,6 +129,21 @@ void ReliableChannel::Flush(SteadyTime now, Duration resendDelay, PacketQueue& o
         slot.inUse = true;
         localSequence = NextSequence(localSequence);
     }
+}
+
+void ReliableChannel::SendSlot(PendingPacket& slot, SteadyTime now, PacketQueue& out) {
+    slot.sent = true;
+    slot.lastSent = now;
+    out.Queue(slot.packet);
+}
+
+void ReliableChannel::Flush(SteadyTime now, Duration resendDelay, PacketQueue& out, Statistics& stats) {
+    if (ackDue) {
+        Packet ack = BuildAck();
+        out.Queue(ack);
+        ackDue = false;
+    }
+    AdmitQueued();
     for (int p = localWindowStart; p != localSequence; p = NextSequence(static_cast<std::uint16_t>(p))) {
         PendingPacket& slot = pending[Slot(p)];
         if (!slot.inUse) continue;
@@ -141,9 +151,15 @@ void ReliableChannel::Flush(SteadyTime now, Duration resendDelay, PacketQueue& o
             if (now - slot.lastSent < resendDelay) continue;
             ++stats.resends;
         }
-        slot.sent = true;
-        slot.lastSent = now;
-        out.Queue(slot.packet);
+        SendSlot(slot, now, out);
+    }
+}
+
+void ReliableChannel::SendNew(SteadyTime now, PacketQueue& out) {
+    AdmitQueued();
+    for (int p = localWindowStart; p != localSequence; p = NextSequence(static_cast<std::uint16_t>(p))) {
+        PendingPacket& slot = pending[Slot(p)];
+        if (slot.inUse && !slot.sent) SendSlot(slot, now, out);
     }
 }
 

@@ -33,6 +33,9 @@ public:
 
     // One tick: the ack if due, then new packets into the window, then first sends and resends.
     void Flush(SteadyTime now, Duration resendDelay, PacketQueue& out, Statistics& stats);
+    // Between ticks: queued packets that fit the window are sent for the first time now; the
+    // ack and resends wait for the tick.
+    void SendNew(SteadyTime now, PacketQueue& out);
 
     [[nodiscard]] bool Idle() const; // nothing queued or unacknowledged
     // Bytes of the packets queued or sent and not yet acknowledged, headers included.
@@ -47,6 +50,9 @@ private:
     };
 
     [[nodiscard]] Packet BuildAck() const;
+    // Moves queued packets into the free slots of the window, stamping their sequences.
+    void AdmitQueued();
+    static void SendSlot(PendingPacket& slot, SteadyTime now, PacketQueue& out);
     void MoveAckWindow(int distance);
     void DeliverInOrder(Packet packet, std::vector<Packet>& delivered);
 

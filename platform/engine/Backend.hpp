@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/Clock.hpp"
+#include "platform/engine/DrawList.hpp"
+#include "platform/engine/FontMetrics.hpp"
+#include "platform/engine/InputEvent.hpp"
+
+#include <vector>
+
+namespace platform::engine {
+
+// What the frame loop needs from a window (or from no window): raw input, a place to show a
+// frame, time, and text metrics. The SDL backend and the headless one implement it; the engine
+// never includes a window library. Main thread only.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Appends the events that arrived since the last call, in arrival order.
+    virtual void PollEvents(std::vector<InputEvent>& events) = 0;
+    // Shows one frame. The list stays valid until the next frame is built.
+    virtual void Present(const DrawList& frame) = 0;
+    [[nodiscard]] virtual Clock& clock() = 0;
+    // The metrics the renderer draws text with, so what the UI measured is what is drawn.
+    [[nodiscard]] virtual const FontMetrics& fonts() const = 0;
+    // The window's size in pixels at start; later changes arrive as Resized events.
+    [[nodiscard]] virtual int initialWidth() const = 0;
+    [[nodiscard]] virtual int initialHeight() const = 0;
+};
+
+} // namespace platform::engine

@@ -1,0 +1,74 @@
+#include "platform/sdl/SoftwareDrawTarget.hpp"
+
+#include "platform/sdl/SoftwareRasterizer.hpp"
+
+#include <algorithm>
+
+namespace platform::sdl {
+namespace {
+
+constexpr int MaxSide = 8192;
+
+bool Usable(const Picture& image) { return WellFormed(image) && image.width <= MaxSide && image.height <= MaxSide; }
+
+} // namespace
+
+SoftwareDrawTarget::SoftwareDrawTarget(int width, int height)
+    : canvas_(BlankPicture(std::clamp(width, 1, MaxSide), std::clamp(height, 1, MaxSide))),
+      clip_{0, 0, canvas_.width, canvas_.height} {}
+
+void SoftwareDrawTarget::Clear(Rgba8 color) {
+    std::copy(color.begin(), color.end(), canvas_.rgba.begin());
+    // Doubling copies: a handful of large memcpy calls instead of a loop over pixels.
+    for (std::size_t filled = 4; filled < canvas_.rgba.size(); filled *= 2) {
+        const std::size_t count = std::min(filled, canvas_.rgba.size() - filled);
+        std::copy_n(canvas_.rgba.begin(), count, canvas_.rgba.begin() + static_cast<std::ptrdiff_t>(filled));
+    }
+}
+
+bool SoftwareDrawTarget::PutTexture(engine::TextureId id, const Picture& image) {
+    textures_.erase(id);
+    if (id == engine::NoTexture || !Usable(image)) {
+        return false;
+    }
+    textures_.emplace(id, image);
+    return true;
+}
+
+void SoftwareDrawTarget::UpdateTexture(engine::TextureId id, const Picture& image, PixelPoint corner) {
+    const auto found = textures_.find(id);
+    if (found == textures_.end() || !Usable(image)) {
+        return;
+    }
+    Picture& texture = found->second;
+    const int x0 = std::max(0, corner.x);
+    const int x1 = std::min(texture.width, corner.x + image.width);
+    for (int y = std::max(0, corner.y); y < std::min(texture.height, corner.y + image.height); ++y) {
+        if (x0 >= x1) {
+            break;
+        }
+        const auto from =
+            image.rgba.begin() + static_cast<std::ptrdiff_t>(((y - corner.y) * image.width + x0 - corner.x) * 4);
+        std::copy(from, from + (x1 - x0) * 4,
+                  texture.rgba.begin() + static_cast<std::ptrdiff_t>((y * texture.width + x0) * 4));
+    }
+}
+
+void SoftwareDrawTarget::AddQuad(engine::TextureId texture, const std::array<engine::Vec2, 4>& corners,
+                                 const std::array<engine::Vec2, 4>& uvs, Rgba8 color) {
+    const Picture* image = nullptr;
+    if (texture != engine::NoTexture) {
+        const auto found = textures_.find(texture);
+        if (found == textures_.end()) {
+            return;
+        }
+        image = &found->second;
+    }
+    RasterizeQuad(canvas_, image, corners, uvs, color, clip_);
+}
+
+void SoftwareDrawTarget::SetClip(const std::optional<PixelRect>& clip) {
+    clip_ = clip.value_or(PixelRect{0, 0, canvas_.width, canvas_.height});
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,168 @@
+#include "platform/sdl/SpriteAtlas.hpp"
+
+#include "platform/engine/SpriteFolder.hpp"
+#include "platform/engine/SvgSize.hpp"
+#include "platform/sdl/SvgPage.hpp"
+#include "tests/sdl/ImageProbe.hpp"
+
+#include <librsvg/rsvg.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace platform::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Near;
+using testing::Rgba;
+
+const fs::path TestSprites = fs::path(ROZIZ_SDL_TEST_DATA_DIR) / "sprites";
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+// The page pixel at a point of a sprite given in 0..1 of the sprite.
+Rgba SpritePixel(const SpriteAtlas& atlas, const engine::Sprite& sprite, float u, float v) {
+    const Picture& page = atlas.pages.at(sprite.texture - atlas.firstTexture);
+    const float x = (sprite.uv.x + sprite.uv.width * u) * static_cast<float>(page.width);
+    const float y = (sprite.uv.y + sprite.uv.height * v) * static_cast<float>(page.height);
+    return PixelAt(page, static_cast<int>(x), static_cast<int>(y));
+}
+
+// Every SVG of the project rasterizes, and each that does not says which file it is.
+TEST(SpriteAtlasTest, EverySvgUnderTheArtFoldersRasterizes) {
+    for (const fs::path& root : {fs::path(ROZIZ_ASSETS_DIR), fs::path(ROZIZ_SDL_TEST_DATA_DIR)}) {
+        if (!fs::exists(root)) {
+            continue; // the art arrives with its own change
+        }
+        SCOPED_TRACE(root.string());
+        engine::SpriteCatalog catalog;
+        const SpriteAtlas atlas = BuildSpriteAtlas(root, 1.0f, 1, catalog);
+        EXPECT_TRUE(atlas.errors.empty()) << Joined(atlas.errors);
+        const engine::SpriteFolder folder = engine::ReadSpriteFolder(root);
+        for (const engine::SpriteSource& source : folder.sprites) {
+            EXPECT_TRUE(catalog.Contains(source.name)) << source.path;
+        }
+    }
+}
+
+TEST(SpriteAtlasTest, SpritesAreFoundByNameWithTheirArtWhereTheirUvsPoint) {
+    engine::SpriteCatalog catalog;
+    const SpriteAtlas atlas = BuildSpriteAtlas(TestSprites, 0.5f, 7, catalog, {.pageWidth = 256, .pageHeight = 256});
+    ASSERT_TRUE(atlas.errors.empty()) << Joined(atlas.errors);
+    ASSERT_FALSE(atlas.pages.empty());
+    EXPECT_EQ(atlas.firstTexture, 7u);
+
+    for (const char* name : {"swatch_red", "arrow_right", "coin", "fish_test_0", "fish_test_1"}) {
+        SCOPED_TRACE(name);
+        const engine::Sprite* sprite = catalog.Find(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_GE(sprite->texture, 7u);
+        EXPECT_LT(sprite->texture, 7u + atlas.pages.size());
+        EXPECT_GE(sprite->uv.x, 0.0f);
+        EXPECT_LE(sprite->uv.x + sprite->uv.width, 1.0f);
+        EXPECT_LE(sprite->uv.y + sprite->uv.height, 1.0f);
+    }
+    const engine::Sprite& swatch = *catalog.Find("swatch_red");
+    EXPECT_EQ(swatch.size, (engine::Vec2{40, 20})); // reference size, whatever the scale
+    EXPECT_FLOAT_EQ(swatch.uv.width * 256.0f, 20.0f);
+    EXPECT_TRUE(Near(SpritePixel(atlas, swatch, 0.5f, 0.5f), Rgba{255, 0, 0, 255}));
+    const engine::Sprite& arrow = *catalog.Find("arrow_right");
+    EXPECT_TRUE(Near(SpritePixel(atlas, arrow, 0.25f, 0.5f), Rgba{0, 0, 255, 255}));
+    EXPECT_TRUE(Near(SpritePixel(atlas, arrow, 0.75f, 0.5f), Rgba{255, 255, 0, 255}));
+    // Straight alpha: the coin's anti-aliased rim keeps the stroke's colour, only alpha falls.
+    const engine::Sprite& coin = *catalog.Find("coin");
+    EXPECT_EQ(SpritePixel(atlas, coin, 0.01f, 0.01f)[3], 0);
+    const Picture& page = atlas.pages.at(coin.texture - atlas.firstTexture);
+    const int column = static_cast<int>((coin.uv.x + coin.uv.width * 0.5f) * 256.0f);
+    int row = static_cast<int>(coin.uv.y * 256.0f);
+    const int bottom = static_cast<int>((coin.uv.y + coin.uv.height) * 256.0f);
+    while (row < bottom && PixelAt(page, column, row)[3] == 0) {
+        ++row;
+    }
+    const Rgba rim = PixelAt(page, column, row);
+    ASSERT_LT(rim[3], 255);
+    EXPECT_TRUE(Near(rim, Rgba{0x8a, 0x5a, 0x00, rim[3]}, 16)) << int{rim[0]} << " " << int{rim[1]};
+}
+
+class BrokenArtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("broken-art-" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "ui");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    void Write(const fs::path& relative, std::string_view text) { std::ofstream(root_ / relative) << text; }
+
+    fs::path root_;
+};
+
+TEST_F(BrokenArtTest, ABrokenFileNamesItselfAndTheOthersStillLoad) {
+    Write("ui/good.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    Write("ui/truncated.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width=")");
+    Write("ui/huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="10"/>)");
+    engine::SpriteCatalog catalog;
+    catalog.Put("truncated", engine::Sprite{.texture = 99}); // an older load's entry
+
+    const SpriteAtlas atlas = BuildSpriteAtlas(root_, 1.0f, 1, catalog);
+
+    ASSERT_EQ(atlas.errors.size(), 2u) << Joined(atlas.errors);
+    const std::string errors = Joined(atlas.errors);
+    EXPECT_NE(errors.find("ui/truncated.svg: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("ui/huge.svg: larger than an atlas page"), std::string::npos) << errors;
+    EXPECT_TRUE(catalog.Contains("good"));
+    EXPECT_FALSE(catalog.Contains("truncated"));
+    EXPECT_FALSE(catalog.Contains("huge"));
+}
+
+// The cheap size scan and librsvg agree on how big a file is, units included, at the 96
+// pixels per inch SvgPage sets (librsvg's own default is 90).
+TEST(SvgPageTest, ScannedSizesAreLibrsvgsSizes) {
+    const char* cases[] = {
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="60"/>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="2in" height="36pt"/>)",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="25.4mm" height="1cm" viewBox="0 0 5 5"/>)",
+    };
+    for (const char* svg : cases) {
+        SCOPED_TRACE(svg);
+        RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg), std::strlen(svg), nullptr);
+        ASSERT_NE(handle, nullptr);
+        rsvg_handle_set_dpi(handle, 96);
+        double width = 0, height = 0;
+        ASSERT_TRUE(rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height));
+        g_object_unref(handle);
+        const auto scanned = engine::ReadSvgSize(svg);
+        ASSERT_TRUE(scanned.size.has_value());
+        EXPECT_NEAR(scanned.size->x, width, 1e-3);
+        EXPECT_NEAR(scanned.size->y, height, 1e-3);
+    }
+}
+
+TEST(SvgPageTest, ArtStaysInsideItsRectangle) {
+    // A circle drawn far past its viewBox must not spill into the neighbour's place.
+    const char* spilling = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" overflow="visible">
+        <circle cx="5" cy="5" r="40" fill="#00ff00"/></svg>)";
+    SvgPage page(40, 20);
+    ASSERT_EQ(page.Draw(spilling, 2, 2, 10, 10), std::nullopt);
+    const Picture image = page.ToImage();
+    EXPECT_TRUE(Near(PixelAt(image, 6, 6), Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(image, 1, 1)[3], 0);
+    EXPECT_EQ(PixelAt(image, 13, 6)[3], 0);
+    EXPECT_TRUE(page.Draw("<svg", 20, 2, 10, 10).has_value());
+}
+
+} // namespace
+} // namespace platform::sdl
