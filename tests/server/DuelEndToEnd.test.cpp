@@ -125,6 +125,8 @@ TEST_F(DuelEndToEnd, TwoPlayersDuelFromTheInvitationToTheEndAndFindTheirRealBala
     ASSERT_TRUE(bombed["ok"]->AsBool());
     EXPECT_EQ(server.Items().Stock(alice.id).bomb, 0);
     EXPECT_EQ(server.Items().Changes(alice.id, 1)[0].reason, "used at a duel");
+    // The reply comes on alice's connection; the bomb's pushes end with "OnItemUse" on each.
+    ASSERT_TRUE(PumpUntil([&] { return Heard(aliceDuel, "OnItemUse") && Heard(bobDuel, "OnItemUse"); }));
     for (RozIzClient* seat : {&aliceDuel, &bobDuel}) {
         const auto used = HeardBy(*seat, "OnUseBomb");
         ASSERT_EQ(used.size(), 1U);
