@@ -18,11 +18,10 @@
 #include "shell/session/CPlayer.hpp"
 #include "tests/kit/RecordingGamePlayController.hpp"
 #include "tests/kit/ScopedValue.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
 #include "tests/sdl/SharedFaces.hpp"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,14 +78,7 @@ protected:
         engine.scenes().LoadScene("Look");
         Advance(0.1);
     }
-    ~PopupsLookTest() override {
-        engine.Shutdown();
-        std::error_code ignored;
-        fs::remove_all(dataFolder, ignored);
-        if (keep.empty()) {
-            fs::remove_all(shots, ignored);
-        }
-    }
+    ~PopupsLookTest() override { engine.Shutdown(); }
 
     void Advance(double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
@@ -117,10 +109,10 @@ protected:
         EXPECT_FALSE(error.has_value()) << *error;
     }
 
-    const fs::path dataFolder = fs::temp_directory_path() / ("popups-look-" + std::to_string(::getpid()));
-    const char* keepDir = std::getenv("ROZIZ_SCREENSHOT_DIR");
-    const fs::path keep = keepDir != nullptr ? fs::path(keepDir) : fs::path();
-    const fs::path shots = keep.empty() ? dataFolder / "shots" : keep;
+    testkit::TemporaryFolder folder;
+    const fs::path dataFolder = folder.Path() / "data";
+    const char* keep = std::getenv("ROZIZ_SCREENSHOT_DIR");
+    const fs::path shots = keep != nullptr ? fs::path(keep) : folder.Path();
     LookBackend backend;
     platform::engine::Engine engine{backend, Config(dataFolder)};
     platform::ui::RecordingAudio audio{backend.clock_};
