@@ -5,7 +5,6 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Objects.hpp"
 #include "platform/engine/SceneManager.hpp"
-#include "platform/engine/SpriteFolder.hpp"
 #include "platform/ui/SceneFiles.hpp"
 #include "platform/ui/testing/UiDriver.hpp"
 #include "shell/popups/ManagerCalls.hpp"
@@ -33,9 +32,7 @@ protected:
     // furnish adds to the owner's object before it wakes.
     explicit PopupsTest(std::function<void(platform::engine::GameObject&)> furnish = {})
         : furnish_(std::move(furnish)) {
-        EXPECT_TRUE(
-            platform::engine::PutSpriteSizes(std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites", driver.sprites())
-                .empty());
+        driver.LoadSprites();
         driver.audio().AddClip("button", 0.1);
         UIController::Register(driver.ui().components());
         manager::UseLinks(&links);
