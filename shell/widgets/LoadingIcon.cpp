@@ -4,6 +4,7 @@
 #include "messaging/upward/UIController.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/ui/ComponentRegistry.hpp"
 #include "shell/context/ScreenContext.hpp"
 
@@ -33,10 +34,13 @@ void LoadingIcon::ClosePanel() {
         panel->SetActive(false);
     }
     const auto* context = shell::context::ScreenContext::Of(engine());
-    if (context != nullptr && !context->services().reachability.IsReachable()) {
-        if (const auto popups = messaging::upward::Instance<messaging::upward::UIController>::Get()) {
-            popups->Alert(std::string(OfflineAlert), true);
-        }
+    if (context == nullptr || context->services().reachability.IsReachable()) {
+        return;
+    }
+    if (const auto popups = messaging::upward::Instance<messaging::upward::UIController>::Get()) {
+        popups->Alert(std::string(OfflineAlert), true);
+    } else {
+        platform::log::Debug("Loading icon: offline and no popup owner to say \"" + std::string(OfflineAlert) + "\"");
     }
 }
 

@@ -10,7 +10,7 @@ namespace shell::widgets {
 // does while the panel is shown and closes the panel when its time runs out: ShowSeconds after
 // Show unless Hide comes first, HideSeconds after Hide. When it closes the panel while the
 // device has no network, it shows OfflineAlert, centred, through the popup owner
-// (messaging::upward::Instance<UIController>; without one the close is all).
+// (messaging::upward::Instance<UIController>; without one it logs the alert's text).
 //
 // The panel's owner activates the panel and calls Show (GM while a scene loads, the popup
 // owner's ShowLoading); nobody needs to deactivate it. The time runs only while the panel is

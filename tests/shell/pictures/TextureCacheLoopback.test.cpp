@@ -9,16 +9,14 @@
 #include "platform/services/PngJpegCodec.hpp"
 #include "shell/context/ScreenContext.hpp"
 #include "shell/pictures/TextureCache.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
 #include "tests/kit/services/FakeServices.hpp"
 #include "tests/kit/web/LoopbackWebServer.hpp"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -44,10 +42,7 @@ Picture Gradient(int width, int height) {
 
 class TextureCacheLoopbackTest : public ::testing::Test {
 protected:
-    TextureCacheLoopbackTest()
-        : folder_(fs::temp_directory_path() / ("picture-cache-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        fs::remove_all(folder_);
+    TextureCacheLoopbackTest() {
         const platform::services::PngJpegCodec codec;
         pictures_["/avatar.png"] = *codec.EncodePng(avatar_);
         pictures_["/big.png"] = *codec.EncodePng(Gradient(100, 80));
@@ -58,17 +53,12 @@ protected:
         });
         server_.Start();
     }
-    ~TextureCacheLoopbackTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     [[nodiscard]] int Requests(const std::string& path) {
         const std::lock_guard lock(mutex_);
         return requests_[path];
     }
-    [[nodiscard]] fs::path CacheFile(const std::string& url) const {
-        return folder_ / "download" / TextureCache::FileOf(url).name;
+    [[nodiscard]] static fs::path CacheFile(const std::string& url) {
+        return fs::path("download") / TextureCache::FileOf(url).name;
     }
 
     // One run of the client: its own engine and services over the same data folder.
@@ -114,7 +104,7 @@ protected:
     };
 
     const Picture avatar_ = Gradient(8, 6);
-    fs::path folder_;
+    testkit::TemporaryFolder data_;
     tests::kit::LoopbackWebServer server_;
     std::mutex mutex_;
     std::map<std::string, std::string> pictures_;
@@ -124,22 +114,21 @@ protected:
 TEST_F(TextureCacheLoopbackTest, TheSecondRunShowsThePictureWithoutDownloadingIt) {
     const std::string url = server_.Url("/avatar.png");
     {
-        Run first(folder_);
+        Run first(data_.Path());
         EXPECT_EQ(first.Fetch(url), avatar_);
         EXPECT_EQ(first.images.Decode(first.files.Read(TextureCache::FileOf(url), 1 << 20).bytes.value()).picture,
                   avatar_)
             << "kept as PNG";
     }
-    Run second(folder_);
+    Run second(data_.Path());
     EXPECT_EQ(second.Fetch(url), avatar_);
     EXPECT_EQ(Requests("/avatar.png"), 1);
 }
 
 TEST_F(TextureCacheLoopbackTest, ACorruptCacheFileIsDownloadedAgainAndReplaced) {
     const std::string url = server_.Url("/avatar.png");
-    fs::create_directories(CacheFile(url).parent_path());
-    std::ofstream(CacheFile(url), std::ios::binary) << "\x89PNG\r\n\x1a\n cut short";
-    Run run(folder_);
+    data_.Write(CacheFile(url), "\x89PNG\r\n\x1a\n cut short");
+    Run run(data_.Path());
     EXPECT_EQ(run.Fetch(url), avatar_);
     EXPECT_EQ(Requests("/avatar.png"), 1);
     EXPECT_EQ(run.images.Decode(run.files.Read(TextureCache::FileOf(url), 1 << 20).bytes.value()).picture, avatar_);
@@ -148,22 +137,22 @@ TEST_F(TextureCacheLoopbackTest, ACorruptCacheFileIsDownloadedAgainAndReplaced) 
 }
 
 TEST_F(TextureCacheLoopbackTest, OtherSchemesAndPicturesBeyondTheCapsAreRefused) {
-    Run run(folder_);
+    Run run(data_.Path());
     // A file curl could read, and the server's own picture by another scheme.
-    const fs::path local = folder_ / "local.png";
-    std::ofstream(local, std::ios::binary) << pictures_.at("/avatar.png");
+    data_.Write("local.png", pictures_.at("/avatar.png"));
+    const fs::path local = data_.Path() / "local.png";
     const std::string ftp = "ftp://127.0.0.1:" + std::to_string(server_.Port()) + "/avatar.png";
     for (const std::string& url : {"file://" + local.string(), ftp}) {
         SCOPED_TRACE(url);
         EXPECT_EQ(run.Fetch(url), std::nullopt);
-        EXPECT_FALSE(fs::exists(CacheFile(url)));
+        EXPECT_FALSE(fs::exists(data_.Path() / CacheFile(url)));
     }
     EXPECT_EQ(Requests("/avatar.png"), 0);
 
     const std::string big = server_.Url("/big.png");
     EXPECT_EQ(run.Fetch(big), std::nullopt);
     EXPECT_EQ(Requests("/big.png"), 1);
-    EXPECT_FALSE(fs::exists(CacheFile(big)));
+    EXPECT_FALSE(fs::exists(data_.Path() / CacheFile(big)));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "messaging/upward/Instance.hpp"
 #include "messaging/upward/LobbyController.hpp"
 #include "platform/engine/Objects.hpp"
+#include "shell/context/ScreenContext.hpp"
 #include "shell/widgets/ButtonClick.hpp"
 #include "shell/widgets/HideMe.hpp"
 #include "shell/widgets/LoadingIcon.hpp"
@@ -11,6 +12,7 @@
 #include "shell/widgets/UIButton.hpp"
 #include "tests/kit/CallLog.hpp"
 #include "tests/kit/RecordingLobbyController.hpp"
+#include "tests/kit/services/FakeServices.hpp"
 
 namespace shell::widgets {
 namespace {
@@ -114,6 +116,22 @@ TEST_F(SmallWidgetsTest, ARotatorTurnsFromItsSceneAngleOnlyWhileShown) {
     spinner.SetActive(true);
     driver.Advance(0.5);
     EXPECT_NEAR(spinner.transform().localRotation(), shown + 30.0f, 1e-3f);
+}
+
+TEST_F(SmallWidgetsTest, ALoadingPanelClosedOfflineWithoutAPopupOwnerLogsTheAlert) {
+    platform::services::FakeServices services;
+    const shell::context::ScreenContext context(driver.engine(), services.Get());
+    services.reachability.reachable = false;
+    auto& panel = driver.Find("Canvas/LoadingPanel");
+    panel.SetActive(true);
+    driver.Get<LoadingIcon>("Canvas/LoadingPanel/icon").Show();
+    driver.Advance(30.0);
+    EXPECT_FALSE(panel.activeSelf());
+    const auto lines = driver.Log();
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find(LoadingIcon::OfflineAlert) != std::string::npos; }),
+              1);
 }
 
 TEST_F(SmallWidgetsTest, RootMarksTheLiveSceneOnly) {
