@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Button.hpp"
-#include "platform/ui/ComponentRegistry.hpp"
+#include "platform/ui/ComponentType.hpp"
 #include "platform/ui/Selectable.hpp"
 
 namespace platform::ui {

@@ -1,5 +1,6 @@
 #include "shell/widgets/UIButton.hpp"
 
+#include "platform/ui/ComponentRegistry.hpp"
 #include "platform/ui/SelectableFields.hpp"
 
 namespace shell::widgets {

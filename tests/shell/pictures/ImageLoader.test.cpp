@@ -2,7 +2,6 @@
 // network's addresses through the cache, one loader across scenes.
 #include "shell/pictures/ImageLoader.hpp"
 #include "platform/engine/Objects.hpp"
-#include "platform/engine/SpriteFolder.hpp"
 #include "platform/ui/ComponentRegistry.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/testing/UiDriver.hpp"
@@ -42,11 +41,7 @@ TEST(FacebookAddressTest, TheHostIsComparedNotTheText) {
 class ImageLoaderTest : public ::testing::Test {
 protected:
     ImageLoaderTest() : driver(Options()) {
-        for (const char* folder : {"avatar", "danhhieu"}) {
-            EXPECT_TRUE(
-                platform::engine::PutSpriteSizes(std::string(ROZIZ_ASSETS_DIR "/sprites/") + folder, driver.sprites())
-                    .empty());
-        }
+        driver.LoadSprites(); // the art's built-in avatars and title badges among them
         ImageLoader::Register(driver.ui().components());
         driver.LoadScene("Lobby");
     }
