@@ -8,8 +8,6 @@
 namespace shell::popups::manager {
 namespace {
 
-platform::services::LinkOpener* links_ = nullptr;
-
 bool ReadSwitch(platform::engine::Engine& engine, std::string_view key) {
     auto& prefs = engine.prefs();
     if (!prefs.HasKey(key)) {
@@ -51,8 +49,5 @@ bool GetInviteEnable(platform::engine::Engine& engine) { return ReadSwitch(engin
 void SetInviteEnable(platform::engine::Engine& engine, bool enable) { WriteSwitch(engine, "Invite", enable); }
 
 void LoadScene(platform::engine::Engine& engine, std::string_view sceneName) { engine.scenes().LoadScene(sceneName); }
-
-platform::services::LinkOpener* Links(platform::engine::Engine& /*engine*/) { return links_; }
-void UseLinks(platform::services::LinkOpener* links) { links_ = links; }
 
 } // namespace shell::popups::manager

@@ -7,12 +7,9 @@ namespace platform::engine {
 class Engine;
 class GameObject;
 } // namespace platform::engine
-namespace platform::services {
-class LinkOpener;
-}
 
-// What the popups ask of the persistent manager and the screens' services: the popups'
-// opening and closing, the stored switches, scene changes, the link opener. Main thread only.
+// What the popups ask of the persistent manager: the popups' opening and closing, the stored
+// switches, scene changes. Main thread only.
 namespace shell::popups::manager {
 
 // A popup is a window whose parent is its backdrop. Show: the backdrop shown, then cb.
@@ -30,9 +27,5 @@ void SetInviteEnable(platform::engine::Engine& engine, bool enable);
 
 // Opens the scene in place of the current one.
 void LoadScene(platform::engine::Engine& engine, std::string_view sceneName);
-
-// The link opener of the screens; null when none was given.
-[[nodiscard]] platform::services::LinkOpener* Links(platform::engine::Engine& engine);
-void UseLinks(platform::services::LinkOpener* links);
 
 } // namespace shell::popups::manager

@@ -9,9 +9,11 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "shell/context/ScreenContext.hpp"
 #include "shell/popups/ManagerCalls.hpp"
 #include "shell/popups/Popup.hpp"
 #include "shell/session/CPlayer.hpp"
+#include "shell/widgets/LoadingIcon.hpp"
 
 #include <utility>
 
@@ -165,18 +167,18 @@ void UIController::JackpotSlot(const std::string& text) {
 }
 
 void UIController::ShowLoading() {
-    if (auto* icon = loadingIcon.Get()) {
-        CancelInvoke("HideLoading");
-        icon->SetActive(true);
+    if (auto* panel = loadingIcon.Get()) {
+        panel->SetActive(true);
+    }
+    if (auto* spinner = loadingSpinner.Get()) {
+        spinner->Show();
     }
 }
 
 void UIController::HideLoading() {
-    Invoke("HideLoading", 0.1f, [this] {
-        if (auto* icon = loadingIcon.Get()) {
-            icon->SetActive(false);
-        }
-    });
+    if (auto* spinner = loadingSpinner.Get()) {
+        spinner->Hide();
+    }
 }
 
 void UIController::ShowProgress(float value) {
@@ -199,13 +201,13 @@ void UIController::ShowFanPage() { OpenLink(fanpage); }
 void UIController::OpenUrl(std::string_view url) { OpenLink(url); }
 
 void UIController::OpenLink(std::string_view url) {
-    auto* links = manager::Links(engine());
-    if (links == nullptr) {
+    const auto* context = shell::context::ScreenContext::Of(engine());
+    if (context == nullptr) {
         platform::log::Debug("popups: no link opener");
         return;
     }
     // The opener refuses (and logs) anything but a well-formed http or https address.
-    links->Open(url);
+    context->services().links.Open(url);
 }
 
 void UIController::BtnClick() {

@@ -25,6 +25,10 @@ class Text;
 class Toggle;
 } // namespace platform::ui
 
+namespace shell::widgets {
+class LoadingIcon;
+}
+
 namespace shell::popups {
 
 // The one owner of the client's modal feedback: the alert and its queue, the alert with a
@@ -129,6 +133,8 @@ public:
     // After JackpotDelaySeconds, the text as a toast for JackpotToastSeconds.
     void JackpotSlot(const std::string& text) override;
 
+    // The loading panel: shown until HideLoading, and 0.1 s more; it closes by itself 30 s
+    // after ShowLoading (saying so when the device is offline).
     void ShowLoading();
     void HideLoading();
     void ShowProgress(float value);
@@ -172,6 +178,8 @@ private:
     platform::engine::Handle<platform::ui::Text> alertText;
     platform::engine::Handle<platform::ui::Button> btnCloseAlert;
     platform::engine::Handle<platform::engine::GameObject> loadingIcon;
+    // On loadingIcon's first child: it closes the panel when its time runs out.
+    platform::engine::Handle<shell::widgets::LoadingIcon> loadingSpinner;
     platform::engine::Handle<platform::engine::GameObject> alertPanelLink;
     platform::engine::Handle<platform::ui::Text> alertLinkText;
     platform::engine::Handle<platform::engine::GameObject> outOfMoneyPanel;

@@ -7,6 +7,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
+#include "shell/widgets/LoadingIcon.hpp"
 
 namespace shell::popups {
 
@@ -41,6 +42,7 @@ void UIController::Register(platform::ui::ComponentRegistry& registry) {
         .Part("progressPanel", &UIController::progressPanel)
         .Part("progressPanel/sliderProgress", &UIController::sliderProgress)
         .Part("loadingIcon", &UIController::loadingIcon)
+        .Part("loadingIcon/icon", &UIController::loadingSpinner)
         .Part("toastPanel", &UIController::toastPanel)
         .Part("toastPanel/toastText", &UIController::toastText)
         .Method("ShowPopup", &UIController::ShowPopup)

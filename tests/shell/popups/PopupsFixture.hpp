@@ -7,12 +7,13 @@
 #include "platform/engine/SceneManager.hpp"
 #include "platform/ui/SceneFiles.hpp"
 #include "platform/ui/testing/UiDriver.hpp"
-#include "shell/popups/ManagerCalls.hpp"
+#include "shell/context/ScreenContext.hpp"
 #include "shell/popups/UIController.hpp"
 #include "shell/session/CPlayer.hpp"
+#include "shell/widgets/WidgetComponents.hpp"
 #include "tests/kit/CallLog.hpp"
 #include "tests/kit/ScopedValue.hpp"
-#include "tests/kit/services/RecordingLinkOpener.hpp"
+#include "tests/kit/services/FakeServices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +35,8 @@ protected:
         : furnish_(std::move(furnish)) {
         driver.LoadSprites();
         driver.audio().AddClip("button", 0.1);
+        shell::widgets::RegisterWidgetComponents(driver.ui().components());
         UIController::Register(driver.ui().components());
-        manager::UseLinks(&links);
         driver.engine().scenes().Register("Popups",
                                           [this](platform::engine::Scene& scene) { return Instantiate(scene); });
         driver.engine().scenes().Register(std::string(RozIz::client::CPlayer::SCENE_LOBBY),
@@ -46,7 +47,6 @@ protected:
         driver.engine().scenes().LoadScene("Popups");
         driver.Frames(2);
     }
-    ~PopupsTest() override { manager::UseLinks(nullptr); }
 
     // Another copy of the prefab in the scene.
     std::optional<std::string> Instantiate(platform::engine::Scene& scene) {
@@ -83,7 +83,9 @@ protected:
     }
 
     platform::ui::testing::UiDriver driver;
-    platform::services::RecordingLinkOpener links;
+    platform::services::FakeServices services;
+    shell::context::ScreenContext context{driver.engine(), services.Get()};
+    platform::services::RecordingLinkOpener& links = services.links;
     testkit::CallLog log;
     std::function<void(platform::engine::GameObject&)> furnish_;
     testkit::ScopedValue<RozIz::client::RoomType> roomType{RozIz::client::CPlayer::roomType,

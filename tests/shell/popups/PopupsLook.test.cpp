@@ -16,6 +16,7 @@
 #include "platform/ui/Ui.hpp"
 #include "shell/popups/UIController.hpp"
 #include "shell/session/CPlayer.hpp"
+#include "shell/widgets/WidgetComponents.hpp"
 #include "tests/kit/RecordingGamePlayController.hpp"
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/TemporaryFolder.hpp"
@@ -66,6 +67,7 @@ protected:
         EXPECT_TRUE(atlas.errors.empty());
         EXPECT_TRUE(platform::sdl::UploadPages(atlas, renderer.Target()));
         audio.AddClip("button", 0.1);
+        shell::widgets::RegisterWidgetComponents(ui.components());
         UIController::Register(ui.components());
         engine.scenes().Register("Look", [this](platform::engine::Scene& scene) -> std::optional<std::string> {
             const auto prefab = ui.files().Prefab("popups/UIController");
