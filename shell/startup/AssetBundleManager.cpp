@@ -1,0 +1,127 @@
+#include "shell/startup/AssetBundleManager.hpp"
+
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Objects.hpp"
+#include "platform/log/Log.hpp"
+#include "shell/bundles/BundleAddress.hpp"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+using platform::engine::NextFrame;
+using platform::engine::Routine;
+
+void Report(const AssetBundleManager::Progress& onProgress, float fraction) {
+    if (onProgress) {
+        onProgress(fraction);
+    }
+}
+
+void Fail(const AssetBundleManager::Failed& onFailed, const std::string& error) {
+    platform::log::Debug(error);
+    if (onFailed) {
+        onFailed(error);
+    }
+}
+
+} // namespace
+
+AssetBundleManager::AssetBundleManager(platform::services::Downloads& downloads, platform::services::DataFiles& files,
+                                       shell::startup::BundleScenes& bundleScenes, std::string baseAssetUrl)
+    : fetcher_(downloads, files, std::move(baseAssetUrl)), bundleScenes_(bundleScenes) {}
+
+void AssetBundleManager::Awake() {
+    Instance.ClaimLast(*this);
+    platform::engine::DontDestroyOnLoad(gameObject());
+}
+
+void AssetBundleManager::Update() { fetcher_.Update(); }
+
+std::string_view AssetBundleManager::GetTargetPlatformAssetBundleName() {
+    return shell::bundles::TargetPlatformFolder;
+}
+
+void AssetBundleManager::Init(Inited inited) { StartRoutine(InitRoutine(std::move(inited))); }
+
+Routine AssetBundleManager::InitRoutine(Inited inited) {
+    const auto manifest = fetcher_.FetchManifest();
+    co_await manifest;
+    if (manifest->Failed()) {
+        platform::log::Debug(manifest->Error());
+        if (inited) {
+            inited(std::string(InitFailure));
+        }
+    } else if (inited) {
+        inited(std::nullopt);
+    }
+}
+
+void AssetBundleManager::LoadLevelAsync(std::string bundleName, std::string sceneName, Progress onUpdateProgress,
+                                        Progress onLoadSceneProgress, Finished onFinished, Failed onFailed) {
+    StartRoutine(LevelRoutine(std::move(bundleName), std::move(sceneName), std::move(onUpdateProgress),
+                              std::move(onLoadSceneProgress), std::move(onFinished), std::move(onFailed)));
+}
+
+Routine AssetBundleManager::LoadAssetBundle(std::string bundleName, Progress onUpdateProgress, Delivered onFinished) {
+    const auto fetch = fetcher_.Fetch(bundleName);
+    while (!fetch->IsDone()) {
+        Report(onUpdateProgress, fetch->Progress());
+        co_await NextFrame();
+    }
+    if (fetch->Failed()) {
+        if (onFinished) {
+            onFinished(nullptr);
+        }
+        platform::log::Debug(fetch->Error());
+        co_return;
+    }
+    Report(onUpdateProgress, 1.0f);
+    if (onFinished) {
+        onFinished(&*fetch->Result());
+    }
+}
+
+const shell::bundles::Bundle* AssetBundleManager::GetLoadedAssetBundle(std::string_view bundleName) const {
+    const auto record = fetcher_.Recorded(bundleName);
+    return record != nullptr && record->Result() ? &*record->Result() : nullptr;
+}
+
+Routine AssetBundleManager::LevelRoutine(std::string bundleName, std::string sceneName, Progress onUpdateProgress,
+                                         Progress onLoadSceneProgress, Finished onFinished, Failed onFailed) {
+    auto record = fetcher_.Recorded(bundleName);
+    if (record == nullptr) {
+        co_await LoadAssetBundle(bundleName, onUpdateProgress, {});
+        record = fetcher_.Recorded(bundleName);
+    } else {
+        // Another load of the same bundle is under way (or done): share its fetch.
+        while (!record->IsDone()) {
+            Report(onUpdateProgress, record->Progress());
+            co_await NextFrame();
+        }
+    }
+    Report(onUpdateProgress, 1.0f);
+    if (record == nullptr || !record->Result()) {
+        Fail(onFailed, record != nullptr ? record->Error() : "bundle " + bundleName + " not fetched");
+        co_return;
+    }
+    if (bundleScenes_.Register(engine().scenes(), *record->Result()).empty()) {
+        Fail(onFailed, "bundle " + bundleName + " holds no scene");
+        co_return;
+    }
+    const auto opening = engine().scenes().LoadScene(sceneName);
+    while (!opening->IsDone()) {
+        Report(onLoadSceneProgress, opening->Progress());
+        co_await NextFrame();
+    }
+    if (opening->Failed()) {
+        Fail(onFailed, opening->Error());
+        co_return;
+    }
+    if (onFinished) {
+        onFinished();
+    }
+}
+
+} // namespace game

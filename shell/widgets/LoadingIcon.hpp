@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/engine/Component.hpp"
+#include "platform/services/Reachability.hpp"
+
+#include <string_view>
+
+namespace shell::widgets {
+
+// The spinner on the picture inside a loading panel (the icon's parent). It turns while the
+// panel is shown and closes the panel when its time runs out: 30 s after Show unless Hide
+// comes first, 0.1 s after Hide. When it closes the panel while the device has no network,
+// it shows OfflineAlert, centred, through the popup owner (when there is one).
+//
+// The panel's owner activates the panel and calls Show; nobody needs to deactivate it.
+// Observes the reachability service, which outlives it. Main thread only.
+class LoadingIcon final : public platform::engine::Component {
+public:
+    static constexpr float ShowSeconds = 30.0f;
+    static constexpr float HideSeconds = 0.1f;
+    static constexpr std::string_view OfflineAlert = "Không có kết nối mạng, vui lòng thử lại sau";
+
+    explicit LoadingIcon(const platform::services::Reachability& reachability) : reachability_(reachability) {}
+
+    // Degrees per second; clockwise (the angle falling) with rotateRight. Scene settings.
+    float speed = 360.0f;
+    bool rotateRight = true;
+
+    void Show() { timeOut_ = ShowSeconds; }
+    void Hide() { timeOut_ = HideSeconds; }
+
+    // Seconds until the panel closes; 0 or less when none is pending.
+    [[nodiscard]] float timeOut() const { return timeOut_; }
+    [[nodiscard]] float angle() const { return angle_; }
+
+protected:
+    void Start() override;
+    void Update() override;
+
+private:
+    void ClosePanel();
+
+    const platform::services::Reachability& reachability_;
+    float angle_ = 0.0f;
+    float timeOut_ = 0.0f;
+};
+
+} // namespace shell::widgets
