@@ -19,8 +19,8 @@ void Report(const AssetBundleManager::Progress& onProgress, float fraction) {
     }
 }
 
-void Fail(const AssetBundleManager::Failed& onFailed, const std::string& error) {
-    platform::log::Debug(error);
+void Fail(const AssetBundleManager::Failed& onFailed, std::string_view sceneName, const std::string& error) {
+    platform::log::Debug("scene " + std::string(sceneName) + " not opened: " + error);
     if (onFailed) {
         onFailed(error);
     }
@@ -49,7 +49,7 @@ Routine AssetBundleManager::InitRoutine(Inited inited) {
     const auto manifest = fetcher_.FetchManifest();
     co_await manifest;
     if (manifest->Failed()) {
-        platform::log::Debug(manifest->Error());
+        platform::log::Debug("bundle manifest: " + manifest->Error());
         if (inited) {
             inited(std::string(InitFailure));
         }
@@ -74,7 +74,7 @@ Routine AssetBundleManager::LoadAssetBundle(std::string bundleName, Progress onU
         if (onFinished) {
             onFinished(nullptr);
         }
-        platform::log::Debug(fetch->Error());
+        platform::log::Debug("bundle " + bundleName + ": " + fetch->Error());
         co_return;
     }
     Report(onUpdateProgress, 1.0f);
@@ -103,11 +103,11 @@ Routine AssetBundleManager::LevelRoutine(std::string bundleName, std::string sce
     }
     Report(onUpdateProgress, 1.0f);
     if (record == nullptr || !record->Result()) {
-        Fail(onFailed, record != nullptr ? record->Error() : "bundle " + bundleName + " not fetched");
+        Fail(onFailed, sceneName, record != nullptr ? record->Error() : "bundle " + bundleName + " not fetched");
         co_return;
     }
     if (bundleScenes_.Register(engine().scenes(), *record->Result()).empty()) {
-        Fail(onFailed, "bundle " + bundleName + " holds no scene");
+        Fail(onFailed, sceneName, "bundle " + bundleName + " holds no scene");
         co_return;
     }
     const auto opening = engine().scenes().LoadScene(sceneName);
@@ -116,7 +116,7 @@ Routine AssetBundleManager::LevelRoutine(std::string bundleName, std::string sce
         co_await NextFrame();
     }
     if (opening->Failed()) {
-        Fail(onFailed, opening->Error());
+        Fail(onFailed, sceneName, opening->Error());
         co_return;
     }
     if (onFinished) {

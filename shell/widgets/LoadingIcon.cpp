@@ -13,13 +13,15 @@ namespace shell::widgets {
 void LoadingIcon::Start() { angle_ = transform().localRotation(); }
 
 void LoadingIcon::Update() {
-    const float delta = engine().time().deltaTime();
-    if (timeOut_ > 0.0f) {
-        timeOut_ -= delta;
-        if (timeOut_ <= 0.0f) {
+    const auto& time = engine().time();
+    if (timeOut_ > 0.0) {
+        timeOut_ -= time.preciseDeltaTime();
+        if (timeOut_ <= platform::engine::FrameTime::DeadlineSlack) {
+            timeOut_ = 0.0;
             ClosePanel();
         }
     }
+    const float delta = time.deltaTime();
     // Kept within a turn so a spinner left running for hours keeps its precision.
     angle_ = std::fmod(angle_ + (rotateRight ? -delta : delta) * speed, 360.0f);
     transform().SetLocalRotation(angle_);

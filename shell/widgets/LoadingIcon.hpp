@@ -16,8 +16,8 @@ namespace shell::widgets {
 // Observes the reachability service, which outlives it. Main thread only.
 class LoadingIcon final : public platform::engine::Component {
 public:
-    static constexpr float ShowSeconds = 30.0f;
-    static constexpr float HideSeconds = 0.1f;
+    static constexpr double ShowSeconds = 30.0;
+    static constexpr double HideSeconds = 0.1;
     static constexpr std::string_view OfflineAlert = "Không có kết nối mạng, vui lòng thử lại sau";
 
     explicit LoadingIcon(const platform::services::Reachability& reachability) : reachability_(reachability) {}
@@ -29,8 +29,8 @@ public:
     void Show() { timeOut_ = ShowSeconds; }
     void Hide() { timeOut_ = HideSeconds; }
 
-    // Seconds until the panel closes; 0 or less when none is pending.
-    [[nodiscard]] float timeOut() const { return timeOut_; }
+    // Seconds until the panel closes (while it is shown); 0 or less when none is pending.
+    [[nodiscard]] double timeOut() const { return timeOut_; }
     [[nodiscard]] float angle() const { return angle_; }
 
 protected:
@@ -42,7 +42,8 @@ private:
 
     const platform::services::Reachability& reachability_;
     float angle_ = 0.0f;
-    float timeOut_ = 0.0f;
+    // In full precision, so 30 s of frames close the panel in the frame that reaches 30 s.
+    double timeOut_ = 0.0;
 };
 
 } // namespace shell::widgets
