@@ -5,6 +5,7 @@
 #include "messaging/upward/SoundManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/log/Log.hpp"
+#include "shell/context/ScreenContext.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "world/GameRozIz.hpp"
 
@@ -122,6 +123,11 @@ void GM::PlaySound(const std::function<void()>& cb) {
     if (messaging::upward::Instance<messaging::upward::SoundManager>::Get() != nullptr && cb) {
         cb();
     }
+}
+
+bool GM::CheckNetworkDisconnected() const {
+    const auto* context = shell::context::ScreenContext::Of(engine());
+    return context != nullptr && !context->services().reachability.IsReachable();
 }
 
 bool GM::CheckisNumber(std::string_view text) {

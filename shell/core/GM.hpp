@@ -7,7 +7,6 @@
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/InstanceSlot.hpp"
 #include "platform/engine/Routine.hpp"
-#include "platform/services/Reachability.hpp"
 #include "shell/core/Event.hpp"
 #include "shell/widgets/LoadingIcon.hpp"
 
@@ -60,9 +59,6 @@ public:
     static constexpr float PopupPeakScale = 1.2f;
     static constexpr float PopupLegSeconds = 0.1f;
     static constexpr float ConnectPollSeconds = 0.5f;
-
-    // Observes the reachability service, which outlives it.
-    explicit GM(const platform::services::Reachability& reachability) : reachability_(reachability) {}
 
     // Scene settings. The lobby ports to pick from when the manager first runs; the duel port.
     std::vector<int> lstPort{8888};
@@ -145,8 +141,8 @@ public:
     void SoundClick();
     void PlaySound(const std::function<void()>& cb);
 
-    // The device reports no network at all.
-    [[nodiscard]] bool CheckNetworkDisconnected() const { return !reachability_.IsReachable(); }
+    // The device reports no network at all (the engine's ScreenContext tells; none: false).
+    [[nodiscard]] bool CheckNetworkDisconnected() const;
     // Every byte an ASCII digit; "" passes.
     [[nodiscard]] static bool CheckisNumber(std::string_view text);
     // "v" and the application's version.
@@ -170,7 +166,6 @@ private:
     [[nodiscard]] int ReadKept(std::string_view key, int fallback, int& field);
     void WriteKept(std::string_view key, int& field, int value);
 
-    const platform::services::Reachability& reachability_;
     std::unique_ptr<RozIz::Libs::RozIzClient> rozizClient_;
     int tableIndex_ = 0;
 

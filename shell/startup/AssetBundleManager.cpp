@@ -4,6 +4,7 @@
 #include "platform/engine/Objects.hpp"
 #include "platform/log/Log.hpp"
 #include "shell/bundles/BundleAddress.hpp"
+#include "shell/context/ScreenContext.hpp"
 
 #include <utility>
 
@@ -26,18 +27,49 @@ void Fail(const AssetBundleManager::Failed& onFailed, std::string_view sceneName
     }
 }
 
+constexpr std::string_view NoServices = "no screen services to fetch bundles with";
+
+// A fetch that fails at once, for a manager without services.
+template <class T>
+platform::engine::AsyncHandle<T> Unavailable() {
+    auto op = platform::engine::MakeAsync<T>();
+    op->Fail(std::string(NoServices));
+    return op;
+}
+
 } // namespace
 
-AssetBundleManager::AssetBundleManager(platform::services::Downloads& downloads, platform::services::DataFiles& files,
-                                       shell::startup::BundleScenes& bundleScenes, std::string baseAssetUrl)
-    : fetcher_(downloads, files, std::move(baseAssetUrl)), bundleScenes_(bundleScenes) {}
+AssetBundleManager::AssetBundleManager() = default;
+AssetBundleManager::~AssetBundleManager() = default;
 
 void AssetBundleManager::Awake() {
     Instance.ClaimLast(*this);
     platform::engine::DontDestroyOnLoad(gameObject());
+    if (const auto* context = shell::context::ScreenContext::Of(engine())) {
+        auto& services = context->services();
+        fetcher_ = std::make_unique<shell::bundles::BundleFetcher>(services.downloads, services.files,
+                                                                   context->settings().bundleBaseAddress);
+    } else {
+        platform::log::Debug(std::string("AssetBundleManager: ") + std::string(NoServices));
+    }
 }
 
-void AssetBundleManager::Update() { fetcher_.Update(); }
+void AssetBundleManager::Update() {
+    if (fetcher_ != nullptr) {
+        fetcher_->Update();
+    }
+}
+
+const std::string& AssetBundleManager::baseAssetUrl() const {
+    static const std::string none;
+    return fetcher_ != nullptr ? fetcher_->BaseAddress() : none;
+}
+
+void AssetBundleManager::ForgetFailures() {
+    if (fetcher_ != nullptr) {
+        fetcher_->ForgetFailures();
+    }
+}
 
 std::string_view AssetBundleManager::GetTargetPlatformAssetBundleName() {
     return shell::bundles::TargetPlatformFolder;
@@ -46,7 +78,7 @@ std::string_view AssetBundleManager::GetTargetPlatformAssetBundleName() {
 void AssetBundleManager::Init(Inited inited) { StartRoutine(InitRoutine(std::move(inited))); }
 
 Routine AssetBundleManager::InitRoutine(Inited inited) {
-    const auto manifest = fetcher_.FetchManifest();
+    const auto manifest = fetcher_ != nullptr ? fetcher_->FetchManifest() : Unavailable<shell::bundles::BundleManifest>();
     co_await manifest;
     if (manifest->Failed()) {
         platform::log::Debug("bundle manifest: " + manifest->Error());
@@ -65,7 +97,7 @@ void AssetBundleManager::LoadLevelAsync(std::string bundleName, std::string scen
 }
 
 Routine AssetBundleManager::LoadAssetBundle(std::string bundleName, Progress onUpdateProgress, Delivered onFinished) {
-    const auto fetch = fetcher_.Fetch(bundleName);
+    const auto fetch = fetcher_ != nullptr ? fetcher_->Fetch(bundleName) : Unavailable<shell::bundles::Bundle>();
     while (!fetch->IsDone()) {
         Report(onUpdateProgress, fetch->Progress());
         co_await NextFrame();
@@ -84,16 +116,16 @@ Routine AssetBundleManager::LoadAssetBundle(std::string bundleName, Progress onU
 }
 
 const shell::bundles::Bundle* AssetBundleManager::GetLoadedAssetBundle(std::string_view bundleName) const {
-    const auto record = fetcher_.Recorded(bundleName);
+    const auto record = fetcher_ != nullptr ? fetcher_->Recorded(bundleName) : nullptr;
     return record != nullptr && record->Result() ? &*record->Result() : nullptr;
 }
 
 Routine AssetBundleManager::LevelRoutine(std::string bundleName, std::string sceneName, Progress onUpdateProgress,
                                          Progress onLoadSceneProgress, Finished onFinished, Failed onFailed) {
-    auto record = fetcher_.Recorded(bundleName);
+    auto record = fetcher_ != nullptr ? fetcher_->Recorded(bundleName) : nullptr;
     if (record == nullptr) {
         co_await LoadAssetBundle(bundleName, onUpdateProgress, {});
-        record = fetcher_.Recorded(bundleName);
+        record = fetcher_ != nullptr ? fetcher_->Recorded(bundleName) : Unavailable<shell::bundles::Bundle>();
     } else {
         // Another load of the same bundle is under way (or done): share its fetch.
         while (!record->IsDone()) {
@@ -102,11 +134,15 @@ Routine AssetBundleManager::LevelRoutine(std::string bundleName, std::string sce
         }
     }
     Report(onUpdateProgress, 1.0f);
-    if (record == nullptr || !record->Result()) {
-        Fail(onFailed, sceneName, record != nullptr ? record->Error() : "bundle " + bundleName + " not fetched");
+    if (!record->Result()) {
+        Fail(onFailed, sceneName, record->Error());
         co_return;
     }
-    if (bundleScenes_.Register(engine().scenes(), *record->Result()).empty()) {
+    if (bundleScenes == nullptr) {
+        Fail(onFailed, sceneName, "no reader of scene files");
+        co_return;
+    }
+    if (bundleScenes->Register(engine().scenes(), *record->Result()).empty()) {
         Fail(onFailed, sceneName, "bundle " + bundleName + " holds no scene");
         co_return;
     }

@@ -3,13 +3,12 @@
 #include "platform/engine/Component.hpp"
 #include "platform/engine/InstanceSlot.hpp"
 #include "platform/engine/Routine.hpp"
-#include "platform/services/DataFiles.hpp"
-#include "platform/services/Downloads.hpp"
 #include "shell/bundles/Bundle.hpp"
 #include "shell/bundles/BundleFetcher.hpp"
 #include "shell/startup/BundleScenes.hpp"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +23,10 @@ namespace game {
 // recorded until ForgetFailures (the start-up screen's retry).
 //
 // Placed in the first scene; when it wakes it becomes Instance (the newest always does) and
-// survives scene changes. Callbacks run inside routines of this manager, on the main thread;
-// a callback that outlives its caller's objects must hold handles, not pointers.
+// survives scene changes, and takes the downloads, the data files and the bundle base address
+// from the engine's ScreenContext (without one every fetch fails). Callbacks run inside
+// routines of this manager, on the main thread; a callback that outlives its caller's objects
+// must hold handles, not pointers.
 class AssetBundleManager final : public platform::engine::Component {
 public:
     static inline platform::engine::InstanceSlot<AssetBundleManager> Instance;
@@ -40,11 +41,15 @@ public:
     // The bundle, or null on failure; valid for the rest of the run.
     using Delivered = std::function<void(const shell::bundles::Bundle* bundle)>;
 
-    // Observes the services and the scene reader, which outlive it.
-    AssetBundleManager(platform::services::Downloads& downloads, platform::services::DataFiles& files,
-                       shell::startup::BundleScenes& bundleScenes, std::string baseAssetUrl);
+    AssetBundleManager();
+    ~AssetBundleManager() override;
 
-    [[nodiscard]] const std::string& baseAssetUrl() const { return fetcher_.BaseAddress(); }
+    // What reads the scene files of a bundle; a test may put its own here (it must outlive
+    // the manager). By default the UI's scene-file loader.
+    shell::startup::BundleScenes* bundleScenes = nullptr;
+
+    // The bundle server's base address; "" until the manager woke.
+    [[nodiscard]] const std::string& baseAssetUrl() const;
 
     // Fetches the manifest, then calls inited with nothing, or with InitFailure when the
     // manifest is not available (its own error goes to the log).
@@ -72,7 +77,7 @@ public:
     [[nodiscard]] static std::string_view GetTargetPlatformAssetBundleName();
 
     // Drops the failed fetches (the manifest's too), so the next calls fetch again.
-    void ForgetFailures() { fetcher_.ForgetFailures(); }
+    void ForgetFailures();
 
 protected:
     void Awake() override;
@@ -83,8 +88,8 @@ private:
     platform::engine::Routine LevelRoutine(std::string bundleName, std::string sceneName, Progress onUpdateProgress,
                                            Progress onLoadSceneProgress, Finished onFinished, Failed onFailed);
 
-    shell::bundles::BundleFetcher fetcher_;
-    shell::startup::BundleScenes& bundleScenes_;
+    // Made when the manager wakes.
+    std::unique_ptr<shell::bundles::BundleFetcher> fetcher_;
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "messaging/upward/UIController.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "shell/context/ScreenContext.hpp"
 
 #include <cmath>
 #include <string>
@@ -31,7 +32,8 @@ void LoadingIcon::ClosePanel() {
     if (platform::engine::GameObject* panel = gameObject().parent()) {
         panel->SetActive(false);
     }
-    if (!reachability_.IsReachable()) {
+    const auto* context = shell::context::ScreenContext::Of(engine());
+    if (context != nullptr && !context->services().reachability.IsReachable()) {
         if (const auto popups = messaging::upward::Instance<messaging::upward::UIController>::Get()) {
             popups->Alert(std::string(OfflineAlert), true);
         }

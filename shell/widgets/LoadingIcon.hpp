@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/engine/Component.hpp"
-#include "platform/services/Reachability.hpp"
 
 #include <string_view>
 
@@ -12,15 +11,14 @@ namespace shell::widgets {
 // comes first, 0.1 s after Hide. When it closes the panel while the device has no network,
 // it shows OfflineAlert, centred, through the popup owner (when there is one).
 //
-// The panel's owner activates the panel and calls Show; nobody needs to deactivate it.
-// Observes the reachability service, which outlives it. Main thread only.
+// The panel's owner activates the panel and calls Show; nobody needs to deactivate it. The
+// device's reachability comes from the engine's ScreenContext (none: reachable). Main thread
+// only.
 class LoadingIcon final : public platform::engine::Component {
 public:
     static constexpr double ShowSeconds = 30.0;
     static constexpr double HideSeconds = 0.1;
     static constexpr std::string_view OfflineAlert = "Không có kết nối mạng, vui lòng thử lại sau";
-
-    explicit LoadingIcon(const platform::services::Reachability& reachability) : reachability_(reachability) {}
 
     // Degrees per second; clockwise (the angle falling) with rotateRight. Scene settings.
     float speed = 360.0f;
@@ -40,7 +38,6 @@ protected:
 private:
     void ClosePanel();
 
-    const platform::services::Reachability& reachability_;
     float angle_ = 0.0f;
     // In full precision, so 30 s of frames close the panel in the frame that reaches 30 s.
     double timeOut_ = 0.0;

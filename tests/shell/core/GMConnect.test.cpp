@@ -51,8 +51,7 @@ TEST(GMPortChoiceTest, EachOfThreePortsComesUpWithEqualChance) {
         config.dataFolder = std::filesystem::temp_directory_path() / "gm-port-choice";
         config.randomSeed = static_cast<std::uint64_t>(seed);
         platform::engine::Engine engine(backend, config);
-        platform::services::FakeReachability reachability;
-        GM& gm = engine.scenes().activeScene().CreateRoot("GM").AddComponent<GM>(reachability);
+        GM& gm = engine.scenes().activeScene().CreateRoot("GM").AddComponent<GM>();
         gm.lstPort = {9001, 9002, 9003};
         backend.Step(engine, 1, 1.0 / 60);
         ++picks[gm.port];
@@ -212,7 +211,8 @@ TEST_F(GMTest, SmallHelpers) {
     EXPECT_FALSE(GM::CheckisNumber("12a"));
     EXPECT_FALSE(GM::CheckisNumber("１２")); // full-width digits are not ASCII
     EXPECT_EQ(gm.GetVersionName(), "v" + engine->application().version());
-    reachability.reachable = false;
+    EXPECT_FALSE(gm.CheckNetworkDisconnected());
+    services.reachability.reachable = false;
     EXPECT_TRUE(gm.CheckNetworkDisconnected());
 }
 

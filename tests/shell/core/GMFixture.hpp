@@ -1,12 +1,13 @@
 #pragma once
 
 #include "messaging/FacadeWiring.hpp"
+#include "shell/context/ScreenContext.hpp"
 #include "shell/core/GM.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "tests/engine/EngineTest.hpp"
 #include "tests/kit/FakeNetworkClient.hpp"
 #include "tests/kit/ScopedValue.hpp"
-#include "tests/kit/services/FakeReachability.hpp"
+#include "tests/kit/services/FakeServices.hpp"
 
 #include <memory>
 #include <vector>
@@ -28,14 +29,15 @@ protected:
     // A GM on a new root of the active scene; it wakes at once and starts next frame.
     GM& AddGM(std::vector<int> ports = {8888}) {
         auto& object = scene().CreateRoot("GM");
-        GM& gm = object.AddComponent<GM>(reachability);
+        GM& gm = object.AddComponent<GM>();
         gm.lstPort = std::move(ports);
         return gm;
     }
 
     [[nodiscard]] testkit::FakeNetworkClient& LastTransport() { return *transports.back(); }
 
-    platform::services::FakeReachability reachability;
+    platform::services::FakeServices services;
+    shell::context::ScreenContext context{*engine, services.Get()};
     bool connectAtOnce = false;
     std::vector<std::shared_ptr<testkit::FakeNetworkClient>> transports;
 

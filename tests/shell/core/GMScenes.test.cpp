@@ -11,13 +11,13 @@ class GMScenesTest : public shell::startup::testing::StartupTest {
 protected:
     GMScenesTest() {
         auto& managers = scene().CreateRoot("Managers");
-        manager = &managers.AddComponent<game::AssetBundleManager>(services.downloads, services.files, bundleScenes,
-                                                                  std::string(Base));
-        gm = &managers.AddComponent<GM>(services.reachability);
+        manager = &managers.AddComponent<game::AssetBundleManager>();
+        manager->bundleScenes = &bundleScenes;
+        gm = &managers.AddComponent<GM>();
         panel = &managers.CreateChild("LoadingPanel");
         panel->SetActive(false);
         gm->loadingIcon = platform::engine::Handle<shell::widgets::LoadingIcon>(
-            panel->CreateChild("icon").AddComponent<shell::widgets::LoadingIcon>(services.reachability));
+            panel->CreateChild("icon").AddComponent<shell::widgets::LoadingIcon>());
         manager->Init({});
         Run(3);
     }

@@ -85,8 +85,21 @@ TEST_F(AssetBundleManagerTest, InitFetchesTheManifestEveryRunAndReportsWhetherIt
 
 TEST_F(AssetBundleManagerTest, WithAnEmptyBaseAddressEveryAddressStartsWithTheSeparator) {
     services.downloads.ServeError("/android/android", "unsupported address");
-    EXPECT_EQ(Init(AddManager("")), AssetBundleManager::InitFailure);
+    UseBundleBase("");
+    EXPECT_EQ(Init(AddManager()), AssetBundleManager::InitFailure);
     EXPECT_EQ(services.downloads.Requested(), std::vector<std::string>{"/android/android"});
+}
+
+TEST_F(AssetBundleManagerTest, WithoutScreenServicesEveryFetchFails) {
+    context.reset();
+    auto& manager = AddManager();
+    EXPECT_EQ(Init(manager), AssetBundleManager::InitFailure);
+    LevelLog log;
+    Load(manager, log);
+    Run(2);
+    EXPECT_EQ(log.finished, 0);
+    EXPECT_EQ(log.failures.size(), 1u);
+    EXPECT_TRUE(services.downloads.Requested().empty());
 }
 
 TEST_F(AssetBundleManagerTest, LoadingALevelReportsProgressOpensTheSceneAndFinishesOnce) {

@@ -2,12 +2,14 @@
 
 #include "platform/engine/Scene.hpp"
 #include "shell/startup/AssetBundleManager.hpp"
+#include "shell/context/ScreenContext.hpp"
 #include "shell/startup/BundleScenes.hpp"
 #include "tests/bundles/BundleFixture.hpp"
 #include "tests/engine/EngineTest.hpp"
 #include "tests/kit/services/FakeServices.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,15 @@ protected:
     static constexpr std::string_view Base = "http://bundles.test";
 
     StartupTest() {
+        UseBundleBase(std::string(Base));
         Serve("android", bundles.manifest);
         Serve("scene_lobby", bundles.lobby);
+    }
+
+    // The bundle base address managers that wake from now on take.
+    void UseBundleBase(std::string base) {
+        context.reset();
+        context.emplace(*engine, services.Get(), shell::context::ScreenSettings{.bundleBaseAddress = base});
     }
 
     [[nodiscard]] static std::string Address(std::string_view bundle) {
@@ -60,9 +69,10 @@ protected:
         return static_cast<int>(std::count(requested.begin(), requested.end(), Address(bundle)));
     }
 
-    game::AssetBundleManager& AddManager(std::string base = std::string(Base)) {
-        return scene().CreateRoot("Bundles").AddComponent<game::AssetBundleManager>(
-            services.downloads, services.files, bundleScenes, std::move(base));
+    game::AssetBundleManager& AddManager() {
+        auto& manager = scene().CreateRoot("Bundles").AddComponent<game::AssetBundleManager>();
+        manager.bundleScenes = &bundleScenes;
+        return manager;
     }
 
     // Frames at 60 fps, each after the downloads moved on (as the frame loop does).
@@ -76,6 +86,7 @@ protected:
     [[nodiscard]] const std::string& ActiveScene() { return engine->scenes().activeScene().name(); }
 
     platform::services::FakeServices services;
+    std::optional<shell::context::ScreenContext> context;
     FakeBundleScenes bundleScenes;
     shell::bundles::testing::BundleFixture bundles;
 };

@@ -3,7 +3,8 @@
 #include "messaging/upward/Instance.hpp"
 #include "tests/engine/EngineTest.hpp"
 #include "tests/kit/RecordingUIController.hpp"
-#include "tests/kit/services/FakeReachability.hpp"
+#include "shell/context/ScreenContext.hpp"
+#include "tests/kit/services/FakeServices.hpp"
 
 namespace shell::widgets {
 namespace {
@@ -13,8 +14,7 @@ using Popups = messaging::upward::Instance<messaging::upward::UIController>;
 class LoadingIconTest : public platform::engine::testing::EngineTest {
 protected:
     LoadingIconTest()
-        : panel(scene().CreateRoot("LoadingPanel")),
-          icon(panel.CreateChild("icon").AddComponent<LoadingIcon>(reachability)) {
+        : panel(scene().CreateRoot("LoadingPanel")), icon(panel.CreateChild("icon").AddComponent<LoadingIcon>()) {
         Popups::Register(popups);
     }
     ~LoadingIconTest() override { Popups::Unregister(popups.get()); }
@@ -34,7 +34,8 @@ protected:
         return -1;
     }
 
-    platform::services::FakeReachability reachability;
+    platform::services::FakeServices services;
+    shell::context::ScreenContext context{*engine, services.Get()};
     testkit::CallLog log;
     std::shared_ptr<testkit::RecordingUIController> popups = std::make_shared<testkit::RecordingUIController>(log);
     platform::engine::GameObject& panel;
@@ -56,7 +57,7 @@ TEST_F(LoadingIconTest, HidingClosesThePanelATenthOfASecondLater) {
 }
 
 TEST_F(LoadingIconTest, ClosingWhileOfflineShowsTheCentredOfflineAlert) {
-    reachability.reachable = false;
+    services.reachability.reachable = false;
     Show();
     EXPECT_EQ(FramesUntilClosed(2000), 1800);
     EXPECT_EQ(log.Calls(), std::vector<std::string>{"Alert(Không có kết nối mạng, vui lòng thử lại sau,true)"});
