@@ -1,5 +1,7 @@
 #include "shell/context/ScreenContext.hpp"
 
+#include "platform/engine/Engine.hpp"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -19,9 +21,13 @@ ScreenContext::ScreenContext(platform::engine::Engine& engine, platform::service
                              ScreenSettings settings)
     : engine_(engine), services_(services), settings_(std::move(settings)) {
     Directory().push_back(this);
+    engine_.AddHooks(*this);
 }
 
-ScreenContext::~ScreenContext() { std::erase(Directory(), this); }
+ScreenContext::~ScreenContext() {
+    engine_.RemoveHooks(*this);
+    std::erase(Directory(), this);
+}
 
 ScreenContext* ScreenContext::Of(const platform::engine::Engine& engine) {
     const auto& directory = Directory();

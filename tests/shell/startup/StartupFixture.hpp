@@ -75,13 +75,8 @@ protected:
         return manager;
     }
 
-    // Frames at 60 fps, each after the downloads moved on (as the frame loop does).
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) {
-            services.Get().Update();
-            Frames(1);
-        }
-    }
+    // Frames at 60 fps; the context moves the downloads on at the end of each.
+    void Run(int frames) { Frames(frames); }
 
     [[nodiscard]] const std::string& ActiveScene() { return engine->scenes().activeScene().name(); }
 
