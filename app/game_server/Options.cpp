@@ -23,6 +23,14 @@ constexpr std::size_t MaxKeyBytes = 64;
            std::ranges::all_of(text, [](char c) { return c > ' ' && c < 0x7F; });
 }
 
+// An http or https address of printable ASCII, as the client opens or downloads it.
+[[nodiscard]] bool IsWebAddress(std::string_view text) {
+    constexpr std::size_t MaxAddressBytes = 512;
+    const std::size_t scheme = text.starts_with("https://") ? 8 : text.starts_with("http://") ? 7 : 0;
+    return scheme != 0 && text.size() > scheme && text.size() <= MaxAddressBytes &&
+           std::ranges::all_of(text, [](char c) { return c > ' ' && c < 0x7F; });
+}
+
 using ValueOption = app::commandline::ValueOption<GameServerSettings>;
 using app::commandline::ParseNumber;
 
@@ -92,6 +100,32 @@ const ValueOption ValueOptions[] = {
          const auto parsed = ParseNumber<std::int32_t>(value, 0, 1'000'000'000);
          if (parsed) {
              settings.dailyBonus = *parsed;
+         }
+         return parsed.has_value();
+     }},
+    {"--min-version", "N", "lowest client version code let in (7)",
+     [](std::string_view value, GameServerSettings& settings) {
+         const auto parsed = ParseNumber<std::int32_t>(value, 0, 1'000'000);
+         if (parsed) {
+             settings.community.minClientVersion = *parsed;
+         }
+         return parsed.has_value();
+     }},
+    {"--update-url", "URL", "where an outdated client is sent to update (none)",
+     [](std::string_view value, GameServerSettings& settings) {
+         settings.community.updateUrl = std::string(value);
+         return IsWebAddress(value);
+     }},
+    {"--banner-base", "URL", "address the event banners' picture names are put after (none)",
+     [](std::string_view value, GameServerSettings& settings) {
+         settings.community.bannerBaseUrl = std::string(value);
+         return IsWebAddress(value);
+     }},
+    {"--utc-offset", "MIN", "the calendar's zone in minutes east of UTC (420)",
+     [](std::string_view value, GameServerSettings& settings) {
+         const auto parsed = ParseNumber<std::int32_t>(value, -14 * 60, 14 * 60);
+         if (parsed) {
+             settings.community.utcOffsetMinutes = *parsed;
          }
          return parsed.has_value();
      }},

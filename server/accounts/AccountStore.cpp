@@ -264,10 +264,14 @@ UpdateStatus AccountStore::SetAvatar(std::int64_t id, std::string_view avatar) {
 }
 
 UpdateStatus AccountStore::SetPhone(std::int64_t id, std::string_view phone) {
+    const std::lock_guard lock(mutex_);
+    return SetPhoneLocked(id, phone);
+}
+
+UpdateStatus AccountStore::SetPhoneLocked(std::int64_t id, std::string_view phone) {
     if (!phone.empty() && !AccountRules::IsPhoneNumber(phone)) {
         return UpdateStatus::Invalid;
     }
-    const std::lock_guard lock(mutex_);
     return TextUpdateLocked("UPDATE accounts SET phone = ?1 WHERE id = ?2", id, phone);
 }
 
@@ -467,6 +471,19 @@ UpdateStatus AccountStore::Transaction::CountPurchase(std::int64_t id) {
         .Bind(2, std::int64_t{std::numeric_limits<std::int32_t>::max()})
         .Run();
     return store_.connection_.Changes() == 1 ? UpdateStatus::Updated : UpdateStatus::NoAccount;
+}
+
+UpdateStatus AccountStore::Transaction::SetPhone(std::int64_t id, std::string_view phone) {
+    return store_.SetPhoneLocked(id, phone);
+}
+
+std::optional<std::int64_t> AccountStore::Transaction::PhoneOwner(std::string_view phone) {
+    if (phone.empty()) {
+        return std::nullopt; // every account without a verified number has this one
+    }
+    auto select = store_.connection_.Prepare("SELECT id FROM accounts WHERE phone = ?1 LIMIT 1");
+    select.Bind(1, phone);
+    return select.Step() ? std::optional(select.ColumnInt(0)) : std::nullopt;
 }
 
 } // namespace server::accounts

@@ -120,8 +120,9 @@ public:
     // Adds to the online time, saturating at INT64_MAX.
     [[nodiscard]] UpdateStatus AddOnlineTime(std::int64_t id, std::int64_t milliseconds);
 
-    // A write transaction for a caller that keeps its own tables in this database (the shop):
-    // its records and the balance changes it makes through the transaction commit together.
+    // A write transaction for a caller that keeps its own tables in this database (the shop,
+    // the community, the card rooms): its records and the balance changes it makes through the
+    // transaction commit together.
     [[nodiscard]] Transaction Begin();
 
 private:
@@ -145,6 +146,7 @@ private:
     [[nodiscard]] BalanceResult DebitLocked(std::int64_t id, std::int64_t amount);
     [[nodiscard]] BalanceResult CreditLocked(std::int64_t id, std::int64_t amount);
     [[nodiscard]] UpdateStatus SetProgressLocked(std::int64_t id, std::int32_t level, std::int64_t exp);
+    [[nodiscard]] UpdateStatus SetPhoneLocked(std::int64_t id, std::string_view phone);
     [[nodiscard]] Account CreateQuickAccountLocked(std::string_view deviceId);
 
     AccountStoreSettings settings_;
@@ -172,6 +174,11 @@ public:
     // saturating at INT64_MAX) and the store purchases made ("iap", saturating at INT32_MAX).
     [[nodiscard]] UpdateStatus AddCardIn(std::int64_t id, std::int64_t amount);
     [[nodiscard]] UpdateStatus CountPurchase(std::int64_t id);
+    // As AccountStore::Find and SetPhone, inside this transaction.
+    [[nodiscard]] std::optional<Account> Find(std::int64_t id) { return store_.FindLocked(id); }
+    [[nodiscard]] UpdateStatus SetPhone(std::int64_t id, std::string_view phone);
+    // The account whose verified telephone number this is, if any.
+    [[nodiscard]] std::optional<std::int64_t> PhoneOwner(std::string_view phone);
     void Commit() { transaction_.Commit(); }
 
 private:

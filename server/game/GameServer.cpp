@@ -43,10 +43,17 @@ namespace {
 
 [[nodiscard]] lobby::LobbyMetaSettings MetaSettings(const GameServerSettings& settings) {
     lobby::LobbyMetaSettings meta;
+    meta.minClientVersion = settings.community.minClientVersion;
+    meta.updateUrl = settings.community.updateUrl;
     meta.dailyCash = settings.dailyBonus;
     meta.cards = settings.shop.offers;
     meta.storePurchases = !settings.shop.storeKeyPath.empty();
     return meta;
+}
+
+[[nodiscard]] tables::TableSettings WithRecorder(tables::TableSettings settings, tables::TableRecorder recorder) {
+    settings.recorder = std::move(recorder);
+    return settings;
 }
 
 [[nodiscard]] lobby::LobbySettings LobbySettingsFor(std::uint16_t tablePort) {
@@ -71,6 +78,8 @@ GameServer::GameServer(GameServerSettings settings)
     : settings_(Checked(std::move(settings))),
       store_(settings_.databasePath, StoreSettings(settings_)),
       passwordWorkers_(settings_.passwordWorkers),
+      community_(store_, settings_.community),
+      cardRooms_(store_, passwordWorkers_),
       meta_(lobby::LobbyMeta::Build(MetaSettings(settings_))),
       config_(RozIz::Libs::Config::ToJson()),
       accountHandlers_(store_, passwordWorkers_,
@@ -81,14 +90,24 @@ GameServer::GameServer(GameServerSettings settings)
       lobbyNet_(PortOptions(settings_, "lobby", settings_.lobbyPort)),
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
-      tables_(store_, jackpots_, config_, settings_.tables),
+      tables_(store_, jackpots_, config_, WithRecorder(settings_.tables, community_.TableHooks())),
       shop_(
           store_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); }, settings_.shop),
-      lobbyRouter_(lobbyNet_, clients_, {lobby_, shop_}),
-      tableRouter_(tableNet_, clients_, {lobby_, tables_, shop_}),
+      lobbyRouter_(lobbyNet_, clients_, WithSharedServices({lobby_})),
+      tableRouter_(tableNet_, clients_, WithSharedServices({lobby_, tables_})),
       http_(BundlePort(settings_)) {}
 
 GameServer::~GameServer() { Stop(); }
+
+std::vector<std::reference_wrapper<routing::Service>> GameServer::WithSharedServices(
+    std::vector<std::reference_wrapper<routing::Service>> own) {
+    own.emplace_back(shop_);
+    for (routing::Service& service : community_.Services()) {
+        own.emplace_back(service);
+    }
+    own.emplace_back(cardRooms_);
+    return own;
+}
 
 void GameServer::Poll() {
     const auto passStart = std::chrono::steady_clock::now();

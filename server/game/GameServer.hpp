@@ -4,6 +4,8 @@
 #include "server/accounts/AccountHandlers.hpp"
 #include "server/accounts/AccountStore.hpp"
 #include "server/accounts/WorkerPool.hpp"
+#include "server/cardrooms/CardRoomService.hpp"
+#include "server/community/Community.hpp"
 #include "server/game/GameServerSettings.hpp"
 #include "server/http/StaticFileServer.hpp"
 #include "server/lobby/JackpotBook.hpp"
@@ -18,16 +20,18 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace server::game {
 
 // The local game server: one account store, the lobby port and the table port, each with its
-// router. Both ports serve the lobby's routes; the table port also serves the open tables
-// (TableService), whose worlds Poll steps. Both serve the shop (ShopService): the client has
-// one connection, on the table port while it sits at a table; the shop leaves alone the
-// balances the tables hold.
+// router. Both ports serve the lobby's, the shop's (ShopService), the community's and the card
+// rooms' routes; the table port also serves the open tables (TableService), whose worlds Poll
+// steps. The client has one connection, on the table port while it sits at a table; the shop
+// leaves alone the balances the tables hold.
 // With a bundles folder set, an HTTP port serves the scene bundles on threads of its own.
 //
 // Everything runs on the thread that calls Poll or Run, but for the reliable-UDP layer's
@@ -70,10 +74,16 @@ public:
     [[nodiscard]] shop::ShopService& Shop() { return shop_; }
 
 private:
+    // The services both ports serve besides their own.
+    [[nodiscard]] std::vector<std::reference_wrapper<routing::Service>> WithSharedServices(
+        std::vector<std::reference_wrapper<routing::Service>> own);
+
     GameServerSettings settings_;
     accounts::AccountStore store_;
     // Stopped before the store goes: its work uses the store.
     accounts::WorkerPool passwordWorkers_;
+    community::Community community_;
+    cardrooms::CardRoomService cardRooms_;
     // Built once: every sign-in reply shares them.
     Kestrum::NodeRef meta_;
     Kestrum::NodeRef config_;

@@ -2,6 +2,7 @@
 
 #include "messaging/FacadeWiring.hpp"
 #include "server/accounts/PasswordHasher.hpp"
+#include "server/community/CommunitySettings.hpp"
 #include "server/shop/ShopSettings.hpp"
 #include "server/tables/TableSettings.hpp"
 
@@ -39,6 +40,9 @@ struct GameServerSettings {
     std::chrono::milliseconds signInTimeout{30000};
     // The open tables: balance writes, chat and shot bounds, the worlds' random source.
     tables::TableSettings tables;
+    // The lobby home, mailbox, rankings, phone verification and daily rewards, and the version
+    // gate of the sign-in replies.
+    community::CommunitySettings community;
     // The shop: card prices (advertised in "meta" too), the store's key, list lengths.
     shop::ShopSettings shop;
     // How long the main loop sleeps between passes.

@@ -1,8 +1,8 @@
 #include "server/shop/ShopSchema.hpp"
 
+#include "server/sqlite/ComponentSchema.hpp"
+
 #include <array>
-#include <stdexcept>
-#include <string>
 
 namespace server::shop {
 
@@ -82,31 +82,12 @@ INSERT INTO storeProducts (appId, productId, cash, price, title, description, po
 void CreateV1(sqlite::SqliteConnection& connection) { connection.Execute(CreateTablesV1); }
 
 // Index i takes the tables from version i to i + 1.
-constexpr std::array<void (*)(sqlite::SqliteConnection&), ShopSchema::Version> Steps = {CreateV1};
-
-[[nodiscard]] int ReadVersion(sqlite::SqliteConnection& connection) {
-    auto select = connection.Prepare("SELECT version FROM schemaVersions WHERE component = ?1");
-    select.Bind(1, Component);
-    return select.Step() ? static_cast<int>(select.ColumnInt(0)) : 0;
-}
+constexpr std::array<sqlite::ComponentSchema::Step, ShopSchema::Version> Steps = {CreateV1};
 
 } // namespace
 
 void ShopSchema::Apply(sqlite::SqliteConnection& connection) {
-    connection.Execute(
-        "CREATE TABLE IF NOT EXISTS schemaVersions (component TEXT PRIMARY KEY, version INTEGER NOT NULL)");
-    const int version = ReadVersion(connection);
-    if (version > Version) {
-        throw std::runtime_error("shop tables version " + std::to_string(version) + " are newer than this server's " +
-                                 std::to_string(Version));
-    }
-    for (int step = version; step < Version; ++step) {
-        Steps.at(static_cast<std::size_t>(step))(connection);
-    }
-    connection.Prepare("INSERT OR REPLACE INTO schemaVersions (component, version) VALUES (?1, ?2)")
-        .Bind(1, Component)
-        .Bind(2, std::int64_t{Version})
-        .Run();
+    sqlite::ComponentSchema::Apply(connection, Component, Steps);
 }
 
 } // namespace server::shop

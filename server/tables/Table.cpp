@@ -3,6 +3,8 @@
 #include "messaging/json/JSONObject.hpp"
 #include "server/tables/TablePushes.hpp"
 #include "server/tables/TablesLog.hpp"
+#include "world/CashSource.hpp"
+#include "world/RozIzObject.hpp"
 #include "world/TimeUtil.hpp"
 
 #include <algorithm>
@@ -49,6 +51,7 @@ Table::Table(std::int32_t roomIndex, net::NetworkServer& network, BalanceWriter&
       network_(network),
       balances_(balances),
       jackpots_(jackpots),
+      recorder_(settings.recorder),
       shotBurst_(settings.shotBurst),
       world_(settings.serverId, RozIz::Libs::TableRoomType::Freedom,
              settings.makeRandom ? settings.makeRandom() : nullptr),
@@ -66,8 +69,14 @@ void Table::WireEvents() {
     };
     const auto asIs = [](const NodeRef& event) { return event; };
     world_.OnShoot = relay("OnShoot", &TablePushes::Shoot);
-    world_.OnObjectDie = relay("OnObjectDie", &TablePushes::ObjectDie);
-    world_.OnUpdateCash = relay("OnUpdateCash", &TablePushes::NamingPlayer);
+    world_.OnObjectDie = [this](const NodeRef& event) {
+        RecordKill(event); // before the push types "value" as a text
+        PushToAll("OnObjectDie", TablePushes::ObjectDie(event));
+    };
+    world_.OnUpdateCash = [this](const NodeRef& event) {
+        RecordAnnouncedWin(event);
+        PushToAll("OnUpdateCash", TablePushes::NamingPlayer(event));
+    };
     world_.OnItemUse = relay("OnItemUse", &TablePushes::NamingPlayer);
     world_.OnLevelUp = relay("OnLevelUp", &TablePushes::NamingPlayer);
     world_.OnRemoveAllObject = relay("OnRemoveAllObject", asIs);
@@ -136,7 +145,8 @@ std::optional<int> Table::Seat(const net::ClientId& client, const accounts::Acco
                                                        .userId = account.id,
                                                        .playerId = account.username,
                                                        .stored = {account.cash, account.level, account.exp},
-                                                       .pacer = ShotPacer(shotBurst_)};
+                                                       .pacer = ShotPacer(shotBurst_),
+                                                       .seatedCash = account.cash};
     Log("client " + client + " (user " + std::to_string(account.id) + ") took seat " + std::to_string(seat) +
         " of table " + std::to_string(Id()) + " with " + std::to_string(account.cash));
     // The joiner learns its own seat only from the push: the others first, then itself.
@@ -191,6 +201,13 @@ void Table::OnPlayerLeaving(const NodeRef& event) {
     Log("user " + std::to_string(leaving.userId) + " left seat " + std::to_string(*seat) + " of table " +
         std::to_string(Id()) + " (" + ReasonText(reason) + ") with " + std::to_string(cash) +
         (written ? ", written" : ", NOT written"));
+    // Both at least 0, so the change fits; a cash below 0 (a sum that overflowed) tells nothing.
+    if (player != nullptr && cash >= 0 && recorder_.onStay) {
+        recorder_.onStay({.userId = leaving.userId,
+                          .room = roomIndex_,
+                          .roomType = RozIz::Libs::TableRoomType::Freedom,
+                          .cashChange = cash - leaving.seatedCash});
+    }
     const net::ClientId leaver = leaving.client;
     seats_[static_cast<std::size_t>(*seat)].reset();
     lastLeaveWritten_ = written;
@@ -198,6 +215,41 @@ void Table::OnPlayerLeaving(const NodeRef& event) {
     if (LeaverIsTold(reason)) {
         network_.PushToClient(leaver, "OnLeavePlayer", event, platform::rudp::DeliveryMethod::ReliableOrdered);
     }
+}
+
+void Table::RecordKill(const NodeRef& event) {
+    const RozIz::Libs::RozIzObject* fish = world_.getObj(event["id"].To<std::int32_t>());
+    RecordPayout(event, PayoutKind::Kill,
+                 static_cast<std::int32_t>(fish != nullptr ? fish->Type : Config::FishType::Basic));
+}
+
+void Table::RecordAnnouncedWin(const NodeRef& event) {
+    // Kills (scr 0) are told by their "OnObjectDie", which names the fish.
+    switch (static_cast<RozIz::Libs::CashSource>(event["scr"].To<std::int32_t>())) {
+    case RozIz::Libs::CashSource::GoldenFrog:
+        RecordPayout(event, PayoutKind::GoldenFrog, static_cast<std::int32_t>(Config::FishType::GoldenFrog));
+        break;
+    case RozIz::Libs::CashSource::KillAll:
+        RecordPayout(event, PayoutKind::Jackpot, static_cast<std::int32_t>(Config::FishType::Basic));
+        break;
+    default:
+        break;
+    }
+}
+
+void Table::RecordPayout(const NodeRef& event, PayoutKind kind, std::int32_t fishType) {
+    const auto seat = SeatIndexOfPlayer(event["playerId"]->Value());
+    const Player* player = seat ? world_.PlayerAt(*seat) : nullptr;
+    const std::int64_t amount = event["value"].To<std::int64_t>();
+    if (!recorder_.onPayout || player == nullptr || amount <= 0) {
+        return; // a fish that left the sea, or nothing won
+    }
+    recorder_.onPayout({.userId = seats_[static_cast<std::size_t>(*seat)]->userId,
+                        .nickname = player->Nickname,
+                        .room = roomIndex_,
+                        .kind = kind,
+                        .fishType = fishType,
+                        .amount = amount});
 }
 
 bool Table::Persist(const net::ClientId& client) {

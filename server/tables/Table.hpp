@@ -27,6 +27,8 @@ struct TableSeat {
     std::string playerId;
     StoredProgress stored;
     ShotPacer pacer;
+    // The balance the seat started from: the stay's result is measured from it.
+    std::int64_t seatedCash = 0;
 };
 
 // One open table: a server-mode world of a room, its seats' connections, and the world's
@@ -89,6 +91,11 @@ public:
 private:
     void WireEvents();
     void OnPlayerLeaving(const Kestrum::NodeRef& event);
+    // Tells the recorder of a kill ("OnObjectDie", while the fish is still in the sea) or of
+    // wins announced by "OnUpdateCash" (the golden frog's, a jackpot break).
+    void RecordKill(const Kestrum::NodeRef& event);
+    void RecordAnnouncedWin(const Kestrum::NodeRef& event);
+    void RecordPayout(const Kestrum::NodeRef& event, PayoutKind kind, std::int32_t fishType);
     void PushToAll(std::string_view route, const Kestrum::NodeRef& body);
     [[nodiscard]] std::optional<int> SeatIndexOf(const net::ClientId& client) const;
     [[nodiscard]] std::optional<int> SeatIndexOfPlayer(std::string_view playerId) const;
@@ -97,6 +104,7 @@ private:
     net::NetworkServer& network_;
     BalanceWriter& balances_;
     JackpotFeed& jackpots_;
+    TableRecorder recorder_;
     std::int32_t shotBurst_;
     // Before the world, which the seats outlive: the world's events read them.
     std::array<std::optional<TableSeat>, RozIz::Libs::GameRozIz::Seats> seats_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/tables/TableRecorder.hpp"
 #include "world/RandomSource.hpp"
 
 #include <cstddef>
@@ -27,6 +28,8 @@ struct TableSettings {
     // Shots a player may fire back to back before Config::MinTimeBetweenShooting spaces them.
     std::int32_t shotBurst = 4;
     RandomFactory makeRandom;
+    // Told of every payout and every stay that ends.
+    TableRecorder recorder;
 };
 
 } // namespace server::tables

@@ -38,6 +38,7 @@ constexpr std::int32_t Room = 1;
 [[nodiscard]] GameServerSettings SeededSettings() {
     GameServerSettings settings = testkit::LoopbackTest::TestSettings();
     settings.tables.makeRandom = [] { return std::make_unique<RozIz::Libs::SeededRandom>(20240611); };
+    settings.community.bigWinMin = 1; // every kill reaches the lobby's ticker
     return settings;
 }
 
@@ -236,6 +237,28 @@ TEST_F(TablesEndToEnd, SignInSitDownShootAFishDeadLeaveAndFindTheBalance) {
     EXPECT_EQ(lastCash, 100000 - 10 * echoes + wins) << "shots of 10 paid, kills won";
     EXPECT_EQ(quit["cash"]->AsLong(), lastCash) << "the table's balance";
     EXPECT_EQ(server.Accounts().Find(userId)->cash, lastCash);
+
+    // The stay went into the game history, its kills into the ticker's big wins.
+    const NodeRef history = Await([&](auto cb) { lobby.GetHistory(cb); });
+    ASSERT_TRUE(history["ok"]->AsBool());
+    const std::int64_t change = lastCash - 100000;
+    ASSERT_EQ(history["data"]->Count(), change == 0 ? 0 : 1) << "a stay that changed nothing is not listed";
+    if (change != 0) {
+        EXPECT_EQ(history["data"][0]["Cash"]->AsLong(), change);
+        EXPECT_EQ(history["data"][0]["TableBlind"]->AsInt(), Room);
+        EXPECT_EQ(history["data"][0]["Type"]->AsInt(), 0);
+    }
+    const NodeRef ticker = Await([&](auto cb) { lobby.GetMessages(cb); });
+    ASSERT_GT(ticker->Count(), 0);
+    std::int64_t listed = 0;
+    for (int i = 0; i < ticker->Count(); ++i) {
+        EXPECT_EQ(ticker[i]["nickname"]->Value(), "ID " + std::to_string(userId)) << "never the user name";
+        EXPECT_EQ(ticker[i]["tableIndex"]->AsInt(), Room);
+        listed += ticker[i]["cashGain"]->AsLong();
+    }
+    if (ticker->Count() < static_cast<int>(community::LobbyHomeService::TickerEntries)) {
+        EXPECT_EQ(listed, wins) << "every kill, with what it paid";
+    }
 
     const NodeRef again = Login(name);
     ASSERT_TRUE(again["ok"]->AsBool());
