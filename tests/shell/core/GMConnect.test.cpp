@@ -5,6 +5,7 @@
 #include "messaging/upward/Instance.hpp"
 #include "platform/engine/Objects.hpp"
 #include "platform/log/Log.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
 
 #include <map>
 
@@ -43,12 +44,13 @@ TEST_F(GMTest, TheLobbyPortIsPickedFromTheListWhenTheManagerFirstRuns) {
 }
 
 TEST(GMPortChoiceTest, EachOfThreePortsComesUpWithEqualChance) {
+    const testkit::TemporaryFolder data;
     std::map<int, int> picks;
     constexpr int Runs = 300;
     for (int seed = 0; seed < Runs; ++seed) {
         platform::engine::HeadlessBackend backend;
         platform::engine::EngineConfig config;
-        config.dataFolder = std::filesystem::temp_directory_path() / "gm-port-choice";
+        config.dataFolder = data.Path();
         config.randomSeed = static_cast<std::uint64_t>(seed);
         platform::engine::Engine engine(backend, config);
         GM& gm = engine.scenes().activeScene().CreateRoot("GM").AddComponent<GM>();
@@ -56,7 +58,6 @@ TEST(GMPortChoiceTest, EachOfThreePortsComesUpWithEqualChance) {
         backend.Step(engine, 1, 1.0 / 60);
         ++picks[gm.port];
     }
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "gm-port-choice");
     ASSERT_EQ(picks.size(), 3u);
     for (const auto& [port, count] : picks) {
         SCOPED_TRACE(port);
