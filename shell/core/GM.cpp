@@ -9,6 +9,8 @@
 #include "shell/session/CPlayer.hpp"
 #include "world/GameRozIz.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <utility>
 
@@ -21,6 +23,29 @@ using platform::engine::WaitSeconds;
 using Upward = messaging::upward::Instance<messaging::upward::GM>;
 
 } // namespace
+
+void GM::Register(platform::ui::ComponentRegistry& registry) {
+    registry.Register<GM>("GM")
+        .Custom("lstPort",
+                [](GM& gm, platform::ui::FieldReader& reader) {
+                    const auto& list = reader.json();
+                    if (!list.is_array() || list.size() > MaxLobbyPorts) {
+                        return reader.Fail("a list of ports");
+                    }
+                    std::vector<int> ports;
+                    for (const auto& item : list) {
+                        if (!item.is_number_integer() || item.get<std::int64_t>() < 1 ||
+                            item.get<std::int64_t>() > 65535) {
+                            return reader.Fail("a list of ports 1 to 65535");
+                        }
+                        ports.push_back(static_cast<int>(item.get<std::int64_t>()));
+                    }
+                    gm.lstPort = std::move(ports);
+                    return true;
+                })
+        .Field("portSolo", &GM::portSolo)
+        .Ref("loadingIcon", &GM::SetLoadingIcon);
+}
 
 void GM::Awake() {
     if (!instance.ClaimPersistent(*this)) {

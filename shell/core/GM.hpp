@@ -7,6 +7,8 @@
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/InstanceSlot.hpp"
 #include "platform/engine/Routine.hpp"
+#include "platform/ui/ComponentRegistry.hpp"
+#include "platform/ui/Text.hpp"
 #include "shell/core/Event.hpp"
 #include "shell/widgets/LoadingIcon.hpp"
 
@@ -59,12 +61,18 @@ public:
     static constexpr float PopupPeakScale = 1.2f;
     static constexpr float PopupLegSeconds = 0.1f;
     static constexpr float ConnectPollSeconds = 0.5f;
+    static constexpr std::size_t MaxLobbyPorts = 64;
+
+    // The scene-file type "GM": fields "lstPort" (a list of ports), "portSolo", "loadingIcon"
+    // (the path of the loading panel's spinner).
+    static void Register(platform::ui::ComponentRegistry& registry);
 
     // Scene settings. The lobby ports to pick from when the manager first runs; the duel port.
     std::vector<int> lstPort{8888};
     int portSolo = 8888;
     // The spinner of the loading panel that scene changes show (the panel is its parent).
     platform::engine::Handle<shell::widgets::LoadingIcon> loadingIcon;
+    void SetLoadingIcon(shell::widgets::LoadingIcon* icon);
 
     // The server address the latest Connect used.
     std::string cip;
@@ -101,6 +109,15 @@ public:
     // z 0). cb does not run when the popup is destroyed meanwhile.
     void PopupShow(platform::engine::GameObject& popup, std::function<void()> cb = {});
     void PopupHide(platform::engine::GameObject& popup, std::function<void()> cb = {});
+
+    // A routine counting the label from fromNum to toNum: after `delay` seconds (when above
+    // 0), each frame shows the linear blend for the time counted so far (grouped, at least two
+    // digits; with formatK the K/M/B form), and the frame that reaches tweenTime seconds (the
+    // first one for 0 or less) shows the final text: StringUtil::FormatNumber of toNum, or the
+    // K/M/B form. Exact for every 64-bit amount. A destroyed label is skipped.
+    [[nodiscard]] platform::engine::Routine TweenTextValue(platform::engine::Handle<platform::ui::Text> txt,
+                                                           std::int64_t fromNum, std::int64_t toNum, float tweenTime,
+                                                           float delay, bool formatK);
 
     void ChangeBalance(std::int64_t amount, const std::string& reason) override;
     void Disconnected();

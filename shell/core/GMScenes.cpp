@@ -53,6 +53,10 @@ Routine GM::DelayRoutine(float seconds, std::function<void()> cb) {
     }
 }
 
+void GM::SetLoadingIcon(shell::widgets::LoadingIcon* icon) {
+    loadingIcon = icon != nullptr ? Handle<shell::widgets::LoadingIcon>(*icon) : Handle<shell::widgets::LoadingIcon>();
+}
+
 void GM::ShowLoading() {
     if (auto* icon = loadingIcon.Get()) {
         if (GameObject* panel = icon->gameObject().parent()) {

@@ -11,6 +11,12 @@
 
 namespace shell::widgets {
 
+void LoadingIcon::Register(platform::ui::ComponentRegistry& registry) {
+    registry.Register<LoadingIcon>("LoadingIcon")
+        .Field("speed", &LoadingIcon::speed)
+        .Field("rotateRight", &LoadingIcon::rotateRight);
+}
+
 void LoadingIcon::Start() { angle_ = transform().localRotation(); }
 
 void LoadingIcon::Update() {

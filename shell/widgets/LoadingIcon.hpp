@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.hpp"
+#include "platform/ui/ComponentRegistry.hpp"
 
 #include <string_view>
 
@@ -20,6 +21,9 @@ public:
     static constexpr double HideSeconds = 0.1;
     static constexpr std::string_view OfflineAlert = "Không có kết nối mạng, vui lòng thử lại sau";
 
+    // The scene-file type "LoadingIcon": fields "speed" and "rotateRight".
+    static void Register(platform::ui::ComponentRegistry& registry);
+
     // Degrees per second; clockwise (the angle falling) with rotateRight. Scene settings.
     float speed = 360.0f;
     bool rotateRight = true;
@@ -29,7 +33,6 @@ public:
 
     // Seconds until the panel closes (while it is shown); 0 or less when none is pending.
     [[nodiscard]] double timeOut() const { return timeOut_; }
-    [[nodiscard]] float angle() const { return angle_; }
 
 protected:
     void Start() override;
