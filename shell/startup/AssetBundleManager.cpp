@@ -5,6 +5,7 @@
 #include "platform/log/Log.hpp"
 #include "shell/bundles/BundleAddress.hpp"
 #include "shell/context/ScreenContext.hpp"
+#include "shell/startup/UiBundleScenes.hpp"
 
 #include <utility>
 
@@ -52,17 +53,15 @@ void AssetBundleManager::Awake() {
     } else {
         platform::log::Debug(std::string("AssetBundleManager: ") + std::string(NoServices));
     }
+    if (auto* ui = platform::ui::Ui::Of(engine())) {
+        uiScenes_ = std::make_unique<shell::startup::UiBundleScenes>(*ui);
+    }
 }
 
 void AssetBundleManager::Update() {
     if (fetcher_ != nullptr) {
         fetcher_->Update();
     }
-}
-
-const std::string& AssetBundleManager::baseAssetUrl() const {
-    static const std::string none;
-    return fetcher_ != nullptr ? fetcher_->BaseAddress() : none;
 }
 
 void AssetBundleManager::ForgetFailures() {
@@ -138,11 +137,12 @@ Routine AssetBundleManager::LevelRoutine(std::string bundleName, std::string sce
         Fail(onFailed, sceneName, record->Error());
         co_return;
     }
-    if (bundleScenes == nullptr) {
+    shell::startup::BundleScenes* reader = bundleScenes != nullptr ? bundleScenes : uiScenes_.get();
+    if (reader == nullptr) {
         Fail(onFailed, sceneName, "no reader of scene files");
         co_return;
     }
-    if (bundleScenes->Register(engine().scenes(), *record->Result()).empty()) {
+    if (reader->Register(engine().scenes(), *record->Result()).empty()) {
         Fail(onFailed, sceneName, "bundle " + bundleName + " holds no scene");
         co_return;
     }

@@ -44,12 +44,9 @@ public:
     AssetBundleManager();
     ~AssetBundleManager() override;
 
-    // What reads the scene files of a bundle; a test may put its own here (it must outlive
-    // the manager). By default the UI's scene-file loader.
+    // What reads the scene files of a bundle, in place of the UI's scene-file loader (which
+    // the manager uses when the engine has a Ui); it must outlive the manager.
     shell::startup::BundleScenes* bundleScenes = nullptr;
-
-    // The bundle server's base address; "" until the manager woke.
-    [[nodiscard]] const std::string& baseAssetUrl() const;
 
     // Fetches the manifest, then calls inited with nothing, or with InitFailure when the
     // manifest is not available (its own error goes to the log).
@@ -90,6 +87,7 @@ private:
 
     // Made when the manager wakes.
     std::unique_ptr<shell::bundles::BundleFetcher> fetcher_;
+    std::unique_ptr<shell::startup::BundleScenes> uiScenes_;
 };
 
 } // namespace game
