@@ -69,7 +69,11 @@ void LoadAssetBundles::LoadLobby() {
         });
 }
 
+// The message takes the progress bar's place (a failed load has filled it).
 void LoadAssetBundles::ShowFailure() {
+    if (auto* bar = slider.Get()) {
+        bar->gameObject().SetActive(false);
+    }
     if (auto* panel = failurePanel.Get()) {
         panel->SetActive(true);
     }
@@ -81,6 +85,7 @@ void LoadAssetBundles::Retry() {
     }
     if (auto* bar = slider.Get()) {
         bar->SetValue(0.0f);
+        bar->gameObject().SetActive(true);
     }
     if (auto* bundles = game::AssetBundleManager::Instance.Get()) {
         bundles->ForgetFailures();

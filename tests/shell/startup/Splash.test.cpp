@@ -77,12 +77,14 @@ TEST_F(SplashTest, AManifestThatDoesNotComeShowsTheRetryMessageAndRetryingFetche
     EXPECT_EQ(driver.Text("Canvas/failurePanel/message"),
               "Không tải được dữ liệu trò chơi. Vui lòng kiểm tra kết nối mạng rồi thử lại.");
     EXPECT_EQ(driver.Text("Canvas/failurePanel/btnRetry"), "Thử lại");
+    EXPECT_FALSE(driver.IsActive("Canvas/slider")) << "the message takes the bar's place";
     EXPECT_EQ(Requests("scene_lobby"), 0);
     EXPECT_EQ(run.ActiveScene(), "Splash");
 
     services.downloads.Serve(Address("android"), lobby.manifest);
     driver.Click("Canvas/failurePanel/btnRetry");
     EXPECT_FALSE(driver.IsActive("Canvas/failurePanel"));
+    EXPECT_TRUE(driver.IsActive("Canvas/slider"));
     ASSERT_TRUE(LobbyOpens(run));
     EXPECT_EQ(Requests("android"), 2);
     EXPECT_EQ(Requests("scene_lobby"), 1);
