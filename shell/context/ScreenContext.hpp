@@ -29,7 +29,8 @@ struct ScreenSettings {
 // only.
 class ScreenContext final : public platform::engine::FrameHooks {
 public:
-    ScreenContext(platform::engine::Engine& engine, platform::services::Services& services, ScreenSettings settings = {});
+    ScreenContext(platform::engine::Engine& engine, platform::services::Services& services,
+                  ScreenSettings settings = {});
     ScreenContext(const ScreenContext&) = delete;
     ScreenContext& operator=(const ScreenContext&) = delete;
     ~ScreenContext() override;

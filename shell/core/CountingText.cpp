@@ -45,7 +45,8 @@ std::string CountingText(std::int64_t amount, bool abbreviated) {
 }
 
 std::string FinalCountText(std::int64_t amount, bool abbreviated) {
-    return abbreviated ? StringUtil::abbreviateNumber(static_cast<double>(amount), 2) : StringUtil::FormatNumber(amount);
+    return abbreviated ? StringUtil::abbreviateNumber(static_cast<double>(amount), 2)
+                       : StringUtil::FormatNumber(amount);
 }
 
 } // namespace shell::core

@@ -26,23 +26,23 @@ using Upward = messaging::upward::Instance<messaging::upward::GM>;
 
 void GM::Register(platform::ui::ComponentRegistry& registry) {
     registry.Register<GM>("GM")
-        .Custom("lstPort",
-                [](GM& gm, platform::ui::FieldReader& reader) {
-                    const auto& list = reader.json();
-                    if (!list.is_array() || list.size() > MaxLobbyPorts) {
-                        return reader.Fail("a list of ports");
+        .Custom(
+            "lstPort",
+            [](GM& gm, platform::ui::FieldReader& reader) {
+                const auto& list = reader.json();
+                if (!list.is_array() || list.size() > MaxLobbyPorts) {
+                    return reader.Fail("a list of ports");
+                }
+                std::vector<int> ports;
+                for (const auto& item : list) {
+                    if (!item.is_number_integer() || item.get<std::int64_t>() < 1 || item.get<std::int64_t>() > 65535) {
+                        return reader.Fail("a list of ports 1 to 65535");
                     }
-                    std::vector<int> ports;
-                    for (const auto& item : list) {
-                        if (!item.is_number_integer() || item.get<std::int64_t>() < 1 ||
-                            item.get<std::int64_t>() > 65535) {
-                            return reader.Fail("a list of ports 1 to 65535");
-                        }
-                        ports.push_back(static_cast<int>(item.get<std::int64_t>()));
-                    }
-                    gm.lstPort = std::move(ports);
-                    return true;
-                })
+                    ports.push_back(static_cast<int>(item.get<std::int64_t>()));
+                }
+                gm.lstPort = std::move(ports);
+                return true;
+            })
         .Field("portSolo", &GM::portSolo)
         .Ref("loadingIcon", &GM::SetLoadingIcon);
 }

@@ -28,12 +28,11 @@ void GM::LoadScene(std::string_view sceneName) {
         platform::log::Debug("GM: no bundle manager to open " + std::string(sceneName));
         return;
     }
-    bundles->LoadLevelAsync(std::string(bundleName), std::string(sceneName), {}, {},
-                            [self = Handle<GM>(*this)] {
-                                if (GM* gm = self.Get()) {
-                                    gm->HideLoading();
-                                }
-                            });
+    bundles->LoadLevelAsync(std::string(bundleName), std::string(sceneName), {}, {}, [self = Handle<GM>(*this)] {
+        if (GM* gm = self.Get()) {
+            gm->HideLoading();
+        }
+    });
 }
 
 Routine GM::LoadSceneWithDelay(std::string sceneName, float seconds) {
@@ -98,23 +97,22 @@ void GM::PopupHide(GameObject& popup, std::function<void()> cb) {
             if (live == nullptr) {
                 return;
             }
-            tweens.Scale(*live, scale - 0.2f, PopupLegSeconds)
-                .OnComplete([target, scale, cb = std::move(cb)] {
-                    if (!target) {
-                        return;
-                    }
-                    if (cb) {
-                        cb();
-                    }
-                    GameObject* shrunk = target.Get();
-                    if (shrunk == nullptr) {
-                        return; // the callback destroyed it
-                    }
-                    if (GameObject* backdrop = shrunk->parent()) {
-                        backdrop->SetActive(false);
-                    }
-                    shrunk->transform().SetLocalScale(Vec3{scale, scale, 0.0f});
-                });
+            tweens.Scale(*live, scale - 0.2f, PopupLegSeconds).OnComplete([target, scale, cb = std::move(cb)] {
+                if (!target) {
+                    return;
+                }
+                if (cb) {
+                    cb();
+                }
+                GameObject* shrunk = target.Get();
+                if (shrunk == nullptr) {
+                    return; // the callback destroyed it
+                }
+                if (GameObject* backdrop = shrunk->parent()) {
+                    backdrop->SetActive(false);
+                }
+                shrunk->transform().SetLocalScale(Vec3{scale, scale, 0.0f});
+            });
         });
 }
 

@@ -70,14 +70,13 @@ void AssetBundleManager::ForgetFailures() {
     }
 }
 
-std::string_view AssetBundleManager::GetTargetPlatformAssetBundleName() {
-    return shell::bundles::TargetPlatformFolder;
-}
+std::string_view AssetBundleManager::GetTargetPlatformAssetBundleName() { return shell::bundles::TargetPlatformFolder; }
 
 void AssetBundleManager::Init(Inited inited) { StartRoutine(InitRoutine(std::move(inited))); }
 
 Routine AssetBundleManager::InitRoutine(Inited inited) {
-    const auto manifest = fetcher_ != nullptr ? fetcher_->FetchManifest() : Unavailable<shell::bundles::BundleManifest>();
+    const auto manifest =
+        fetcher_ != nullptr ? fetcher_->FetchManifest() : Unavailable<shell::bundles::BundleManifest>();
     co_await manifest;
     if (manifest->Failed()) {
         platform::log::Debug("bundle manifest: " + manifest->Error());

@@ -16,9 +16,8 @@ std::string_view SceneNameOf(std::string_view path) {
     if (!path.starts_with(UiBundleScenes::Folder) || !path.ends_with(UiBundleScenes::Extension)) {
         return {};
     }
-    const std::string_view name =
-        path.substr(UiBundleScenes::Folder.size(),
-                    path.size() - UiBundleScenes::Folder.size() - UiBundleScenes::Extension.size());
+    const std::string_view name = path.substr(
+        UiBundleScenes::Folder.size(), path.size() - UiBundleScenes::Folder.size() - UiBundleScenes::Extension.size());
     return name.find('/') == std::string_view::npos ? name : std::string_view{};
 }
 
@@ -33,17 +32,18 @@ std::vector<std::string> UiBundleScenes::Register(platform::engine::SceneManager
             continue;
         }
         std::string label = bundle.entry.name + "/" + file.path;
-        scenes.Register(std::string(name),
-                        [&ui = ui_, text = file.bytes, label](platform::engine::Scene& scene) -> std::optional<std::string> {
-                            if (text.size() > platform::ui::SceneFiles::MaxFileBytes) {
-                                return label + ": larger than a scene file may be";
-                            }
-                            const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
-                            if (document.is_discarded()) {
-                                return label + ": not valid JSON";
-                            }
-                            return platform::ui::SceneLoader(ui, label).BuildScene(document, scene);
-                        });
+        scenes.Register(
+            std::string(name),
+            [&ui = ui_, text = file.bytes, label](platform::engine::Scene& scene) -> std::optional<std::string> {
+                if (text.size() > platform::ui::SceneFiles::MaxFileBytes) {
+                    return label + ": larger than a scene file may be";
+                }
+                const auto document = nlohmann::ordered_json::parse(text, nullptr, false);
+                if (document.is_discarded()) {
+                    return label + ": not valid JSON";
+                }
+                return platform::ui::SceneLoader(ui, label).BuildScene(document, scene);
+            });
         names.emplace_back(name);
     }
     return names;

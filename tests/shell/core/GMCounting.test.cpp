@@ -14,9 +14,7 @@ constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
 
 class GMCountingTest : public GMTest {
 protected:
-    GMCountingTest() : gm(AddGM()), label(scene().CreateRoot("label").AddComponent<platform::ui::Text>()) {
-        Frames(1);
-    }
+    GMCountingTest() : gm(AddGM()), label(scene().CreateRoot("label").AddComponent<platform::ui::Text>()) { Frames(1); }
 
     void Count(std::int64_t from, std::int64_t to, float seconds, float delay = 0.0f, bool formatK = false) {
         gm.StopAllRoutines(); // one count at a time on the label

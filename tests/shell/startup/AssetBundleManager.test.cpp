@@ -43,8 +43,8 @@ TEST(SceneBundlesTest, ScenesAndBundlesArePairedByTheSessionNames) {
     const struct {
         std::string_view scene;
         std::string_view bundle;
-    } pairs[] = {{"Lobby", "scene_lobby"}, {"RozIz", "scene_roziz"}, {"Slot", "scene_slot"},
-                 {"Slot2", "scene_slot2"}, {"Slot3", "scene_slot3"}, {"Slot4", "scene_slot4"},
+    } pairs[] = {{"Lobby", "scene_lobby"}, {"RozIz", "scene_roziz"},  {"Slot", "scene_slot"},
+                 {"Slot2", "scene_slot2"}, {"Slot3", "scene_slot3"},  {"Slot4", "scene_slot4"},
                  {"TLMN", "scene_tlmn"},   {"XocDia", "scene_xocdia"}};
     for (const auto& p : pairs) {
         SCOPED_TRACE(p.scene);
@@ -187,9 +187,8 @@ TEST_F(AssetBundleManagerTest, WithoutAManifestALevelFailsAtOnce) {
 }
 
 TEST_F(AssetBundleManagerTest, ABundleWithoutScenesOrWithoutTheSceneNeverFinishes) {
-    const std::string noScenes = *bundlepacker::WriteTar(std::vector<bundlepacker::TarFile>{
-                                                             {.path = "sprites/a.svg", .bytes = "<svg/>"}})
-                                      .bytes;
+    const std::string noScenes =
+        *bundlepacker::WriteTar(std::vector<bundlepacker::TarFile>{{.path = "sprites/a.svg", .bytes = "<svg/>"}}).bytes;
     Serve("scene_roziz", noScenes);
     Serve("android", shell::bundles::BundleManifest(
                          {bundles.lobbyEntry,

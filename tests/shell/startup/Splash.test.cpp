@@ -137,10 +137,11 @@ protected:
     static constexpr std::string_view SwitchUrl = "http://switch.test/doc";
 
     SwitchChainTest() : run(FailedStartUp(services), std::string(Base)) {
-        run.driver().engine().scenes().Register("Main", [](platform::engine::Scene& scene) -> std::optional<std::string> {
-            scene.CreateRoot("minigame");
-            return std::nullopt;
-        });
+        run.driver().engine().scenes().Register("Main",
+                                                [](platform::engine::Scene& scene) -> std::optional<std::string> {
+                                                    scene.CreateRoot("minigame");
+                                                    return std::nullopt;
+                                                });
         EXPECT_TRUE(run.FramesUntil([&] { return run.driver().IsActive("Canvas/failurePanel"); }, 10));
         game::AssetBundleManager::Instance->ForgetFailures();
         ServeLobby();

@@ -46,16 +46,17 @@ protected:
     void SetUp() override {
         Serve("/android/android", lobby.manifest);
         Serve("/android/scene_lobby", lobby.bytes);
-        server.Routes().Get(R"(/android/([a-z_]+))", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex);
-            ++requests[request.path];
-            const auto found = files.find(request.path);
-            if (found == files.end()) {
-                response.status = 404;
-                return;
-            }
-            response.set_content(found->second, "application/octet-stream");
-        });
+        server.Routes().Get(R"(/android/([a-z_]+))",
+                            [this](const httplib::Request& request, httplib::Response& response) {
+                                const std::lock_guard lock(mutex);
+                                ++requests[request.path];
+                                const auto found = files.find(request.path);
+                                if (found == files.end()) {
+                                    response.status = 404;
+                                    return;
+                                }
+                                response.set_content(found->second, "application/octet-stream");
+                            });
         server.Start();
     }
 
@@ -85,8 +86,8 @@ protected:
 };
 
 TEST_F(SplashLoopbackTest, TheFirstRunDownloadsAndCachesTheLobbyTheSecondTakesItFromTheCache) {
-    const auto cached = data.Path() / shell::bundles::BundleCache::Folder /
-                        shell::bundles::ToHex(shell::bundles::Sha256(lobby.bytes));
+    const auto cached =
+        data.Path() / shell::bundles::BundleCache::Folder / shell::bundles::ToHex(shell::bundles::Sha256(lobby.bytes));
     {
         RealServices services(data.Path());
         SplashRun run(services.services, server.Url(""), data.Path());
@@ -111,7 +112,8 @@ TEST_F(SplashLoopbackTest, TheLobbyBundleTheBuildPacksFromTheAssetsOpens) {
     tableText << tableFile.rdbuf();
     const auto table = bundlepacker::BundleTable::Parse(tableText.str());
     ASSERT_TRUE(std::holds_alternative<bundlepacker::BundleTable>(table));
-    const auto packed = bundlepacker::PackBundles(assets, std::get<bundlepacker::BundleTable>(table), data.Path() / "out");
+    const auto packed =
+        bundlepacker::PackBundles(assets, std::get<bundlepacker::BundleTable>(table), data.Path() / "out");
     ASSERT_TRUE(std::holds_alternative<bundlepacker::PackResult>(packed));
     for (const char* bundle : {"android", "scene_lobby"}) {
         Serve(std::string("/android/") + bundle, data.Read(std::filesystem::path("out") / "android" / bundle));

@@ -83,10 +83,9 @@ struct LobbyBundle {
     std::string bytes = *bundlepacker::WriteTar(std::vector<bundlepacker::TarFile>{
                                                     {.path = "scenes/Lobby.json", .bytes = ShippedLobbyScene()}})
                              .bytes;
-    std::string manifest =
-        shell::bundles::BundleManifest(
-            {{.name = "scene_lobby", .size = bytes.size(), .sha256 = shell::bundles::Sha256(bytes)}})
-            .ToText();
+    std::string manifest = shell::bundles::BundleManifest(
+                               {{.name = "scene_lobby", .size = bytes.size(), .sha256 = shell::bundles::Sha256(bytes)}})
+                               .ToText();
 
     // The same length, one byte of the scene file changed.
     [[nodiscard]] std::string Tampered() const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/engine/Scene.hpp"
-#include "shell/startup/AssetBundleManager.hpp"
 #include "shell/context/ScreenContext.hpp"
+#include "shell/startup/AssetBundleManager.hpp"
 #include "shell/startup/BundleScenes.hpp"
 #include "tests/bundles/BundleFixture.hpp"
 #include "tests/engine/EngineTest.hpp"
@@ -63,7 +63,9 @@ protected:
     [[nodiscard]] static std::string Address(std::string_view bundle) {
         return std::string(Base) + "/android/" + std::string(bundle);
     }
-    void Serve(std::string_view bundle, std::string bytes) { services.downloads.Serve(Address(bundle), std::move(bytes)); }
+    void Serve(std::string_view bundle, std::string bytes) {
+        services.downloads.Serve(Address(bundle), std::move(bytes));
+    }
     [[nodiscard]] int Requests(std::string_view bundle) const {
         const auto& requested = services.downloads.Requested();
         return static_cast<int>(std::count(requested.begin(), requested.end(), Address(bundle)));

@@ -18,7 +18,8 @@ protected:
     static shell::bundles::Bundle BundleOf(std::vector<bundlepacker::TarFile> files) {
         const std::string bytes = *bundlepacker::WriteTar(files).bytes;
         auto archive = shell::bundles::BundleArchive::Read(bytes);
-        return {.entry = {.name = "scene_test"}, .archive = std::get<shell::bundles::BundleArchive>(std::move(archive))};
+        return {.entry = {.name = "scene_test"},
+                .archive = std::get<shell::bundles::BundleArchive>(std::move(archive))};
     }
     // Loads the scene and runs a frame; the load's error, or "".
     std::string Load(std::string_view name) {
@@ -61,7 +62,8 @@ TEST_F(UiBundleScenesTest, ABrokenSceneFileFailsItsLoadNamingTheBundleAndTheFile
 TEST_F(UiBundleScenesTest, TheManagersSettingsComeFromTheSceneFile) {
     const auto bundle = BundleOf({
         {.path = "scenes/Ports.json",
-         .bytes = R"({"objects": [{"name": "gm", "components": [{"type": "GM", "lstPort": [9001, 9002], "portSolo": 9100}]}]})"},
+         .bytes =
+             R"({"objects": [{"name": "gm", "components": [{"type": "GM", "lstPort": [9001, 9002], "portSolo": 9100}]}]})"},
         {.path = "scenes/BadPorts.json",
          .bytes = R"({"objects": [{"name": "gm", "components": [{"type": "GM", "lstPort": [0, 70000]}]}]})"},
     });

@@ -1,9 +1,9 @@
 #include "shell/widgets/LoadingIcon.hpp"
 
 #include "messaging/upward/Instance.hpp"
+#include "shell/context/ScreenContext.hpp"
 #include "tests/engine/EngineTest.hpp"
 #include "tests/kit/RecordingUIController.hpp"
-#include "shell/context/ScreenContext.hpp"
 #include "tests/kit/services/FakeServices.hpp"
 
 namespace shell::widgets {
