@@ -48,6 +48,8 @@ TEST_F(SplashTest, TheSplashShowsItsArtThenTheLobbyReplacesIt) {
     EXPECT_TRUE(driver.IsActive("Canvas/slider"));
     EXPECT_FALSE(driver.IsActive("Canvas/failurePanel"));
     EXPECT_EQ(SliderValue(run), 0.0f);
+    EXPECT_EQ(CPlayer::deviceId, services.device.deviceId);
+    EXPECT_TRUE(RozIz::Libs::FacadeWiring::Installed().makeTransport) << "the game-server transport is in place";
     std::vector<float> shown;
     driver.Get<platform::ui::Slider>("Canvas/slider").onValueChanged.AddListener([&](float v) { shown.push_back(v); });
 
