@@ -1,9 +1,12 @@
 #include "shell/client/ShellComponents.hpp"
 
 #include "shell/core/GM.hpp"
+#include "shell/language/LanguageComponents.hpp"
+#include "shell/layout/LayoutComponents.hpp"
+#include "shell/pictures/ImageLoader.hpp"
 #include "shell/startup/AssetBundleManager.hpp"
 #include "shell/startup/LoadAssetBundles.hpp"
-#include "shell/widgets/LoadingIcon.hpp"
+#include "shell/widgets/WidgetComponents.hpp"
 
 namespace shell::client {
 
@@ -11,7 +14,10 @@ void RegisterShellComponents(platform::ui::ComponentRegistry& registry) {
     RozIz::client::GM::Register(registry);
     registry.Register<game::AssetBundleManager>("AssetBundleManager");
     startup::LoadAssetBundles::Register(registry);
-    widgets::LoadingIcon::Register(registry);
+    pictures::ImageLoader::Register(registry);
+    widgets::RegisterWidgetComponents(registry);
+    language::RegisterLanguageComponents(registry);
+    layout::RegisterLayoutComponents(registry);
 }
 
 } // namespace shell::client

@@ -4,8 +4,9 @@
 
 namespace shell::client {
 
-// Adds the shell's scene components to the registry by the names scene files use: "GM",
-// "AssetBundleManager", "LoadAssetBundles", "LoadingIcon".
+// Adds every scene component of the shell to the registry by the names scene files use: "GM",
+// "AssetBundleManager", "LoadAssetBundles", "ImageLoader", and those of the small widgets, the
+// localised widgets and the screen layouts.
 void RegisterShellComponents(platform::ui::ComponentRegistry& registry);
 
 } // namespace shell::client

@@ -4,9 +4,10 @@
 #include "messaging/upward/UIController.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/ui/ComponentRegistry.hpp"
 #include "shell/context/ScreenContext.hpp"
 
-#include <cmath>
 #include <string>
 
 namespace shell::widgets {
@@ -17,21 +18,15 @@ void LoadingIcon::Register(platform::ui::ComponentRegistry& registry) {
         .Field("rotateRight", &LoadingIcon::rotateRight);
 }
 
-void LoadingIcon::Start() { angle_ = transform().localRotation(); }
-
 void LoadingIcon::Update() {
-    const auto& time = engine().time();
     if (timeOut_ > 0.0) {
-        timeOut_ -= time.preciseDeltaTime();
+        timeOut_ -= engine().time().preciseDeltaTime();
         if (timeOut_ <= platform::engine::FrameTime::DeadlineSlack) {
             timeOut_ = 0.0;
             ClosePanel();
         }
     }
-    const float delta = time.deltaTime();
-    // Kept within a turn so a spinner left running for hours keeps its precision.
-    angle_ = std::fmod(angle_ + (rotateRight ? -delta : delta) * speed, 360.0f);
-    transform().SetLocalRotation(angle_);
+    Turn();
 }
 
 void LoadingIcon::ClosePanel() {
@@ -39,10 +34,13 @@ void LoadingIcon::ClosePanel() {
         panel->SetActive(false);
     }
     const auto* context = shell::context::ScreenContext::Of(engine());
-    if (context != nullptr && !context->services().reachability.IsReachable()) {
-        if (const auto popups = messaging::upward::Instance<messaging::upward::UIController>::Get()) {
-            popups->Alert(std::string(OfflineAlert), true);
-        }
+    if (context == nullptr || context->services().reachability.IsReachable()) {
+        return;
+    }
+    if (const auto popups = messaging::upward::Instance<messaging::upward::UIController>::Get()) {
+        popups->Alert(std::string(OfflineAlert), true);
+    } else {
+        platform::log::Debug("Loading icon: offline and no popup owner to say \"" + std::string(OfflineAlert) + "\"");
     }
 }
 
