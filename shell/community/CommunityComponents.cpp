@@ -11,6 +11,7 @@
 #include "shell/community/JackpotItem.hpp"
 #include "shell/community/Mailbox.hpp"
 #include "shell/community/PhoneVerification.hpp"
+#include "shell/community/PopupClickSound.hpp"
 #include "shell/community/Profile.hpp"
 #include "shell/community/RankingDetailItem.hpp"
 #include "shell/community/Rankings.hpp"
@@ -22,6 +23,7 @@ namespace shell::community {
 
 void RegisterCommunityComponents(platform::ui::ComponentRegistry& registry) {
     CommunityPopups::Register(registry);
+    PopupClickSound::Register(registry);
     Mailbox::Register(registry);
     AnnouncementItem::Register(registry);
     Feedback::Register(registry);

@@ -7,6 +7,7 @@
 #include "shell/community/AnnouncementItem.hpp"
 #include "shell/community/Announcements.hpp"
 #include "shell/community/CommunityContext.hpp"
+#include "shell/community/Feedback.hpp"
 #include "shell/community/RowList.hpp"
 #include "shell/community/SceneFields.hpp"
 #include "shell/popups/UIController.hpp"
@@ -30,7 +31,8 @@ void Mailbox::Register(platform::ui::ComponentRegistry& registry) {
                 })
         .Part("window/list/Viewport/announcementParent", &Mailbox::announcementParent)
         .Method("ShowAnnouncement", &Mailbox::Show)
-        .Method("HideAnnouncement", &Mailbox::HideAnnouncement);
+        .Method("HideAnnouncement", &Mailbox::HideAnnouncement)
+        .Method("ShowFeedBack", &Mailbox::ShowFeedBack);
 }
 
 void Mailbox::OnPopupAwake() {
@@ -184,6 +186,12 @@ void Mailbox::DelAnnounce(std::int32_t id, std::int32_t isAll) {
         }
         live->announceChanged = true;
     });
+}
+
+void Mailbox::ShowFeedBack(bool active) {
+    if (Feedback* feedback = Feedback::instance.Get()) {
+        feedback->ShowFeedBack(active);
+    }
 }
 
 void Mailbox::SetUpListAnnounceRead(std::int32_t id) {

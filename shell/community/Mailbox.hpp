@@ -46,7 +46,7 @@ public:
 
     // The scene-file type "Mailbox": "maxAnnouncementItem", "rowPrefab"; part
     // "window/list/Viewport/announcementParent"; operations "ShowAnnouncement" (bool: open with
-    // a fetch, or close) and "HideAnnouncement".
+    // a fetch, or close), "HideAnnouncement" and "ShowFeedBack" (bool).
     static void Register(platform::ui::ComponentRegistry& registry);
 
     std::int32_t maxAnnouncementItem = 10;
@@ -69,6 +69,8 @@ public:
     void DelAnnounce(std::int32_t id, std::int32_t isAll);
     void SetUpListAnnounceRead(std::int32_t id);
     void SetUpListAnnounceDeleted(std::int32_t id);
+    // The feedback popup (Feedback), opened from the mailbox.
+    void ShowFeedBack(bool active);
     // A "getAnnouncement" reply on the rows and the badge; "ok" not true changes nothing.
     void ShowAnnouncementData(const Kestrum::NodeRef& reply);
 

@@ -38,7 +38,7 @@ void RoomController::Register(platform::ui::ComponentRegistry& registry) {
         .Part("window/toggleParent", &RoomController::toggleParent)
         .Part("window/list/Viewport/listTableParent", &RoomController::listTableParent)
         .Part("window/passwordPanel", &RoomController::passwordPanel)
-        .Part("window/passwordPanel/passwordInput", &RoomController::passwordInput)
+        .Part("window/passwordPanel/box/passwordInput", &RoomController::passwordInput)
         .Method("Show", &RoomController::Show)
         .Method("ChangeRank", &RoomController::ChangeRank)
         .Method("Refresh", &RoomController::Refresh)
