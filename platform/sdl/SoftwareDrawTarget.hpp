@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/DrawTarget.hpp"
+#include "platform/sdl/SoftwareTexture.hpp"
 
 #include <unordered_map>
 
@@ -31,7 +32,7 @@ public:
 private:
     Picture canvas_;
     PixelRect clip_;
-    std::unordered_map<engine::TextureId, Picture> textures_;
+    std::unordered_map<engine::TextureId, SoftwareTexture> textures_;
 };
 
 } // namespace platform::sdl

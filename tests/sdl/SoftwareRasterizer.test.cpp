@@ -58,8 +58,7 @@ TEST(SoftwareRasterizerTest, QuadsSharingAnEdgeCoverEachPixelExactlyOnce) {
 }
 
 TEST(SoftwareRasterizerTest, TexelsFollowTheUvsMirroredRotatedAndClampedToTheEdge) {
-    Picture texture = BlankPicture(2, 1);
-    texture.rgba = {255, 0, 0, 255, 0, 0, 255, 255}; // red | blue
+    const SoftwareTexture texture(Picture{.width = 2, .height = 1, .rgba = {255, 0, 0, 255, 0, 0, 255, 255}}); // red | blue
     Picture target = Opaque(40, 40, {0, 0, 0, 255});
     const PixelRect all{0, 0, 40, 40};
 
@@ -100,9 +99,9 @@ TEST(SoftwareRasterizerTest, TheClipAndTheImageBoundWhatIsDrawn) {
     RasterizeQuad(target, nullptr, Corners(nan, 5, 10, 10), FullUv, {255, 0, 0, 255}, all);
     RasterizeQuad(target, nullptr, Corners(5, 5, 3e7f, 10), FullUv, {255, 0, 0, 255}, all);
     RasterizeQuad(target, nullptr, {Vec2{5, 5}, Vec2{15, 15}, Vec2{5, 5}, Vec2{15, 15}}, FullUv, {255, 0, 0, 255}, all);
-    Picture empty;
+    const SoftwareTexture empty{Picture{}};
     RasterizeQuad(target, &empty, Corners(0, 0, 30, 30), FullUv, {255, 0, 0, 255}, all);
-    const Picture lying{.width = 64, .height = 64, .rgba = std::vector<std::uint8_t>(16, 255)};
+    const SoftwareTexture lying(Picture{.width = 64, .height = 64, .rgba = std::vector<std::uint8_t>(16, 255)});
     RasterizeQuad(target, &lying, Corners(0, 0, 30, 30), FullUv, {255, 0, 0, 255}, all);
     EXPECT_EQ(target.rgba, before.rgba);
 }
