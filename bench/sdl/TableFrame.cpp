@@ -29,10 +29,10 @@ public:
                               Affine2::Scale(mirrored ? -scale : scale, scale);
         const float hw = size.x / 2;
         const float hh = size.y / 2;
-        DrawQuad quad{.texture = sprite != nullptr ? sprite->texture : NoTexture,
-                      .corners = {place.Apply({-hw, -hh}), place.Apply({hw, -hh}), place.Apply({hw, hh}),
-                                  place.Apply({-hw, hh})},
-                      .color = color};
+        DrawQuad quad{
+            .texture = sprite != nullptr ? sprite->texture : NoTexture,
+            .corners = {place.Apply({-hw, -hh}), place.Apply({hw, -hh}), place.Apply({hw, hh}), place.Apply({-hw, hh})},
+            .color = color};
         if (sprite != nullptr) {
             const Rect& uv = sprite->uv;
             quad.uvs = {Vec2{uv.x, uv.y}, Vec2{uv.x + uv.width, uv.y}, Vec2{uv.x + uv.width, uv.y + uv.height},
@@ -88,8 +88,9 @@ DrawList TableFrame(const SpriteCatalog& catalog) {
         const float scale = piece == 3 ? 1.0f : WorldScale; // the badge is a canvas sprite
         frame.Sprite(pieces[piece], scale, frame.Anywhere(), 0, false, {1, 1, 1, i % 4 == 0 ? 0.7f : 1.0f});
     }
-    const std::array<const char*, 10> labels{"Người chơi 1", "1.250.000",  "Bắn cá đổi thưởng", "x100", "Số dư: 99.656 xu",
-                                             "Vào bàn",      "Chúc mừng!", "Tài Xỉu",           "Hủy",  "Đang xử lý"};
+    const std::array<const char*, 10> labels{
+        "Người chơi 1", "1.250.000",  "Bắn cá đổi thưởng", "x100", "Số dư: 99.656 xu",
+        "Vào bàn",      "Chúc mừng!", "Tài Xỉu",           "Hủy",  "Đang xử lý"};
     for (int i = 0; i < 100; ++i) {
         DrawText run;
         run.fontSize = 18 + static_cast<float>(i % 5) * 6;

@@ -35,16 +35,16 @@ using Wide2 = std::uint16_t __attribute__((vector_size(16)));
 // The first two and the last two pixels as lanes (bytes interleaved with zeros), and back
 // (the low byte of every lane, which is all of a lane of at most 255).
 [[gnu::always_inline]] inline Wide2 Low(Pixels4 pixels) {
-    return std::bit_cast<Wide2>(__builtin_shufflevector(pixels, Pixels4{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21,
-                                                        6, 22, 7, 23));
+    return std::bit_cast<Wide2>(
+        __builtin_shufflevector(pixels, Pixels4{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
 }
 [[gnu::always_inline]] inline Wide2 High(Pixels4 pixels) {
-    return std::bit_cast<Wide2>(__builtin_shufflevector(pixels, Pixels4{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13,
-                                                        29, 14, 30, 15, 31));
+    return std::bit_cast<Wide2>(
+        __builtin_shufflevector(pixels, Pixels4{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
 }
 [[gnu::always_inline]] inline Pixels4 Join(Wide2 low, Wide2 high) {
-    return __builtin_shufflevector(std::bit_cast<Pixels4>(low), std::bit_cast<Pixels4>(high), 0, 2, 4, 6, 8, 10, 12,
-                                   14, 16, 18, 20, 22, 24, 26, 28, 30);
+    return __builtin_shufflevector(std::bit_cast<Pixels4>(low), std::bit_cast<Pixels4>(high), 0, 2, 4, 6, 8, 10, 12, 14,
+                                   16, 18, 20, 22, 24, 26, 28, 30);
 }
 
 // x / 255 rounded, exact for every x up to 255 * 255.

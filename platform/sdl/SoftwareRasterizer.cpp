@@ -1,6 +1,6 @@
 #include "platform/sdl/SoftwareRasterizer.hpp"
 
-#include "platform/sdl/PixelLanes.hpp"
+#include "platform/sdl/TexelSpan.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +12,14 @@
 namespace platform::sdl {
 namespace {
 
+using detail::ContiguousTexels;
+using detail::FractionBits;
+using detail::One;
+using detail::SameTexel;
+using detail::SteppedTexels;
 using engine::Vec2;
-using lanes::Pixels4;
 
 constexpr float Far = 1.0e6f;
-constexpr int FractionBits = 16;
-constexpr std::int64_t One = std::int64_t{1} << FractionBits;
 
 // uv at screen (x, y) = origin + x * perX + y * perY.
 struct UvMap {
@@ -63,204 +65,25 @@ TexelMap ToTexels(const UvMap& map, const SoftwareTexture& texture) {
     const auto height = static_cast<double>(texture.Height());
     const double u = map.origin.x + 0.5 * (static_cast<double>(map.perX.x) + map.perY.x);
     const double v = map.origin.y + 0.5 * (static_cast<double>(map.perX.y) + map.perY.y);
-    return {Fixed(u * width),          Fixed(v * height),          Fixed(map.perX.x * width),
+    return {Fixed(u * width),           Fixed(v * height),         Fixed(map.perX.x * width),
             Fixed(map.perX.y * height), Fixed(map.perY.x * width), Fixed(map.perY.y * height)};
-}
-
-std::uint32_t Premultiplied(Rgba8 color) {
-    const auto scale = [a = std::uint32_t{color[3]}](std::uint32_t channel) {
-        const std::uint32_t product = channel * a + 128;
-        return (product + (product >> 8)) >> 8;
-    };
-    return scale(color[0]) | (scale(color[1]) << 8) | (scale(color[2]) << 16) | (std::uint32_t{color[3]} << 24);
-}
-
-// Four texels in pixel order, and whether they are all clear or all opaque, answered from
-// ordinary registers before any vector is built.
-
-// Four words in registers: texels fetched one by one.
-struct WordGroup {
-    std::uint32_t a = 0;
-    std::uint32_t b = 0;
-    std::uint32_t c = 0;
-    std::uint32_t d = 0;
-
-    [[nodiscard]] bool Clear() const { return (a | b | c | d) == 0; }
-    [[nodiscard]] bool Opaque() const { return (a & b & c & d) >= 0xFF000000u; }
-    [[nodiscard]] Pixels4 Pixels() const { return lanes::Gather(a, b, c, d); }
-};
-
-// Four words side by side in memory: a run of a texture row.
-struct RunGroup {
-    const std::uint32_t* at;
-
-    [[nodiscard]] bool Clear() const {
-        const auto [low, high] = Halves();
-        return (low | high) == 0;
-    }
-    [[nodiscard]] bool Opaque() const {
-        constexpr std::uint64_t Alphas = 0xFF000000FF000000u;
-        const auto [low, high] = Halves();
-        return (low & high & Alphas) == Alphas;
-    }
-    [[nodiscard]] Pixels4 Pixels() const { return lanes::Load(at); }
-
-private:
-    [[nodiscard]] std::array<std::uint64_t, 2> Halves() const {
-        std::array<std::uint64_t, 2> halves{};
-        std::memcpy(halves.data(), at, sizeof halves);
-        return halves;
-    }
-};
-
-// Texel sources for ComposeRow, read in pixel order: Next() gives the texel under the next
-// pixel, Next4() the group under the next four.
-
-// One colour everywhere: plain quads.
-class SameTexel {
-public:
-    explicit SameTexel(std::uint32_t word) : word_(word) {}
-    [[nodiscard]] std::uint32_t Next() const { return word_; }
-    [[nodiscard]] WordGroup Next4() const { return {word_, word_, word_, word_}; }
-
-private:
-    std::uint32_t word_;
-};
-
-// One texel per pixel along a texture row: a sprite drawn at the size it was rasterized for.
-class ContiguousTexels {
-public:
-    explicit ContiguousTexels(const std::uint32_t* first) : at_(first) {}
-    [[nodiscard]] std::uint32_t Next() { return *at_++; }
-    [[nodiscard]] RunGroup Next4() {
-        const RunGroup four{at_};
-        at_ += 4;
-        return four;
-    }
-
-private:
-    const std::uint32_t* at_;
-};
-
-// Any other mapping: the position stepped per pixel. Clamped reads the edge texel past the
-// texture's sides; it is only paid for rows that reach past them.
-template <bool Clamped>
-class SteppedTexels {
-public:
-    SteppedTexels(const SoftwareTexture& texture, std::int64_t u, std::int64_t v, std::int64_t du, std::int64_t dv)
-        : texels_(texture.Row(0)),
-          stride_(texture.Stride()),
-          maxU_(texture.Width() - 1),
-          maxV_(texture.Height() - 1),
-          u_(u),
-          v_(v),
-          du_(du),
-          dv_(dv) {}
-
-    [[gnu::always_inline]] std::uint32_t Next() {
-        std::int64_t tu = u_ >> FractionBits;
-        std::int64_t tv = v_ >> FractionBits;
-        if constexpr (Clamped) {
-            tu = std::clamp<std::int64_t>(tu, 0, maxU_);
-            tv = std::clamp<std::int64_t>(tv, 0, maxV_);
-        }
-        u_ += du_;
-        v_ += dv_;
-        return texels_[tv * stride_ + tu];
-    }
-    [[gnu::always_inline]] WordGroup Next4() {
-        WordGroup four;
-        four.a = Next();
-        four.b = Next();
-        four.c = Next();
-        four.d = Next();
-        return four;
-    }
-
-private:
-    const std::uint32_t* texels_;
-    std::int64_t stride_;
-    std::int64_t maxU_;
-    std::int64_t maxV_;
-    std::int64_t u_;
-    std::int64_t v_;
-    std::int64_t du_;
-    std::int64_t dv_;
-};
-
-// The quad's colour as Compose applies it.
-struct Tint {
-    Pixels4 color{};    // premultiplied, in all four pixels
-    bool opaque = true; // alpha 255, so opaque texels stay opaque
-};
-
-// Four texels onto the four pixels at out: nothing when all are clear, stored when all come
-// out opaque, blended otherwise.
-template <bool Tinted, class Group>
-[[gnu::always_inline]] inline void Compose(std::uint8_t* out, const Group& group, const Tint& tint) {
-    if (group.Clear()) {
-        return; // most of a glyph's box, the margins of a sprite
-    }
-    Pixels4 texels = group.Pixels();
-    bool opaque = group.Opaque();
-    if constexpr (Tinted) {
-        texels = lanes::Tint(texels, tint.color);
-        opaque = opaque && tint.opaque;
-    }
-    if (!opaque) {
-        texels = lanes::Over(texels, lanes::Load(out));
-    }
-    lanes::Store(out, texels);
-}
-
-// count pixels from out on, four at a time; the last one to three through a scratch group.
-template <bool Tinted, class Texels>
-void ComposeRow(std::uint8_t* out, int count, Texels texels, const Tint& tint) {
-    int done = 0;
-    for (; done + 4 <= count; done += 4, out += 16) {
-        Compose<Tinted>(out, texels.Next4(), tint);
-    }
-    const int rest = count - done;
-    if (rest == 0) {
-        return;
-    }
-    // Spelled out pixel by pixel: as loops, GCC turns the copies into memcpy calls.
-    WordGroup last;
-    last.a = texels.Next();
-    last.b = rest > 1 ? texels.Next() : 0;
-    last.c = rest > 2 ? texels.Next() : 0;
-    std::uint8_t scratch[16] = {};
-    std::memcpy(scratch, out, 4);
-    if (rest > 1) {
-        std::memcpy(scratch + 4, out + 4, 4);
-    }
-    if (rest > 2) {
-        std::memcpy(scratch + 8, out + 8, 4);
-    }
-    Compose<Tinted>(scratch, last, tint);
-    std::memcpy(out, scratch, 4);
-    if (rest > 1) {
-        std::memcpy(out + 4, scratch + 4, 4);
-    }
-    if (rest > 2) {
-        std::memcpy(out + 8, scratch + 8, 4);
-    }
 }
 
 struct Paint {
     const SoftwareTexture* texture = nullptr;
     std::uint32_t plain = 0; // the colour premultiplied, for quads without a texture
     bool tinted = false;     // a colour other than opaque white
-    Tint tint;
+    detail::Tint tint;
     TexelMap map;
 };
 
+// count pixels from out on, from the texels.
 template <class Texels>
-void ComposeRow(std::uint8_t* out, int count, Texels texels, const Paint& paint) {
+void PaintSpan(std::uint8_t* out, int count, Texels texels, const Paint& paint) {
     if (paint.tinted) {
-        ComposeRow<true>(out, count, texels, paint.tint);
+        detail::ComposeRow<true>(out, count, texels, paint.tint);
     } else {
-        ComposeRow<false>(out, count, texels, paint.tint);
+        detail::ComposeRow<false>(out, count, texels, paint.tint);
     }
 }
 
@@ -281,12 +104,41 @@ bool OneTexelPerPixel(std::int64_t first, std::int64_t last, std::int64_t step, 
     return step > 0 && step < 2 * One && (last >> FractionBits) - (first >> FractionBits) == count - 1;
 }
 
+// Asks for the target pixels of the next row while this one is drawn: quads are small and
+// scattered over a target larger than the caches, and rows of pixels lie far apart in memory,
+// so each row would otherwise start by waiting for memory.
+void PrefetchBelow(Picture& target, int x, int y, int count) {
+    if (y + 1 >= target.height) {
+        return;
+    }
+    const std::uint8_t* below = PixelAddress(target, x, y + 1);
+    for (int byte = 0; byte < count * 4; byte += 64) {
+        __builtin_prefetch(below + byte, 1);
+    }
+}
+
+// The same for the texels a turned quad's next row will read: every sixteenth, clamped
+// into the texture.
+void PrefetchTexelsBelow(const SoftwareTexture& texture, const TexelMap& map, std::int64_t u, std::int64_t v,
+                         int count) {
+    const std::int64_t maxU = texture.Width() - 1;
+    const std::int64_t maxV = texture.Height() - 1;
+    u += map.uPerY;
+    v += map.vPerY;
+    for (int pixel = 0; pixel < count; pixel += 16, u += 16 * map.uPerX, v += 16 * map.vPerX) {
+        const std::int64_t column = std::clamp<std::int64_t>(u >> FractionBits, 0, maxU);
+        const std::int64_t row = std::clamp<std::int64_t>(v >> FractionBits, 0, maxV);
+        __builtin_prefetch(texture.Row(static_cast<int>(row)) + column);
+    }
+}
+
 // Pixels [x0, x1) of row y.
 void PaintRow(Picture& target, const Paint& paint, int y, int x0, int x1) {
     std::uint8_t* out = PixelAddress(target, x0, y);
     const int count = x1 - x0;
+    PrefetchBelow(target, x0, y, count);
     if (paint.texture == nullptr) {
-        ComposeRow<false>(out, count, SameTexel(paint.plain), paint.tint);
+        detail::ComposeRow<false>(out, count, SameTexel(paint.plain), paint.tint);
         return;
     }
     const SoftwareTexture& texture = *paint.texture;
@@ -296,14 +148,15 @@ void PaintRow(Picture& target, const Paint& paint, int y, int x0, int x1) {
     const std::int64_t lastU = u + map.uPerX * (count - 1);
     const std::int64_t lastV = v + map.vPerX * (count - 1);
     if (!Inside(u, lastU, texture.Width()) || !Inside(v, lastV, texture.Height())) {
-        ComposeRow(out, count, SteppedTexels<true>(texture, u, v, map.uPerX, map.vPerX), paint);
+        PaintSpan(out, count, SteppedTexels<true>(texture, u, v, map.uPerX, map.vPerX), paint);
         return;
     }
     const std::int64_t row = v >> FractionBits;
     if (std::abs(map.vPerX) < One && (lastV >> FractionBits) == row && OneTexelPerPixel(u, lastU, map.uPerX, count)) {
-        ComposeRow(out, count, ContiguousTexels(texture.Row(static_cast<int>(row)) + (u >> FractionBits)), paint);
+        PaintSpan(out, count, ContiguousTexels(texture.Row(static_cast<int>(row)) + (u >> FractionBits)), paint);
     } else {
-        ComposeRow(out, count, SteppedTexels<false>(texture, u, v, map.uPerX, map.vPerX), paint);
+        PrefetchTexelsBelow(texture, map, u, v, count);
+        PaintSpan(out, count, SteppedTexels<false>(texture, u, v, map.uPerX, map.vPerX), paint);
     }
 }
 
@@ -320,14 +173,15 @@ void PaintUprightRect(Picture& target, const Paint& paint, const PixelRect& area
     const std::int64_t end = std::int64_t{texture.Height()} << FractionBits;
     for (int y = area.y; y < area.y + area.height; ++y) {
         std::uint8_t* out = PixelAddress(target, area.x, y);
+        PrefetchBelow(target, area.x, y, count);
         const std::int64_t v = map.v0 + y * map.vPerY;
         if (!columnsInside || v < 0 || v >= end) {
-            ComposeRow(out, count, SteppedTexels<true>(texture, u, v, map.uPerX, 0), paint);
+            PaintSpan(out, count, SteppedTexels<true>(texture, u, v, map.uPerX, 0), paint);
         } else if (contiguous) {
-            ComposeRow(out, count, ContiguousTexels(texture.Row(static_cast<int>(v >> FractionBits)) + (u >> FractionBits)),
-                       paint);
+            PaintSpan(out, count,
+                      ContiguousTexels(texture.Row(static_cast<int>(v >> FractionBits)) + (u >> FractionBits)), paint);
         } else {
-            ComposeRow(out, count, SteppedTexels<false>(texture, u, v, map.uPerX, 0), paint);
+            PaintSpan(out, count, SteppedTexels<false>(texture, u, v, map.uPerX, 0), paint);
         }
     }
 }
@@ -423,7 +277,7 @@ bool IsParallelogram(const std::array<Vec2, 4>& c) {
 }
 
 Paint PaintOf(const SoftwareTexture* texture, Rgba8 color) {
-    const std::uint32_t premultiplied = Premultiplied(color);
+    const std::uint32_t premultiplied = PremultipliedWord(color);
     Paint paint{.texture = texture,
                 .plain = premultiplied,
                 .tinted = color != Rgba8{255, 255, 255, 255},

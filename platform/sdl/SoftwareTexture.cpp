@@ -14,22 +14,24 @@ constexpr int RowPadding = 16;
 
 static_assert(std::endian::native == std::endian::little, "texel words keep red in the low byte");
 
-// One straight-alpha pixel as a premultiplied word, each channel rounded.
-std::uint32_t Premultiplied(const std::uint8_t* pixel) {
-    const std::uint32_t a = pixel[3];
-    if (a == 255) {
+} // namespace
+
+std::uint32_t PremultipliedWord(Rgba8 straight) {
+    const std::uint32_t a = straight[3];
+    if (a == 0) {
+        return 0;
+    }
+    if (a == 255) { // most of the art: no arithmetic
         std::uint32_t word = 0;
-        std::memcpy(&word, pixel, sizeof word);
+        std::memcpy(&word, straight.data(), sizeof word);
         return word;
     }
     const auto scale = [a](std::uint32_t channel) {
         const std::uint32_t product = channel * a + 128;
         return (product + (product >> 8)) >> 8;
     };
-    return scale(pixel[0]) | (scale(pixel[1]) << 8) | (scale(pixel[2]) << 16) | (a << 24);
+    return scale(straight[0]) | (scale(straight[1]) << 8) | (scale(straight[2]) << 16) | (a << 24);
 }
-
-} // namespace
 
 SoftwareTexture::SoftwareTexture(const Picture& straight) {
     if (!WellFormed(straight)) {
@@ -52,13 +54,12 @@ void SoftwareTexture::Update(const Picture& straight, PixelPoint corner) {
     const int y1 = std::min(height_, corner.y + straight.height);
     for (int y = y0; y < y1; ++y) {
         const std::uint8_t* from =
-            straight.rgba.data() +
-            (static_cast<std::size_t>(y - corner.y) * static_cast<std::size_t>(straight.width) +
-             static_cast<std::size_t>(x0 - corner.x)) *
-                4u;
+            straight.rgba.data() + (static_cast<std::size_t>(y - corner.y) * static_cast<std::size_t>(straight.width) +
+                                    static_cast<std::size_t>(x0 - corner.x)) *
+                                       4u;
         std::uint32_t* to = texels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
         for (int x = x0; x < x1; ++x, from += 4) {
-            to[x] = Premultiplied(from);
+            to[x] = PremultipliedWord({from[0], from[1], from[2], from[3]});
         }
     }
 }

@@ -35,4 +35,7 @@ private:
     std::vector<std::uint32_t> texels_;
 };
 
+// A straight-alpha colour as a premultiplied texel word, each channel rounded.
+[[nodiscard]] std::uint32_t PremultipliedWord(Rgba8 straight);
+
 } // namespace platform::sdl

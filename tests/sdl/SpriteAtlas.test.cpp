@@ -59,8 +59,8 @@ TEST(SpriteAtlasTest, EverySvgUnderTheArtFoldersRasterizes) {
 
 TEST(SpriteAtlasTest, SpritesAreFoundByNameWithTheirArtWhereTheirUvsPoint) {
     engine::SpriteCatalog catalog;
-    const SpriteAtlas atlas =
-        BuildSpriteAtlas(TestSprites, {.canvas = 0.5f, .world = 0.75f}, 7, catalog, {.pageWidth = 256, .pageHeight = 256});
+    const SpriteAtlas atlas = BuildSpriteAtlas(TestSprites, {.canvas = 0.5f, .world = 0.75f}, 7, catalog,
+                                               {.pageWidth = 256, .pageHeight = 256});
     ASSERT_TRUE(atlas.errors.empty()) << Joined(atlas.errors);
     ASSERT_FALSE(atlas.pages.empty());
     EXPECT_EQ(atlas.firstTexture, 7u);
@@ -140,7 +140,8 @@ TEST_F(ArtFolderTest, PagesGrowToHoldTheLargestSprite) {
     fs::create_directories(root_ / "table");
     Write("table/floor.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720">)"
                              R"(<rect width="1280" height="720" fill="#1d7fa8"/></svg>)");
-    Write("ui/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    Write("ui/dot.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
     engine::SpriteCatalog catalog;
     const SpriteAtlas atlas = BuildSpriteAtlas(root_, RasterScales::ForViewWidth(2560), 1, catalog);
 
