@@ -26,6 +26,14 @@ public:
     // The window's size in pixels at start; later changes arrive as Resized events.
     [[nodiscard]] virtual int initialWidth() const = 0;
     [[nodiscard]] virtual int initialHeight() const = 0;
+
+    // Text input for the focused input field: the UI starts it when a field takes the keyboard
+    // focus and stops it when the field lets go. While it is on, typed text and the input
+    // method's composition arrive as Text and TextEditing events, and the input method shows
+    // its candidates near caretArea (screen pixels). A backend without a keyboard of its own
+    // does nothing.
+    virtual void StartTextInput(const Rect& /*caretArea*/) {}
+    virtual void StopTextInput() {}
 };
 
 } // namespace platform::engine

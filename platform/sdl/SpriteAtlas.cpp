@@ -105,4 +105,13 @@ bool UploadPages(const SpriteAtlas& atlas, DrawTarget& target) {
     return all;
 }
 
+std::vector<std::string> LoadSpriteArt(const fs::path& root, int viewWidth, DrawTarget& target,
+                                       engine::SpriteCatalog& catalog) {
+    SpriteAtlas atlas = BuildSpriteAtlas(root, RasterScales::ForViewWidth(viewWidth), 1, catalog);
+    if (!UploadPages(atlas, target)) {
+        atlas.errors.push_back(root.string() + ": the renderer refused an atlas page");
+    }
+    return std::move(atlas.errors);
+}
+
 } // namespace platform::sdl

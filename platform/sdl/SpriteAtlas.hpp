@@ -44,4 +44,10 @@ struct RasterScales {
 // Uploads every page to the target under its texture id; false when the target refused one.
 bool UploadPages(const SpriteAtlas& atlas, DrawTarget& target);
 
+// The art under root rasterized for a view `viewWidth` pixels wide (RasterScales::ForViewWidth)
+// from texture 1 on, uploaded to the target, every sprite in the catalogue. Returns what went
+// wrong, one line each (files left out, pages refused); the art that loaded is usable.
+std::vector<std::string> LoadSpriteArt(const std::filesystem::path& root, int viewWidth, DrawTarget& target,
+                                       engine::SpriteCatalog& catalog);
+
 } // namespace platform::sdl
