@@ -264,10 +264,14 @@ UpdateStatus AccountStore::SetAvatar(std::int64_t id, std::string_view avatar) {
 }
 
 UpdateStatus AccountStore::SetPhone(std::int64_t id, std::string_view phone) {
+    const std::lock_guard lock(mutex_);
+    return SetPhoneLocked(id, phone);
+}
+
+UpdateStatus AccountStore::SetPhoneLocked(std::int64_t id, std::string_view phone) {
     if (!phone.empty() && !AccountRules::IsPhoneNumber(phone)) {
         return UpdateStatus::Invalid;
     }
-    const std::lock_guard lock(mutex_);
     return TextUpdateLocked("UPDATE accounts SET phone = ?1 WHERE id = ?2", id, phone);
 }
 
@@ -433,6 +437,53 @@ BalanceResult AccountStore::BalanceUpdateLocked(SqliteStatement& update, std::in
 UpdateStatus AccountStore::TextUpdateLocked(std::string_view sql, std::int64_t id, std::string_view text) {
     connection_.Prepare(sql).Bind(1, text).Bind(2, id).Run();
     return connection_.Changes() == 1 ? UpdateStatus::Updated : UpdateStatus::NoAccount;
+}
+
+AccountStore::Transaction AccountStore::Begin() { return Transaction(*this); }
+
+AccountStore::Transaction::Transaction(AccountStore& store)
+    : store_(store), lock_(store.mutex_), transaction_(store.connection_) {}
+
+BalanceResult AccountStore::Transaction::TryDebit(std::int64_t id, std::int64_t amount) {
+    return store_.DebitLocked(id, amount);
+}
+
+BalanceResult AccountStore::Transaction::Credit(std::int64_t id, std::int64_t amount) {
+    return store_.CreditLocked(id, amount);
+}
+
+UpdateStatus AccountStore::Transaction::AddCardIn(std::int64_t id, std::int64_t amount) {
+    if (amount < 0) {
+        return UpdateStatus::Invalid;
+    }
+    store_.connection_
+        .Prepare("UPDATE accounts SET cardIn = CASE WHEN cardIn > ?3 - ?1 THEN ?3 ELSE cardIn + ?1 END WHERE id = ?2")
+        .Bind(1, amount)
+        .Bind(2, id)
+        .Bind(3, MaxInt64)
+        .Run();
+    return store_.connection_.Changes() == 1 ? UpdateStatus::Updated : UpdateStatus::NoAccount;
+}
+
+UpdateStatus AccountStore::Transaction::CountPurchase(std::int64_t id) {
+    store_.connection_.Prepare("UPDATE accounts SET iap = MIN(iap + 1, ?2) WHERE id = ?1")
+        .Bind(1, id)
+        .Bind(2, std::int64_t{std::numeric_limits<std::int32_t>::max()})
+        .Run();
+    return store_.connection_.Changes() == 1 ? UpdateStatus::Updated : UpdateStatus::NoAccount;
+}
+
+UpdateStatus AccountStore::Transaction::SetPhone(std::int64_t id, std::string_view phone) {
+    return store_.SetPhoneLocked(id, phone);
+}
+
+std::optional<std::int64_t> AccountStore::Transaction::PhoneOwner(std::string_view phone) {
+    if (phone.empty()) {
+        return std::nullopt; // every account without a verified number has this one
+    }
+    auto select = store_.connection_.Prepare("SELECT id FROM accounts WHERE phone = ?1 LIMIT 1");
+    select.Bind(1, phone);
+    return select.Step() ? std::optional(select.ColumnInt(0)) : std::nullopt;
 }
 
 } // namespace server::accounts

@@ -3,6 +3,7 @@
 #include "server/accounts/Account.hpp"
 #include "server/accounts/PasswordHasher.hpp"
 #include "server/sqlite/SqliteConnection.hpp"
+#include "server/sqlite/SqliteTransaction.hpp"
 
 #include <cstdint>
 #include <mutex>
@@ -66,6 +67,8 @@ struct ProgressWriteResult {
 // from the input come back in the results.
 class AccountStore {
 public:
+    class Transaction;
+
     // Opens or creates the database file (":memory:" for a private in-memory one) and brings
     // its schema up to date. Throws on a file it cannot open or a newer schema.
     explicit AccountStore(const std::string& path, AccountStoreSettings settings = {});
@@ -117,6 +120,11 @@ public:
     // Adds to the online time, saturating at INT64_MAX.
     [[nodiscard]] UpdateStatus AddOnlineTime(std::int64_t id, std::int64_t milliseconds);
 
+    // A write transaction for a caller that keeps its own tables in this database (the shop,
+    // the community, the card rooms): its records and the balance changes it makes through the
+    // transaction commit together.
+    [[nodiscard]] Transaction Begin();
+
 private:
     struct Credentials {
         std::int64_t id = 0;
@@ -138,12 +146,48 @@ private:
     [[nodiscard]] BalanceResult DebitLocked(std::int64_t id, std::int64_t amount);
     [[nodiscard]] BalanceResult CreditLocked(std::int64_t id, std::int64_t amount);
     [[nodiscard]] UpdateStatus SetProgressLocked(std::int64_t id, std::int32_t level, std::int64_t exp);
+    [[nodiscard]] UpdateStatus SetPhoneLocked(std::int64_t id, std::string_view phone);
     [[nodiscard]] Account CreateQuickAccountLocked(std::string_view deviceId);
 
     AccountStoreSettings settings_;
     PasswordHasher hasher_;
     std::mutex mutex_;
     sqlite::SqliteConnection connection_;
+};
+
+// One write transaction on the account database, with the store's lock held for its whole
+// life: what the caller writes through Connection and the balance changes made here commit
+// together (Commit) or not at all (destroyed without Commit, for instance by a throw). Every
+// other use of the store waits meanwhile, so keep it short, and call nothing else of the
+// store while it lives (the lock is not recursive). Failures throw sqlite::SqliteError.
+class AccountStore::Transaction {
+public:
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // For the caller's own tables; every value through the statements' Bind.
+    [[nodiscard]] sqlite::SqliteConnection& Connection() { return store_.connection_; }
+    // As AccountStore::TryDebit and Credit, inside this transaction.
+    [[nodiscard]] BalanceResult TryDebit(std::int64_t id, std::int64_t amount);
+    [[nodiscard]] BalanceResult Credit(std::int64_t id, std::int64_t amount);
+    // The account's counters of the login reply: the total topped up with cards ("cardin",
+    // saturating at INT64_MAX) and the store purchases made ("iap", saturating at INT32_MAX).
+    [[nodiscard]] UpdateStatus AddCardIn(std::int64_t id, std::int64_t amount);
+    [[nodiscard]] UpdateStatus CountPurchase(std::int64_t id);
+    // As AccountStore::Find and SetPhone, inside this transaction.
+    [[nodiscard]] std::optional<Account> Find(std::int64_t id) { return store_.FindLocked(id); }
+    [[nodiscard]] UpdateStatus SetPhone(std::int64_t id, std::string_view phone);
+    // The account whose verified telephone number this is, if any.
+    [[nodiscard]] std::optional<std::int64_t> PhoneOwner(std::string_view phone);
+    void Commit() { transaction_.Commit(); }
+
+private:
+    friend class AccountStore;
+    explicit Transaction(AccountStore& store);
+
+    AccountStore& store_;
+    std::unique_lock<std::mutex> lock_;
+    sqlite::SqliteTransaction transaction_;
 };
 
 } // namespace server::accounts

@@ -29,12 +29,17 @@ using Kestrum::JSONObject;
 } // namespace
 
 std::optional<std::string> RequestFields::Text(const Kestrum::NodeRef& body, std::string_view key) {
+    return Text(body, key, MaxTextBytes);
+}
+
+std::optional<std::string> RequestFields::Text(const Kestrum::NodeRef& body, std::string_view key,
+                                               std::size_t maxBytes) {
     const auto data = Scalar(body, key);
     if (data == nullptr) {
         return std::nullopt;
     }
     std::string text = data->Value();
-    if (text.size() > MaxTextBytes) {
+    if (text.size() > maxBytes) {
         return std::nullopt;
     }
     return text;

@@ -23,6 +23,10 @@ public:
     // The member's text. Scalars of any kind count, because a text of digits travels as a
     // number node and a text "true" as a boolean.
     [[nodiscard]] static std::optional<std::string> Text(const Kestrum::NodeRef& body, std::string_view key);
+    // The same with another bound, for the few members that are longer by nature (a signed
+    // store receipt).
+    [[nodiscard]] static std::optional<std::string> Text(const Kestrum::NodeRef& body, std::string_view key,
+                                                         std::size_t maxBytes);
     // The member as a whole number: an integer node, or a text of one.
     [[nodiscard]] static std::optional<std::int64_t> Long(const Kestrum::NodeRef& body, std::string_view key);
     // The member as a finite number: an integer or real node, or a text of one. Not-a-number

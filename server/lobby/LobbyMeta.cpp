@@ -4,7 +4,8 @@
 #include "messaging/json/JSONObject.hpp"
 #include "server/accounts/Replies.hpp"
 
-#include <initializer_list>
+#include <array>
+#include <span>
 
 namespace server::lobby {
 
@@ -17,7 +18,7 @@ namespace {
 constexpr std::int32_t On = 1;
 constexpr std::int32_t Off = 0;
 
-[[nodiscard]] NodeRef Numbers(std::initializer_list<std::int32_t> values) {
+[[nodiscard]] NodeRef Numbers(std::span<const std::int32_t> values) {
     auto array = JSONArray::Make();
     for (const std::int32_t value : values) {
         array->Add(NodeRef(value));
@@ -25,37 +26,49 @@ constexpr std::int32_t Off = 0;
     return array;
 }
 
-// The client's own defaults: the card amounts of each telco and a bonus rate of 1 per amount.
-[[nodiscard]] NodeRef EightOnes() { return Numbers({1, 1, 1, 1, 1, 1, 1, 1}); }
+// The client's own default for the lists it keeps without reading them.
+[[nodiscard]] NodeRef EightOnes() {
+    static constexpr std::array<std::int32_t, 8> Ones = {1, 1, 1, 1, 1, 1, 1, 1};
+    return Numbers(Ones);
+}
+
+[[nodiscard]] std::int32_t Switch(bool on) { return on ? On : Off; }
 
 } // namespace
 
 NodeRef LobbyMeta::Build(const LobbyMetaSettings& settings) {
+    using shop::Telco;
+    const shop::ShopOffers& cards = settings.cards;
+    const auto topUp = [&](Telco telco) { return Switch(cards.Of(telco).topUp); };
+    const auto exchange = [&](Telco telco) { return Switch(cards.Of(telco).exchange); };
     auto meta = JSONObject::Make();
-    meta->Add("cin", Off);  // no scratch-card top-up
-    meta->Add("cout", Off); // no exchange
+    meta->Add("cin", On);  // scratch-card top-up
+    meta->Add("cout", On); // exchange
     meta->Add("agen", Off);
-    meta->Add("gico", Off); // no gift codes
-    meta->Add("iap", Off);  // no store purchases
-    meta->Add("vitel", On);
-    meta->Add("vina", On);
-    meta->Add("mobi", On);
-    meta->Add("cir", 1.0F);
-    meta->Add("cor", 1.15F);
+    meta->Add("gico", On); // gift codes
+    meta->Add("iap", Switch(settings.storePurchases));
+    meta->Add("vitel", topUp(Telco::Viettel));
+    meta->Add("vina", topUp(Telco::Vinaphone));
+    meta->Add("mobi", topUp(Telco::Mobifone));
+    meta->Add("cir", cards.cashInRate);
+    meta->Add("cor", cards.cashOutRate);
     meta->Add("ali", On);
     meta->Add("arg", On);
-    meta->Add("vic", Numbers({10000, 50000}));
-    meta->Add("vnc", Numbers({20000, 50000}));
-    meta->Add("moc", Numbers({10000, 100000}));
-    for (const char* rates : {"vttr", "vnpr", "vmsr", "vttf", "vnpf", "vmsf"}) {
-        meta->Add(rates, EightOnes());
+    meta->Add("vic", Numbers(cards.Of(Telco::Viettel).topUpAmounts));
+    meta->Add("vnc", Numbers(cards.Of(Telco::Vinaphone).topUpAmounts));
+    meta->Add("moc", Numbers(cards.Of(Telco::Mobifone).topUpAmounts));
+    meta->Add("vttr", Numbers(cards.Of(Telco::Viettel).topUpBonusPercents));
+    meta->Add("vnpr", Numbers(cards.Of(Telco::Vinaphone).topUpBonusPercents));
+    meta->Add("vmsr", Numbers(cards.Of(Telco::Mobifone).topUpBonusPercents));
+    for (const char* rates : {"vttf", "vnpf", "vmsf"}) {
+        meta->Add(rates, EightOnes()); // no reader in the client
     }
-    meta->Add("covitel", On);
-    meta->Add("covina", On);
-    meta->Add("comobi", On);
-    meta->Add("covic", Numbers({10000, 20000, 50000}));
-    meta->Add("covnc", Numbers({20000, 50000}));
-    meta->Add("comoc", Numbers({10000, 50000, 100000}));
+    meta->Add("covitel", exchange(Telco::Viettel));
+    meta->Add("covina", exchange(Telco::Vinaphone));
+    meta->Add("comobi", exchange(Telco::Mobifone));
+    meta->Add("covic", Numbers(cards.Of(Telco::Viettel).exchangeAmounts));
+    meta->Add("covnc", Numbers(cards.Of(Telco::Vinaphone).exchangeAmounts));
+    meta->Add("comoc", Numbers(cards.Of(Telco::Mobifone).exchangeAmounts));
     meta->Add("dc", settings.dailyCash);
     meta->Add("vcg", Off); // no phone verification reward
     meta->Add("code", settings.minClientVersion);

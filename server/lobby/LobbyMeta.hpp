@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messaging/json/JSONNode.hpp"
+#include "server/shop/ShopOffers.hpp"
 
 #include <cstdint>
 #include <string>
@@ -14,11 +15,16 @@ struct LobbyMetaSettings {
     std::string updateUrl;
     // The daily sign-in bonus the accounts give ("dc"), 0 when off.
     std::int32_t dailyCash = 0;
+    // What the shop takes and gives for cards: the telco switches, amounts, bonuses, rates.
+    shop::ShopOffers cards;
+    // Whether the shop can verify store receipts ("iap").
+    bool storePurchases = false;
 };
 
 // The "meta" object of the sign-in replies: the service switches and lists of the client's
-// lobby. The local server offers no top-up, exchange, gift code, store or dice game, so those
-// switches are off; the fish rooms are on. See server/README.md for every key.
+// lobby. The shop's switches and card lists are the shop's own offers, so the screens show
+// what the shop does; the local server has no agents, slot or dice games, so those switches
+// are off; the fish rooms are on. See server/README.md for every key.
 class LobbyMeta final {
 public:
     LobbyMeta() = delete;

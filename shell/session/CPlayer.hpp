@@ -38,6 +38,9 @@ public:
     // start-up may replace them before the first connection.
     static constexpr std::string_view DefaultServerAddress = "127.0.0.1";
     static constexpr std::string_view DefaultAppId = "vn.roziz.client";
+    // Where the scene bundles come from: the local server's HTTP port. Start-up reads the
+    // bundle base address setting, which defaults to this.
+    static constexpr std::string_view DefaultBundleBaseAddress = "http://127.0.0.1:8890";
 
     static inline std::int64_t id = 0; // above 0: signed in
     static inline std::string password;

@@ -43,8 +43,9 @@ constexpr std::string_view Key = RozIz::Libs::FacadeWiring::DefaultConnectionKey
 class ServerProcess {
 public:
     ServerProcess(const std::string& databasePath, const std::string& logPath) : logPath_(logPath) {
-        const std::vector<std::string> args{GAME_SERVER_BINARY, "--lobby-port", "0",       "--table-port", "0", "--db",
-                                            databasePath,       "--argon2",     "minimum", "--seed",       "7"};
+        const std::vector<std::string> args{
+            GAME_SERVER_BINARY, "--lobby-port", "0",       "--table-port", "0", "--http-port", "0", "--db",
+            databasePath,       "--argon2",     "minimum", "--seed",       "7"};
         std::vector<char*> argv;
         for (const std::string& arg : args) {
             argv.push_back(const_cast<char*>(arg.c_str()));

@@ -2,7 +2,7 @@
 // world: sign in on the lobby port, find the table port, sit down, load the sea, shoot a fish
 // dead, leave with the balance written back, and read it at the next sign-in. The server's
 // worlds draw from a fixed seed.
-#include "LoopbackTest.hpp"
+#include "TableRoadTest.hpp"
 #include "messaging/json/NumberText.hpp"
 #include "platform/log/Log.hpp"
 #include "shell/session/CPlayer.hpp"
@@ -30,14 +30,10 @@ using RozIz::Libs::GameRozIz;
 using RozIz::Libs::RozIzClient;
 using RozIz::Libs::RozIzObject;
 
-constexpr std::string_view DeviceId = "e2e-table-device";
-constexpr std::string_view AppId = "vn.roziz.client";
-constexpr std::string_view Password = "table-Secret-1";
-constexpr std::int32_t Room = 1;
-
 [[nodiscard]] GameServerSettings SeededSettings() {
     GameServerSettings settings = testkit::LoopbackTest::TestSettings();
     settings.tables.makeRandom = [] { return std::make_unique<RozIz::Libs::SeededRandom>(20240611); };
+    settings.community.bigWinMin = 1; // every kill reaches the lobby's ticker
     return settings;
 }
 
@@ -65,60 +61,9 @@ constexpr std::int32_t Room = 1;
     return std::atan2(y - gun.Y, x - gun.X);
 }
 
-class TablesEndToEnd : public testkit::LoopbackTest {
+class TablesEndToEnd : public testkit::TableRoadTest {
 protected:
-    struct Heard {
-        std::string route;
-        NodeRef body;
-    };
-
-    TablesEndToEnd() : LoopbackTest(SeededSettings()) {}
-
-    // Records a facade's pushes; its own dispatcher then applies them to its world.
-    [[nodiscard]] PushObserver Recorder() {
-        return [this](RozIzClient& client, const std::optional<std::string>& route, const NodeRef& body) {
-            heard[&client].push_back({route.value_or(""), body});
-        };
-    }
-    [[nodiscard]] std::vector<NodeRef> HeardBy(const RozIzClient& client, std::string_view route) {
-        std::vector<NodeRef> bodies;
-        for (const Heard& push : heard[&client]) {
-            if (push.route == route) {
-                bodies.push_back(push.body);
-            }
-        }
-        return bodies;
-    }
-    [[nodiscard]] bool HeardEnterOf(const RozIzClient& client, std::string_view name) {
-        const auto entered = HeardBy(client, "OnEnterPlayer");
-        return std::ranges::any_of(entered, [&](const NodeRef& push) { return push["playerId"]->Value() == name; });
-    }
-
-    // A registered account's session token.
-    std::string Register(std::string_view name) {
-        const NodeRef reply = Await([&](auto cb) {
-            Connect(server.LobbyPort())
-                .Register(name, Password, DeviceId, "android", "vi", AppId, CPlayer::VERSION_CODE, "", cb);
-        });
-        EXPECT_TRUE(reply["ok"]->AsBool()) << name;
-        return reply["password"]->Value();
-    }
-    NodeRef Login(std::string_view name) {
-        return Await([&](auto cb) {
-            Connect(server.LobbyPort(), Recorder()).Login(name, Password, DeviceId, AppId, CPlayer::VERSION_CODE, cb);
-        });
-    }
-    // A table connection with a fresh client world, seated in the room.
-    RozIzClient& SitDown(std::string_view name, const std::string& token) {
-        RozIzClient& table = Connect(server.TablePort(), Recorder());
-        table.AttachWorld(std::make_shared<GameRozIz>(-1, RozIz::Libs::TableRoomType::Freedom));
-        EXPECT_TRUE(AwaitDone([&](auto cb) { table.Ping(cb); }));
-        EXPECT_TRUE(
-            AwaitDone([&](auto cb) { table.PlayNow(name, token, Room, AppId, CPlayer::VERSION_CODE, 0, false, cb); }));
-        return table;
-    }
-
-    std::map<const RozIzClient*, std::vector<Heard>> heard;
+    TablesEndToEnd() : TableRoadTest(SeededSettings()) {}
 };
 
 TEST_F(TablesEndToEnd, SignInSitDownShootAFishDeadLeaveAndFindTheBalance) {
@@ -236,6 +181,28 @@ TEST_F(TablesEndToEnd, SignInSitDownShootAFishDeadLeaveAndFindTheBalance) {
     EXPECT_EQ(lastCash, 100000 - 10 * echoes + wins) << "shots of 10 paid, kills won";
     EXPECT_EQ(quit["cash"]->AsLong(), lastCash) << "the table's balance";
     EXPECT_EQ(server.Accounts().Find(userId)->cash, lastCash);
+
+    // The stay went into the game history, its kills into the ticker's big wins.
+    const NodeRef history = Await([&](auto cb) { lobby.GetHistory(cb); });
+    ASSERT_TRUE(history["ok"]->AsBool());
+    const std::int64_t change = lastCash - 100000;
+    ASSERT_EQ(history["data"]->Count(), change == 0 ? 0 : 1) << "a stay that changed nothing is not listed";
+    if (change != 0) {
+        EXPECT_EQ(history["data"][0]["Cash"]->AsLong(), change);
+        EXPECT_EQ(history["data"][0]["TableBlind"]->AsInt(), Room);
+        EXPECT_EQ(history["data"][0]["Type"]->AsInt(), 0);
+    }
+    const NodeRef ticker = Await([&](auto cb) { lobby.GetMessages(cb); });
+    ASSERT_GT(ticker->Count(), 0);
+    std::int64_t listed = 0;
+    for (int i = 0; i < ticker->Count(); ++i) {
+        EXPECT_EQ(ticker[i]["nickname"]->Value(), "ID " + std::to_string(userId)) << "never the user name";
+        EXPECT_EQ(ticker[i]["tableIndex"]->AsInt(), Room);
+        listed += ticker[i]["cashGain"]->AsLong();
+    }
+    if (ticker->Count() < static_cast<int>(community::LobbyHomeService::TickerEntries)) {
+        EXPECT_EQ(listed, wins) << "every kill, with what it paid";
+    }
 
     const NodeRef again = Login(name);
     ASSERT_TRUE(again["ok"]->AsBool());

@@ -6,7 +6,7 @@ server="$1"
 bot="$2"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
-"$server" --lobby-port 0 --table-port 0 --db "$scratch/accounts.db" --argon2 minimum --seed 7 2>"$scratch/server.log" &
+"$server" --lobby-port 0 --table-port 0 --http-port 0 --db "$scratch/accounts.db" --argon2 minimum --seed 7 2>"$scratch/server.log" &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 

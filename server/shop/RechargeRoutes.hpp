@@ -1,0 +1,29 @@
+#pragma once
+
+#include "messaging/json/JSONNode.hpp"
+#include "server/routing/ClientSession.hpp"
+#include "server/routing/RouteTable.hpp"
+#include "server/shop/CardProcessor.hpp"
+#include "server/shop/ShopContext.hpp"
+
+namespace server::shop {
+
+// The recharge screen's routes: "cardIn" (a scratch card, recorded, handed to the processor
+// and settled), "giftCode" and "chargingHistory". They act on the connection's own account.
+// The context and the processor must outlive the routes. Main loop thread.
+class RechargeRoutes {
+public:
+    RechargeRoutes(ShopContext& context, CardProcessor& processor) : context_(context), processor_(processor) {}
+
+    void AddTo(routing::RouteTable& routes);
+
+private:
+    [[nodiscard]] Kestrum::NodeRef CardIn(const routing::ClientSession& client, const Kestrum::NodeRef& data);
+    [[nodiscard]] Kestrum::NodeRef GiftCode(const routing::ClientSession& client, const Kestrum::NodeRef& data);
+    [[nodiscard]] Kestrum::NodeRef ChargingHistory(const routing::ClientSession& client);
+
+    ShopContext& context_;
+    CardProcessor& processor_;
+};
+
+} // namespace server::shop
