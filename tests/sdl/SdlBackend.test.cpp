@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlBackend.hpp"
 
+#include "platform/sdl/SdlClipboard.hpp"
+
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/FrameHooks.hpp"
 #include "tests/sdl/SharedFaces.hpp"
@@ -114,6 +116,27 @@ TEST_F(SdlBackendTest, TextInputRunsWhileAFieldAsksForIt) {
     EXPECT_TRUE(SDL_IsTextInputActive());
     engine_->backend().StopTextInput();
     EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+// Another program's text comes as it is, up to a bound, and never cut inside a character.
+TEST_F(SdlBackendTest, TheClipboardIsTheSystemsUpToABound) {
+    SdlClipboard clipboard;
+    clipboard.SetText("Bắn cá");
+    EXPECT_EQ(clipboard.Text(), "Bắn cá");
+    char* shared = SDL_GetClipboardText();
+    EXPECT_STREQ(shared, "Bắn cá");
+    SDL_free(shared);
+
+    std::string huge = "a";
+    while (huge.size() < SdlClipboard::MaxTextBytes + 10) {
+        huge += "ắ"; // three bytes each: the bound falls inside one
+    }
+    SDL_SetClipboardText(huge.c_str());
+    const std::string read = clipboard.Text();
+    EXPECT_LE(read.size(), SdlClipboard::MaxTextBytes);
+    EXPECT_GT(read.size(), SdlClipboard::MaxTextBytes - 3);
+    EXPECT_EQ((read.size() - 1) % 3, 0u);
+    EXPECT_EQ(read, huge.substr(0, read.size()));
 }
 
 // Canvas sprites at 1280 / 1920 of their size, world sprites (under fish/) at 1280 / 1280.
