@@ -8,6 +8,7 @@
 #include "table/TableComponents.hpp"
 #include "world/Config.hpp"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace tabletest {
@@ -20,6 +21,8 @@ namespace {
 constexpr std::pair<const char*, double> GameClips[] = {
     {"shot", 0.1},   {"coin", 0.3},      {"hit", 0.2},          {"win", 1.2},        {"button", 0.05},
     {"countdown", 0.4}, {"music_lobby", 30}, {"music_table", 30}, {"music_duel", 30}};
+
+std::filesystem::path ArtFolder() { return std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites"; }
 
 void ResetSession() {
     CPlayer::Reset();
@@ -40,8 +43,9 @@ TableScene::TableScene(TableOptions options) {
     CPlayer::roomType = options.roomType;
     CPlayer::tableIndex = options.room;
     table::RegisterTableComponents(driver.ui().components());
-    const auto errors = platform::engine::PutSpriteSizes(std::string(ROZIZ_ASSETS_DIR) + "/sprites", driver.sprites());
-    if (!errors.empty()) {
+    if (options.art) {
+        options.art(driver.sprites());
+    } else if (const auto errors = platform::engine::PutSpriteSizes(ArtFolder(), driver.sprites()); !errors.empty()) {
         throw std::runtime_error("the art did not read: " + errors.front());
     }
     for (const auto& [clip, seconds] : GameClips) {

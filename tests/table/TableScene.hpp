@@ -1,6 +1,7 @@
 #pragma once
 
 #include "messaging/RozIzClient.hpp"
+#include "platform/engine/SpriteCatalog.hpp"
 #include "platform/ui/testing/UiDriver.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "table/GamePlayController.hpp"
@@ -13,6 +14,7 @@
 #include "world/GameRozIz.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +28,8 @@ struct TableOptions {
     RozIz::client::RoomType roomType = RozIz::client::RoomType::Freedom;
     // Stored settings written before the scene loads.
     std::map<std::string, int> settings{};
+    // Fills the sprite catalogue before the scene loads; empty: the art's sizes, no pictures.
+    std::function<void(platform::engine::SpriteCatalog&)> art{};
 };
 
 // The table scene "RozIz" loaded headless as a player sees it: the project's art (sizes only)
