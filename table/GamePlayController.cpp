@@ -25,8 +25,8 @@ using table::SeatMapping;
 using Upward = messaging::upward::Instance<messaging::upward::GamePlayController>;
 
 constexpr std::string_view Listened[] = {BroadcastReceiver::ACTION_UPDATE_CASH_GAME,
-                                          BroadcastReceiver::ACTION_UPDATE_REMAINTIME,
-                                          BroadcastReceiver::ACTION_UPDATE_BOMB};
+                                         BroadcastReceiver::ACTION_UPDATE_REMAINTIME,
+                                         BroadcastReceiver::ACTION_UPDATE_BOMB};
 
 void Refuse(std::string_view what, std::string_view why) {
     platform::log::Debug("GamePlayController: " + std::string(what) + " refused: " + std::string(why));

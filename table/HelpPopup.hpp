@@ -27,10 +27,10 @@ public:
 
     // The fish of the multiplier rows, in row order.
     static constexpr std::array<Libs::Config::FishType, 12> FishRows{
-        Libs::Config::FishType::PufferFish,   Libs::Config::FishType::Turtle,     Libs::Config::FishType::SeaFish,
-        Libs::Config::FishType::FlyingFish,   Libs::Config::FishType::Shark,      Libs::Config::FishType::Mermaid,
+        Libs::Config::FishType::PufferFish,   Libs::Config::FishType::Turtle,      Libs::Config::FishType::SeaFish,
+        Libs::Config::FishType::FlyingFish,   Libs::Config::FishType::Shark,       Libs::Config::FishType::Mermaid,
         Libs::Config::FishType::Stringray,    Libs::Config::FishType::LightenFish, Libs::Config::FishType::CaThanTai,
-        Libs::Config::FishType::MermaidSmall, Libs::Config::FishType::MermaidBig, Libs::Config::FishType::MerMan};
+        Libs::Config::FishType::MermaidSmall, Libs::Config::FishType::MermaidBig,  Libs::Config::FishType::MerMan};
 
     // Parts: the backdrop, the pages and the two first tabs.
     platform::engine::Handle<platform::engine::GameObject> helpPanel;

@@ -48,8 +48,8 @@ void ResolveLater(platform::ui::FieldReader& reader, T& component, std::vector<s
             } else if (U* part = found->Get<U>()) {
                 slot(*live, i) = platform::engine::Handle<U>(*part);
             } else {
-                context.Fail(at, "expected " + context.registry().Label(typeid(U)) + " on \"" + paths[i].substr(0, 256) +
-                                     "\"");
+                context.Fail(
+                    at, "expected " + context.registry().Label(typeid(U)) + " on \"" + paths[i].substr(0, 256) + "\"");
             }
         }
     });
@@ -69,8 +69,9 @@ platform::ui::ComponentType<T>& RefArray(platform::ui::ComponentType<T>& type, s
         if (paths.size() != N) {
             return reader.Fail("an array of " + std::to_string(N) + " paths");
         }
-        detail::ResolveLater<T, U>(reader, component, std::move(paths),
-                                   [member](T& live, std::size_t i) -> auto& { return (live.*member)[i]; });
+        detail::ResolveLater<T, U>(
+            reader, component,
+            std::move(paths), [member](T & live, std::size_t i) -> auto& { return (live.*member)[i]; });
         return true;
     });
 }
@@ -88,8 +89,9 @@ platform::ui::ComponentType<T>& RefList(platform::ui::ComponentType<T>& type, st
             return reader.Fail("an array of at most " + std::to_string(MaxListEntries) + " paths");
         }
         (component.*member).assign(paths.size(), {});
-        detail::ResolveLater<T, U>(reader, component, std::move(paths),
-                                   [member](T& live, std::size_t i) -> auto& { return (live.*member)[i]; });
+        detail::ResolveLater<T, U>(
+            reader, component,
+            std::move(paths), [member](T & live, std::size_t i) -> auto& { return (live.*member)[i]; });
         return true;
     });
 }

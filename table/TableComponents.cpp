@@ -18,13 +18,7 @@ namespace table {
 namespace {
 
 using namespace RozIz::client;
-using platform::engine::GameObject;
-using platform::ui::Animator;
 using platform::ui::ComponentRegistry;
-using platform::ui::Image;
-using platform::ui::Slider;
-using platform::ui::Text;
-using platform::ui::Toggle;
 
 void RegisterController(ComponentRegistry& registry) {
     auto type = registry.Register<GamePlayController>("GamePlayController");

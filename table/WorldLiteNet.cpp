@@ -81,15 +81,17 @@ void WorldLiteNet::AddPlayerActive(std::int32_t seat, const std::string& playerI
 void WorldLiteNet::RemovePlayerActive(std::int32_t seat) { listPlayerActive.erase(seat); }
 
 void WorldLiteNet::CheckToast(const std::string& message) {
-    platform::log::Debug("WorldLiteNet: toast \"" + message + "\" (no toast queue at this table)");
+    platform::log::Debug("WorldLiteNet: CheckToast: no toast queue at this table yet: " + message);
 }
 
 std::shared_ptr<messaging::upward::FishView> WorldLiteNet::getFishById(std::int32_t) { return nullptr; }
 
 void WorldLiteNet::ShowInforWhenDisconnect() {
-    platform::log::Debug("WorldLiteNet: the table's summary is not at this table");
+    platform::log::Debug("WorldLiteNet: ShowInforWhenDisconnect: no summary panel at this table yet");
 }
 
-void WorldLiteNet::QuitGame() { platform::log::Debug("WorldLiteNet: leaving goes through the join road, not here"); }
+void WorldLiteNet::QuitGame() {
+    platform::log::Debug("WorldLiteNet: QuitGame: no connection of its own at this table yet");
+}
 
 } // namespace RozIz::client

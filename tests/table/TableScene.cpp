@@ -18,9 +18,9 @@ using RozIz::client::CPlayer;
 namespace {
 
 // The clips the client makes at start-up, with rough lengths.
-constexpr std::pair<const char*, double> GameClips[] = {
-    {"shot", 0.1},   {"coin", 0.3},      {"hit", 0.2},          {"win", 1.2},        {"button", 0.05},
-    {"countdown", 0.4}, {"music_lobby", 30}, {"music_table", 30}, {"music_duel", 30}};
+constexpr std::pair<const char*, double> GameClips[] = {{"shot", 0.1},       {"coin", 0.3},       {"hit", 0.2},
+                                                        {"win", 1.2},        {"button", 0.05},    {"countdown", 0.4},
+                                                        {"music_lobby", 30}, {"music_table", 30}, {"music_duel", 30}};
 
 std::filesystem::path ArtFolder() { return std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites"; }
 
@@ -61,9 +61,9 @@ TableScene::TableScene(TableOptions options) {
     client = std::make_unique<RozIz::Libs::RozIzClient>(
         false, "127.0.0.1", 8888,
         RozIz::Libs::FacadeWiring{.makeTransport = testkit::FakeNetworkClient::Factory(transport)});
-    world = std::make_shared<RozIz::Libs::GameRozIz>(
-        -1, options.roomType == RozIz::client::RoomType::Solo ? RozIz::Libs::TableRoomType::Solo
-                                                               : RozIz::Libs::TableRoomType::Freedom);
+    world = std::make_shared<RozIz::Libs::GameRozIz>(-1, options.roomType == RozIz::client::RoomType::Solo
+                                                             ? RozIz::Libs::TableRoomType::Solo
+                                                             : RozIz::Libs::TableRoomType::Freedom);
     client->AttachWorld(world);
     net().AttachWorld(world);
 }
@@ -85,6 +85,14 @@ void TableScene::Enter(const std::string& playerId, int seat, std::int64_t cash,
 
 void TableScene::Leave(const std::string& playerId) {
     Push("OnLeavePlayer", R"({"reason":0,"playerId":")" + playerId + R"("})");
+}
+
+void TableScene::ShowTable() {
+    net().SetGameLoaded(true);
+    if (auto* panel = table().loadingPanel.Get()) {
+        panel->SetActive(false);
+    }
+    driver.Frames(1);
 }
 
 namespace {

@@ -50,6 +50,9 @@ public:
     void Enter(const std::string& playerId, int seat, std::int64_t cash, const std::string& nickname,
                const std::string& avatar = "3");
     void Leave(const std::string& playerId);
+    // The table as it stands once its views are built: the loading panel gone and the
+    // server's shots read.
+    void ShowTable();
 
     [[nodiscard]] RozIz::client::GamePlayController& table() const;
     [[nodiscard]] RozIz::client::SoundManager& sound() const;
@@ -57,11 +60,11 @@ public:
 
     // Paths of a seat's parts: the server seat's object, the local seat's head-up block.
     [[nodiscard]] static std::string Seat(int serverSeat) { return "Players/Seat" + std::to_string(serverSeat); }
-    [[nodiscard]] static std::string Info(int localSeat) {
-        return "Canvas/Seats/SeatInfo" + std::to_string(localSeat);
-    }
+    [[nodiscard]] static std::string Info(int localSeat) { return "Canvas/Seats/SeatInfo" + std::to_string(localSeat); }
     // A local seat's balance label, as the player reads it.
-    [[nodiscard]] std::string BalanceText(int localSeat) const { return driver.Text(Info(localSeat) + "/Balance/Value"); }
+    [[nodiscard]] std::string BalanceText(int localSeat) const {
+        return driver.Text(Info(localSeat) + "/Balance/Value");
+    }
 
     platform::ui::testing::UiDriver driver;
     testkit::CallLog log;

@@ -21,7 +21,8 @@ using Rgba = std::array<std::uint8_t, 4>;
 constexpr float ArtScale = 1.5f;
 
 Rgba PixelAt(const platform::sdl::Picture& picture, int x, int y) {
-    const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
+    const auto at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
     return {picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2], picture.rgba[at + 3]};
 }
 
@@ -31,12 +32,13 @@ TEST(TableScreenshot, FourSeatedPlayersAroundTheSea) {
     platform::sdl::OffscreenRenderer renderer(1920, 1080, *faces);
     platform::sdl::SpriteAtlas atlas;
     TableScene scene({.room = 2, .art = [&](platform::engine::SpriteCatalog& catalog) {
-                          atlas = platform::sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites", ArtScale, 1,
-                                                                  catalog);
+                          atlas = platform::sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites", ArtScale,
+                                                                  1, catalog);
                       }});
     // Only the full-screen pictures of the lobby and the splash are too large for a page here.
     for (const std::string& error : atlas.errors) {
-        EXPECT_TRUE(error.find("bg_lobby") != std::string::npos || error.find("bg_splash") != std::string::npos) << error;
+        EXPECT_TRUE(error.find("bg_lobby") != std::string::npos || error.find("bg_splash") != std::string::npos)
+            << error;
     }
     ASSERT_TRUE(platform::sdl::UploadPages(atlas, renderer.Target()));
 

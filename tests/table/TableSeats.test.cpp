@@ -73,7 +73,8 @@ TEST_P(EachOwnSeat, FourPlayersAreDrawnInThePlayersOrientationWithTheOwnSeatBott
     EXPECT_EQ(scene.net().listPlayerActive.size(), 4u);
     EXPECT_EQ(scene.table().CountPlayer(), 4);
     // The own gun, the one shots are aimed from, is the bottom-left gun place.
-    EXPECT_EQ(scene.driver.Find(TableScene::Seat(own)).transform().position().xy(), *GamePlayController::GetPosByIndex(0));
+    EXPECT_EQ(scene.driver.Find(TableScene::Seat(own)).transform().position().xy(),
+              *GamePlayController::GetPosByIndex(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seats, EachOwnSeat, ::testing::Range(0, 4));
