@@ -86,6 +86,7 @@ TEST(TableSeats, TheWorldViewAndItsCoinsAreMirroredByTheOwnSeat) {
     EXPECT_EQ(scale.x, -1.0f);
     EXPECT_EQ(scale.y, -1.0f);
     EXPECT_EQ(scene.driver.Find("World/Coins").transform().localScale().xy(), (Vec2{-1, -1}));
+    EXPECT_EQ(scene.table().ChangePos({-320, 100}), (Vec2{320, -100}));
 }
 
 TEST(TableSeats, ARepeatedEntryOrAFreshOneLeavesTheSeatAtItsMirroredPlace) {
