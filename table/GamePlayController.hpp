@@ -53,7 +53,7 @@ public:
     // Scene parts. The seats by server seat, the head-up blocks by local seat.
     std::array<Handle<PlayerSeat>, 4> listPlayer;
     std::array<Handle<SeatInfoView>, 4> listInfo;
-    // Four pictures per room, rooms 1 to 3 (GunChoice::ListLength each).
+    // Four pictures per room, rooms 1 to 3 in order; an entry the list lacks is never shown.
     std::vector<std::string> listGunSprite;
     std::vector<std::string> listBulletSprite;
     std::vector<std::string> listGridSprite;

@@ -12,8 +12,6 @@ class GunChoice {
 public:
     static constexpr int totalGun = 4;
     static constexpr int Rooms = 3;
-    // Entries of each per-room picture list.
-    static constexpr int ListLength = totalGun * Rooms;
 
     // The room's first gun for a room 1..3; nothing for any other room.
     [[nodiscard]] static std::optional<int> StartGunOf(int room);
