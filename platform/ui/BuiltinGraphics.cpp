@@ -22,7 +22,7 @@ void RegisterImage(ComponentRegistry& registry) {
     auto type = registry.Register<Image>("Image");
     GraphicFields(type);
     type.Sprite("sprite", static_cast<void (Image::*)(std::string_view)>(&Image::SetSprite))
-        .Enum("type", &Image::SetType, {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}})
+        .Enum("imageType", &Image::SetType, {{"Simple", Image::Type::Simple}, {"Filled", Image::Type::Filled}})
         .Enum("fillMethod", &Image::SetFillMethod,
               {{"Horizontal", Image::FillMethod::Horizontal},
                {"Vertical", Image::FillMethod::Vertical},

@@ -175,9 +175,11 @@ void InputField::OnEnable() {
 }
 
 void InputField::Assign(std::string_view text, bool notify) {
+    // text may be a view of the buffer's own text, which SetText clears.
+    const std::string wanted(text);
     const std::string before = buffer_.text();
     buffer_.SetText("");
-    buffer_.Insert(text, Rule(), static_cast<std::size_t>(characterLimit_));
+    buffer_.Insert(wanted, Rule(), static_cast<std::size_t>(characterLimit_));
     Refresh();
     if (notify && buffer_.text() != before) {
         onValueChanged.Invoke(buffer_.text());

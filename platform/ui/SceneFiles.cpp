@@ -53,7 +53,8 @@ SceneFiles::~SceneFiles() = default;
 SceneFiles::Document SceneFiles::Read(std::string_view name) const {
     Document document;
     if (!SafeName(name)) {
-        document.error = "\"" + std::string(name.substr(0, 64)) + "\": not a file name (letters, digits, _ - . and / only)";
+        // Appended, not a chain of +: GCC 12 warns falsely on a literal + string chain here.
+        document.error.assign("\"").append(name.substr(0, 64)).append("\": not a file name (letters, digits, _ - . and / only)");
         return document;
     }
     const std::filesystem::path file = root_ / (std::string(name) + ".json");

@@ -22,8 +22,8 @@ public:
 // A sprite of the sea (fish, bullets, coins): drawn at its native size in world units around
 // its pivot, in the object's sorting layer and order, through the camera. Visibility is worked
 // out every frame from its bounds against the camera's view, also while the renderer is
-// disabled, and VisibilityHandler components on its object hear each change; an inactive
-// object is not visible. The catalogue is read when the sprite is set. Main thread only.
+// disabled, and the active and enabled VisibilityHandler components on its object hear each
+// change; an inactive object is not visible. The catalogue is read when the sprite is set. Main thread only.
 class SpriteRenderer : public engine::Component, public engine::Drawable, public engine::Colored {
 public:
     [[nodiscard]] const std::string& sprite() const { return sprite_.name(); }

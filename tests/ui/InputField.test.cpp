@@ -99,6 +99,15 @@ TEST_F(InputFieldTest, ContentTypesAndTheLimitRefuseCharacters) {
     }
 }
 
+TEST_F(InputFieldTest, ANewContentTypeOrLimitFiltersTheTextAlreadyThere) {
+    field->SetText("ab12cd345");
+    field->SetContentType(InputField::ContentType::IntegerNumber);
+    EXPECT_EQ(field->text(), "12345");
+    field->SetCharacterLimit(2);
+    EXPECT_EQ(field->text(), "12");
+    EXPECT_EQ(changes, (std::vector<std::string>{"ab12cd345", "12345", "12"}));
+}
+
 TEST_F(InputFieldTest, APasswordShowsMasksAndIsNeverCopiedOut) {
     field->SetContentType(InputField::ContentType::Password);
     driver.Type("Canvas/userName", "bí mật");

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/PlayerPrefs.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/engine/SpriteFolder.hpp"
 #include "platform/ui/Animator.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Dropdown.hpp"
@@ -81,6 +82,18 @@ UiDriver::~UiDriver() {
 }
 
 void UiDriver::PutSprite(std::string name, Vec2 size) { sprites().Put(std::move(name), engine::Sprite{.size = size}); }
+
+void UiDriver::LoadSprites(const std::filesystem::path& folder) {
+    const auto errors = engine::PutSpriteSizes(folder.empty() ? std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites" : folder,
+                                               sprites());
+    if (!errors.empty()) {
+        std::string text = "sprites did not load:";
+        for (const std::string& line : errors) {
+            text += "\n" + line;
+        }
+        throw DriverError(text);
+    }
+}
 
 void UiDriver::LoadScene(std::string_view fileName) {
     const std::string name(fileName);

@@ -67,6 +67,9 @@ public:
     [[nodiscard]] engine::SpriteCatalog& sprites() { return engine_->sprites(); }
     // A sprite of that size (reference pixels) with no picture.
     void PutSprite(std::string name, Vec2 size);
+    // The sizes of every sprite file under folder (the project's assets/sprites when empty),
+    // as the headless run needs them. Throws on a file that cannot be measured.
+    void LoadSprites(const std::filesystem::path& folder = {});
 
     // Registers the file as a scene of that name, loads it and runs one frame. Throws the load's
     // error text.
