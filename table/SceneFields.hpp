@@ -5,6 +5,7 @@
 #include "platform/engine/SpriteCatalog.hpp"
 #include "platform/ui/AudioOutput.hpp"
 #include "platform/ui/ComponentRegistry.hpp"
+#include "platform/ui/ComponentType.hpp"
 #include "platform/ui/FieldReader.hpp"
 #include "platform/ui/LoadContext.hpp"
 

@@ -4,11 +4,9 @@
 #include "messaging/upward/Instance.hpp"
 #include "messaging/upward/UIController.hpp"
 #include "platform/engine/PlayerPrefs.hpp"
-#include "platform/engine/SpriteFolder.hpp"
 #include "table/TableComponents.hpp"
 #include "world/Config.hpp"
 
-#include <filesystem>
 #include <stdexcept>
 
 namespace tabletest {
@@ -21,8 +19,6 @@ namespace {
 constexpr std::pair<const char*, double> GameClips[] = {{"shot", 0.1},       {"coin", 0.3},       {"hit", 0.2},
                                                         {"win", 1.2},        {"button", 0.05},    {"countdown", 0.4},
                                                         {"music_lobby", 30}, {"music_table", 30}, {"music_duel", 30}};
-
-std::filesystem::path ArtFolder() { return std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites"; }
 
 void ResetSession() {
     CPlayer::Reset();
@@ -45,8 +41,8 @@ TableScene::TableScene(TableOptions options) {
     table::RegisterTableComponents(driver.ui().components());
     if (options.art) {
         options.art(driver.sprites());
-    } else if (const auto errors = platform::engine::PutSpriteSizes(ArtFolder(), driver.sprites()); !errors.empty()) {
-        throw std::runtime_error("the art did not read: " + errors.front());
+    } else {
+        driver.LoadSprites();
     }
     for (const auto& [clip, seconds] : GameClips) {
         driver.audio().AddClip(clip, seconds);
