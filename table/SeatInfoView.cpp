@@ -1,8 +1,8 @@
 #include "table/SeatInfoView.hpp"
 
 #include "platform/ui/Utf16.hpp"
+#include "shell/pictures/ImageLoader.hpp"
 #include "shell/session/StringUtil.hpp"
-#include "table/AvatarPicture.hpp"
 
 namespace RozIz::client {
 
@@ -37,8 +37,9 @@ void SeatInfoView::SetName(std::string_view nickname) {
 }
 
 void SeatInfoView::SetAvatar(std::string_view avatar) {
-    if (auto* image = avatarImage.Get()) {
-        table::ShowAvatar(*image, avatar);
+    auto* loader = shell::pictures::ImageLoader::instance.Get();
+    if (auto* image = avatarImage.Get(); image != nullptr && loader != nullptr) {
+        loader->LoadAvatarFromUrl(*image, avatar);
     }
 }
 

@@ -33,6 +33,7 @@ public:
     void SetBalance(std::int64_t amount);
     // The nickname as the player wrote it (tags are not read), cut when long.
     void SetName(std::string_view nickname);
+    // Through the shell's picture loader, when there is one.
     void SetAvatar(std::string_view avatar);
 
     // Counted in characters (16-bit units, as names are cut everywhere), never in bytes.

@@ -4,6 +4,9 @@
 #include "messaging/upward/Instance.hpp"
 #include "messaging/upward/UIController.hpp"
 #include "platform/engine/PlayerPrefs.hpp"
+#include "platform/engine/Scene.hpp"
+#include "platform/engine/SceneManager.hpp"
+#include "shell/pictures/ImageLoader.hpp"
 #include "table/TableComponents.hpp"
 #include "world/Config.hpp"
 
@@ -53,6 +56,8 @@ TableScene::TableScene(TableOptions options) {
     if (!messaging::upward::Instance<messaging::upward::UIController>::Register(popups)) {
         throw std::logic_error("TableScene: a popup owner of an earlier test is still registered");
     }
+    // The shell's picture loader, which outlives scenes, shows the seats' avatars.
+    driver.engine().scenes().activeScene().CreateRoot("ImageLoader").AddComponent<shell::pictures::ImageLoader>();
     driver.LoadScene("RozIz");
     client = std::make_unique<RozIz::Libs::RozIzClient>(
         false, "127.0.0.1", 8888,

@@ -4,6 +4,7 @@
 #include "tests/table/TableScene.hpp"
 
 #include "platform/engine/Transform.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/session/StringUtil.hpp"
 
@@ -69,6 +70,8 @@ TEST_P(EachOwnSeat, FourPlayersAreDrawnInThePlayersOrientationWithTheOwnSeatBott
         EXPECT_TRUE(scene.driver.IsActive(info + "/Balance"));
         EXPECT_EQ(scene.driver.Text(info + "/Info/Name"), seat == own ? "Me" : Nickname(seat));
         EXPECT_EQ(scene.BalanceText(local), StringUtil::FormatNumber(Cash(seat)));
+        // Avatar 3 is the built-in picture img_avatar_9.
+        EXPECT_EQ(scene.driver.Get<platform::ui::Image>(info + "/Info/Avatar/Picture").sprite(), "img_avatar_9");
     }
     EXPECT_EQ(scene.net().listPlayerActive.size(), 4u);
     EXPECT_EQ(scene.table().CountPlayer(), 4);
