@@ -131,7 +131,7 @@ public:
 
     // The shell's quit confirm ("QuitGame"), whose button leaves the table.
     void ShowConfirmQuit();
-    // The lobby scene, LobbyDelaySeconds later.
+    // The lobby scene, LobbyDelaySeconds later, through the manager.
     void BackToLobby();
     static constexpr float LobbyDelaySeconds = 0.5f;
     // The shell's settings, game history and top-up popups (a debug-log line while the shell
@@ -198,7 +198,6 @@ private:
     void RegisterListeners();
     void UnregisterListeners();
     void GiveUpPlaces();
-    [[nodiscard]] platform::engine::Routine LoadLobby();
 
     table::GunChoice gun_;
     bool isGame_ = false;

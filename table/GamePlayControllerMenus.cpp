@@ -2,9 +2,8 @@
 #include "messaging/upward/GM.hpp"
 #include "messaging/upward/Instance.hpp"
 #include "messaging/upward/UIController.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/engine/SceneManager.hpp"
 #include "platform/log/Log.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "table/GamePlayController.hpp"
 #include "table/HelpPopup.hpp"
@@ -30,11 +29,12 @@ void GamePlayController::ShowConfirmQuit() {
     }
 }
 
-void GamePlayController::BackToLobby() { StartRoutine(LoadLobby()); }
-
-platform::engine::Routine GamePlayController::LoadLobby() {
-    co_await platform::engine::WaitSeconds{LobbyDelaySeconds};
-    engine().scenes().LoadScene(std::string(CPlayer::SCENE_LOBBY));
+void GamePlayController::BackToLobby() {
+    if (auto* gm = GM::instance.Get()) {
+        StartRoutine(gm->LoadSceneWithDelay(std::string(CPlayer::SCENE_LOBBY), LobbyDelaySeconds));
+    } else {
+        platform::log::Debug("GamePlayController: no manager to load the lobby");
+    }
 }
 
 void GamePlayController::ShowSetting() { NoPopup("settings"); }

@@ -1,5 +1,7 @@
 #include "table/HelpPopup.hpp"
 
+#include "platform/log/Log.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "table/GamePlayController.hpp"
 #include "table/GunChoice.hpp"
@@ -15,11 +17,27 @@ void HelpPopup::OnAwake() { instance.ClaimFirst(*this); }
 void HelpPopup::OnDestroy() { instance.Release(*this); }
 
 void HelpPopup::ShowHelp(bool show) {
-    if (auto* backdrop = helpPanel.Get()) {
-        backdrop->SetActive(show);
+    auto* gm = GM::instance.Get();
+    auto* backdrop = helpPanel.Get();
+    auto* popup = backdrop != nullptr ? backdrop->GetChild(0) : nullptr;
+    if (gm == nullptr || popup == nullptr) {
+        platform::log::Debug("HelpPopup: no manager or no popup to show");
+        return;
     }
+    if (!show) {
+        gm->PopupHide(*popup);
+        return;
+    }
+    gm->PopupShow(*popup, [self = platform::engine::Handle<HelpPopup>(*this)] {
+        if (auto* live = self.Get()) {
+            live->ShowGunsPage();
+        }
+    });
+}
+
+void HelpPopup::ShowGunsPage() {
     auto* guns = toggleHsSung.Get();
-    if (!show || guns == nullptr) {
+    if (guns == nullptr) {
         return;
     }
     // Turning an already-on tab on tells nothing: the page is filled anew all the same, so

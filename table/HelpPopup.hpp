@@ -45,7 +45,7 @@ public:
     std::vector<platform::engine::Handle<platform::ui::Text>> helpGunPrice;
     std::vector<platform::engine::Handle<platform::ui::Text>> hsFish;
 
-    // Opens the popup on its guns page, or closes it.
+    // Opens the popup through the manager's pop and then turns the guns tab on, or closes it.
     void ShowHelp(bool show);
     // Each shows its page and hides the other three; bound to the tabs.
     void ShowHsSung();
@@ -63,6 +63,7 @@ protected:
 
 private:
     void ShowPage(const platform::engine::Handle<platform::engine::GameObject>& page);
+    void ShowGunsPage();
 };
 
 } // namespace RozIz::client

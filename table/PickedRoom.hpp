@@ -2,9 +2,8 @@
 
 namespace table {
 
-// The fish room (1 to 3) picked in the lobby before the table scene loads, which chooses the
-// table's guns and sea. On a normal table it is also the table's stake index, which stands for
-// it while the lobby's pick is not recorded on its own (CPlayer::tableIndex).
+// The fish room (1 to 3) picked in the lobby before the table scene loads, as the persistent
+// manager keeps it (GM::TableIndex); it chooses the table's guns and sea. 0 without a manager.
 [[nodiscard]] int PickedRoom();
 
 } // namespace table

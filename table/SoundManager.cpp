@@ -4,8 +4,8 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Objects.hpp"
-#include "platform/engine/PlayerPrefs.hpp"
 #include "platform/log/Log.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/session/CPlayer.hpp"
 
 namespace RozIz::client {
@@ -32,8 +32,10 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
-    musicEnable = ReadSwitch(MusicKey);
-    soundEnable_ = ReadSwitch(SoundKey);
+    if (auto* gm = GM::instance.Get()) {
+        musicEnable = gm->GetMusicEnable();
+        soundEnable_ = gm->GetSoundEnable();
+    }
     const auto& tunes = CPlayer::roomType == RoomType::Solo ? listBgSoloAudio : listBgAudio;
     auto* music = music_.Get();
     if (music == nullptr || tunes.empty()) {
@@ -56,14 +58,6 @@ void SoundManager::OnDestroy() { GiveUpPlaces(); }
 void SoundManager::GiveUpPlaces() {
     instance.Release(*this);
     Upward::Unregister(this);
-}
-
-bool SoundManager::ReadSwitch(std::string_view key) const {
-    auto& prefs = engine().prefs();
-    if (!prefs.HasKey(key)) {
-        prefs.SetInt(key, 1);
-    }
-    return prefs.GetInt(key, 1) == 1;
 }
 
 void SoundManager::Play(std::string_view clip) {

@@ -13,16 +13,14 @@
 namespace RozIz::client {
 
 // The table's sound: a music source and an effects source (the first and second audio source
-// of its object), the fifteen effect clips and the two switches of the stored settings ("Music"
-// and "Sound": 1 on, 0 off, a missing one stored as 1). One lives in the table scene: the first
+// of its object), the fifteen effect clips and the two switches, read from the persistent
+// manager's stored switches when the table starts (both off without a manager) and set by the
+// shell's settings while it runs. One lives in the table scene: the first
 // to wake claims `instance` and the messaging layer's SoundManager place; a later one destroys
 // its own object. Both places read absent once it is destroyed. Main thread only.
 class SoundManager final : public platform::engine::Component, public messaging::upward::SoundManager {
 public:
     static inline platform::engine::InstanceSlot<SoundManager> instance;
-
-    static constexpr std::string_view MusicKey = "Music";
-    static constexpr std::string_view SoundKey = "Sound";
 
     // Background music of open tables and of duel tables; one is drawn at random each visit.
     std::vector<std::string> listBgAudio;
@@ -82,7 +80,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    [[nodiscard]] bool ReadSwitch(std::string_view key) const;
     void GiveUpPlaces();
 
     platform::engine::Handle<platform::ui::AudioSource> music_;

@@ -32,8 +32,13 @@ protected:
         EXPECT_EQ(scene.driver.AnimatorState("Canvas/Menu/btnFunctionParent"), "MoveIn");
         scene.driver.Advance(0.3);
         scene.driver.Click("Canvas/Menu/btnFunctionParent/btnHelp");
+        // The popup pops up and back, then shows its guns.
+        scene.driver.Advance(0.25);
     }
-    void Close() { scene.driver.Click(std::string(Popup) + "/Popup/btnClose"); }
+    void Close() {
+        scene.driver.Click(std::string(Popup) + "/Popup/btnClose");
+        scene.driver.Advance(0.25);
+    }
 
     std::vector<std::string> Prices() {
         std::vector<std::string> shown;
@@ -88,6 +93,7 @@ TEST_F(TableHelp, EveryOpeningReadsTheConfigurationAnew) {
               std::nullopt);
     // The guns tab is still on from the first opening: the page is filled all the same.
     scene.table().ShowHelp();
+    scene.driver.Advance(0.25);
     EXPECT_EQ(Prices(), (std::vector<std::string>{"300", "600", "1500", "3000"}));
     scene.driver.SetToggle(std::string(Tabs) + "toggleHsCa", true);
     const auto shown = Multipliers();

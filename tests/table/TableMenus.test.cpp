@@ -3,9 +3,6 @@
 // own alert and idle panels.
 #include "tests/table/TableScene.hpp"
 
-#include "platform/engine/Scene.hpp"
-#include "platform/engine/SceneManager.hpp"
-
 #include <gtest/gtest.h>
 
 namespace tabletest {
@@ -61,17 +58,15 @@ TEST_F(TableMenus, TheShellsPopupsThatAreNotThereAreWrittenToTheLog) {
     EXPECT_TRUE(Logged("no top-up popup"));
 }
 
-TEST_F(TableMenus, TheLobbyButtonLoadsTheLobbyHalfASecondLater) {
-    scene.driver.engine().scenes().Register("Lobby", [](platform::engine::Scene& lobby) -> std::optional<std::string> {
-        lobby.CreateRoot("LobbyRoot");
-        return std::nullopt;
-    });
+TEST_F(TableMenus, TheLobbyButtonAsksTheManagerForTheLobbyHalfASecondLater) {
     OpenMenu();
     scene.driver.Click(std::string(Menu) + "btnLobby");
+    // The manager opens scenes from their bundles; this one has no bundle manager to ask.
+    constexpr std::string_view asked = "GM: no bundle manager to open Lobby";
     scene.driver.Advance(0.4);
-    EXPECT_EQ(scene.driver.engine().scenes().activeScene().name(), "RozIz");
+    EXPECT_FALSE(Logged(asked));
     scene.driver.Advance(0.2);
-    EXPECT_EQ(scene.driver.engine().scenes().activeScene().name(), "Lobby");
+    EXPECT_TRUE(Logged(asked));
 }
 
 TEST_F(TableMenus, TheAlertShowsItsTextAndItsButtonClosesIt) {

@@ -6,6 +6,7 @@
 #include "platform/engine/PlayerPrefs.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/engine/SceneManager.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "table/TableComponents.hpp"
 #include "world/Config.hpp"
@@ -56,8 +57,11 @@ TableScene::TableScene(TableOptions options) {
     if (!messaging::upward::Instance<messaging::upward::UIController>::Register(popups)) {
         throw std::logic_error("TableScene: a popup owner of an earlier test is still registered");
     }
-    // The shell's picture loader, which outlives scenes, shows the seats' avatars.
-    driver.engine().scenes().activeScene().CreateRoot("ImageLoader").AddComponent<shell::pictures::ImageLoader>();
+    // The shell's manager and picture loader, which outlive scenes: the lobby's pick of room,
+    // the stored switches, the popups' pop, the seats' avatars.
+    auto& shell = driver.engine().scenes().activeScene().CreateRoot("Shell");
+    shell.AddComponent<RozIz::client::GM>().SetTableIndex(options.room);
+    shell.AddComponent<shell::pictures::ImageLoader>();
     driver.LoadScene("RozIz");
     client = std::make_unique<RozIz::Libs::RozIzClient>(
         false, "127.0.0.1", 8888,

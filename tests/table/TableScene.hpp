@@ -23,7 +23,7 @@
 namespace tabletest {
 
 struct TableOptions {
-    // The room picked in the lobby, which is also the table's stake index here.
+    // The room picked in the lobby (the manager's), which is also the table's stake index here.
     int room = 1;
     RozIz::client::RoomType roomType = RozIz::client::RoomType::Freedom;
     // Stored settings written before the scene loads.

@@ -64,6 +64,7 @@ TEST(TableScreenshot, FourSeatedPlayersAroundTheSea) {
 
     // The help popup over it, on its fish page.
     scene.table().ShowHelp();
+    scene.driver.Advance(0.25);
     scene.driver.Click("Popups/Help/HelpPanel/Popup/Tabs/toggleHsCa");
     renderer.Render(scene.driver.Frame());
     ASSERT_EQ(renderer.SavePng(std::string(TABLE_SCREENSHOTS) + "/table_help.png"), std::nullopt);

@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
 #include "platform/ui/AudioSource.hpp"
+#include "shell/core/GM.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ std::size_t Plays(TableScene& scene, std::string_view clip) {
 
 TEST(TableSound, MissingSwitchesAreStoredOnAndTheOpenTablesMusicPlays) {
     TableScene scene;
-    EXPECT_EQ(scene.driver.Settings().GetInt(SoundManager::MusicKey, -1), 1);
-    EXPECT_EQ(scene.driver.Settings().GetInt(SoundManager::SoundKey, -1), 1);
+    EXPECT_EQ(scene.driver.Settings().GetInt(RozIz::client::GM::MUSIC, -1), 1);
+    EXPECT_EQ(scene.driver.Settings().GetInt(RozIz::client::GM::SOUND, -1), 1);
     EXPECT_EQ(Plays(scene, "music_table"), 1u);
     scene.Enter("me", 0, 5000, "Me");
     scene.Enter("bob", 1, 5000, "Bob");
