@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ namespace platform::sdl {
 // the view). The faces must outlive the backend. Main thread only.
 class SdlBackend final : public engine::Backend {
 public:
+    // Pictures made at run time take texture ids from here up; the art's pages sit below.
+    static constexpr engine::TextureId FirstPictureTexture = 1u << 24;
+
     // nullptr (and a log line) when there is no display.
     [[nodiscard]] static std::unique_ptr<SdlBackend> Open(const WindowOptions& options, TextFaces& faces);
 
@@ -29,6 +33,9 @@ public:
     [[nodiscard]] const engine::FontMetrics& fonts() const override { return faces_.Metrics(); }
     [[nodiscard]] int initialWidth() const override { return initialView_.width; }
     [[nodiscard]] int initialHeight() const override { return initialView_.height; }
+    // Uploaded to the window under ids from FirstPictureTexture on; NoTexture for pixels that
+    // disagree with the size, a side over 8192, or a texture the renderer refused.
+    [[nodiscard]] engine::TextureId CreateTexture(int width, int height, std::span<const std::uint8_t> rgba) override;
     void StartTextInput(const engine::Rect& caretArea) override { window_->StartTextInput(caretArea); }
     void StopTextInput() override { window_->StopTextInput(); }
 
@@ -45,6 +52,7 @@ private:
     TextFaces& faces_;
     engine::SystemClock clock_;
     PixelRect initialView_;
+    engine::TextureId nextPicture_ = FirstPictureTexture;
 };
 
 } // namespace platform::sdl

@@ -12,6 +12,7 @@ public:
     void UpdateJackpot(const Kestrum::NodeRef& jackpots) override {
         log_.Record("lobby.UpdateJackpot", jackpots.ToString());
     }
+    void SoundClick() override { log_.Record("lobby.SoundClick"); }
 
 private:
     CallLog& log_;

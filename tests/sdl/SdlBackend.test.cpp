@@ -118,6 +118,20 @@ TEST_F(SdlBackendTest, TextInputRunsWhileAFieldAsksForIt) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_F(SdlBackendTest, PicturesMadeAtRunTimeBecomeTexturesOfTheirOwn) {
+    const std::vector<std::uint8_t> pixels(2 * 3 * 4, 200);
+    const engine::TextureId first = backend_->CreateTexture(2, 3, pixels);
+    const engine::TextureId second = backend_->CreateTexture(2, 3, pixels);
+    EXPECT_EQ(first, SdlBackend::FirstPictureTexture);
+    EXPECT_EQ(second, first + 1);
+    EXPECT_TRUE(backend_->window().Target().HasTexture(second));
+    // Pixels that disagree with the size, no size, a side too long: no texture.
+    EXPECT_EQ(backend_->CreateTexture(3, 3, pixels), engine::NoTexture);
+    EXPECT_EQ(backend_->CreateTexture(0, 0, {}), engine::NoTexture);
+    const std::vector<std::uint8_t> strip(9000u * 4u, 1);
+    EXPECT_EQ(backend_->CreateTexture(9000, 1, strip), engine::NoTexture);
+}
+
 // Another program's text comes as it is, up to a bound, and never cut inside a character.
 TEST_F(SdlBackendTest, TheClipboardIsTheSystemsUpToABound) {
     SdlClipboard clipboard;
