@@ -14,6 +14,7 @@
 #include "platform/ui/SceneFiles.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Ui.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/popups/UIController.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "shell/widgets/WidgetComponents.hpp"
@@ -74,6 +75,7 @@ protected:
             if (prefab.prefab == nullptr) {
                 return prefab.error;
             }
+            scene.CreateRoot("Managers").AddComponent<RozIz::client::GM>();
             platform::engine::Instantiate(*prefab.prefab, scene);
             return std::nullopt;
         });
