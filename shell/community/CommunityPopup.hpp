@@ -14,7 +14,6 @@ namespace shell::community {
 class CommunityPopup : public platform::ui::Controller, public shell::popups::Popup {
 public:
     void HideAtOnce() override { window_.HideAtOnce(); }
-    [[nodiscard]] bool IsOpen() const { return window_.IsOpen(); }
 
 protected:
     void OnAwake() final;

@@ -107,8 +107,20 @@ protected:
     static constexpr std::string_view Password = "community-Secret-1";
     static constexpr std::chrono::seconds ReplyLimit{5};
 
-    CommunityScreensTest() {
-        driver.LoadSprites();
+    // How the frames are laid out and drawn: the driver's options, and what puts the sprites
+    // into its catalogue (empty: their sizes only, no pictures).
+    struct Look {
+        platform::ui::testing::DriverOptions driver;
+        std::function<void(platform::engine::SpriteCatalog&)> art;
+    };
+
+    CommunityScreensTest() : CommunityScreensTest(Look{}) {}
+    explicit CommunityScreensTest(Look look) : driver(look.driver) {
+        if (look.art) {
+            look.art(driver.sprites());
+        } else {
+            driver.LoadSprites();
+        }
         driver.audio().AddClip("button", 0.1);
         auto& components = driver.ui().components();
         shell::widgets::RegisterWidgetComponents(components);
@@ -124,7 +136,8 @@ protected:
             throw platform::ui::testing::DriverError("no GM");
         }
         manager->StartRoutine(manager->Connect({}));
-        if (!PumpUntil([manager] { return manager->rozizClient() != nullptr && manager->rozizClient()->Connected(); })) {
+        if (!PumpUntil(
+                [manager] { return manager->rozizClient() != nullptr && manager->rozizClient()->Connected(); })) {
             throw platform::ui::testing::DriverError("the facade did not connect");
         }
     }
