@@ -27,7 +27,8 @@ using RozIz::client::StringUtil;
 [[nodiscard]] std::string CashChange(const NodeRef& data) {
     const auto cash = data["Cash"].To<std::int64_t>();
     const std::string reason = data["Reason"].ToText().value_or("");
-    std::string text = cash <= 0 ? "Tài khoản của bạn bị trừ <color=yellow>" : "Tài khoản của bạn được cộng <color=yellow>";
+    std::string text =
+        cash <= 0 ? "Tài khoản của bạn bị trừ <color=yellow>" : "Tài khoản của bạn được cộng <color=yellow>";
     text += StringUtil::FormatNumber(cash) + "</color> " + CPlayer::MONEY + " bởi Admin";
     if (!reason.empty()) {
         text += "\nLý do: " + reason;
@@ -57,7 +58,8 @@ using RozIz::client::StringUtil;
 }
 
 [[nodiscard]] std::string TopCashIn(const NodeRef& data) {
-    const char* event = WholeNumber(data["Prize"]) ? " của sự kiện đua top nạp thẻ \n" : " của sự kiện đua top nạp thẻ\n";
+    const char* event =
+        WholeNumber(data["Prize"]) ? " của sự kiện đua top nạp thẻ \n" : " của sự kiện đua top nạp thẻ\n";
     return Place(data) + event + Prize(data);
 }
 

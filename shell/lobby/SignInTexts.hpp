@@ -25,8 +25,9 @@ public:
     static constexpr std::string_view FreeAccountsGone = "Số tài khoản đăng ký miễn phí hôm nay đã hết";
     static constexpr std::string_view TooManyOnDevice = "Bạn đã đăng ký quá nhiều tài khoản trên một thiết bị";
     static constexpr std::string_view NameTaken = "Tên đăng nhập đã tồn tại";
-    static constexpr std::string_view RefusedAccount = "Tên đăng nhập, mật khẩu không được trùng nhau, không chứa "
-                                                       "các ký tự đặc biệt và phải có độ dài từ 5-32 ký tự";
+    static constexpr std::string_view RefusedAccount =
+        "Tên đăng nhập, mật khẩu không được trùng nhau, không chứa "
+        "các ký tự đặc biệt và phải có độ dài từ 5-32 ký tự";
     static constexpr std::string_view OutdatedVersion = "Phiên bản của bạn đã lỗi thời, vui lòng cập nhật bản mới";
 
     // The pattern refusals, with the form's length bounds written in.

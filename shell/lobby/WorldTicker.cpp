@@ -17,8 +17,8 @@ using RozIz::client::StringUtil;
 using RozIz::Libs::Config;
 
 constexpr std::array<std::string_view, 19> FishNames{
-    "Mực",   "Cá vàng",     "Cá đèn",       "Tiên cá",      "Bạch tuộc",    "Cá nóc", "Sao biển",
-    "Cá mập", "Cá đuối",     "Rùa",          "Cá thần tài",  "Cá bay",       "Cóc vàng", "Rùa biển",
+    "Mực",         "Cá vàng",      "Cá đèn",       "Tiên cá",     "Bạch tuộc", "Cá nóc",   "Sao biển",
+    "Cá mập",      "Cá đuối",      "Rùa",          "Cá thần tài", "Cá bay",    "Cóc vàng", "Rùa biển",
     "Tiên cá nam", "Phượng hoàng", "Tiên cá vàng", "Tiên cá nhỏ", "jackpot"};
 
 // The gun of a win: 1 unless the win names gun 2, 3 or 4.
@@ -57,8 +57,8 @@ std::string WorldTicker::Entry(const NodeRef& win) {
                CPlayer::MONEY + " ở game Slot, mức cược " + std::to_string(roomIndex);
     }
     if (fishType == JackpotFish) {
-        return "Chúc mừng <color=yellow> " + nickname + " </color> đã may mắn giành được jackpot <color=yellow>" + cash +
-               "</color> " + CPlayer::MONEY + " tại phòng " + std::string(RoomName(roomIndex)) + " súng " +
+        return "Chúc mừng <color=yellow> " + nickname + " </color> đã may mắn giành được jackpot <color=yellow>" +
+               cash + "</color> " + CPlayer::MONEY + " tại phòng " + std::string(RoomName(roomIndex)) + " súng " +
                std::to_string(Config::GetBulletValue(roomIndex, gun));
     }
     return "Chúc mừng <color=yellow>" + nickname + "</color> đã bắn hạ thành công <color=yellow>" +
