@@ -22,7 +22,9 @@ RememberedLogin::Offer RememberedLogin::Read() {
         offer.userName = prefs_.GetString(UserNameKey);
     }
     offer.password = credentials_.Get(CredentialKey);
-    offer.remember = prefs_.GetInt(RememberKey) == 1;
+    if (prefs_.HasKey(RememberKey)) {
+        offer.remember = prefs_.GetInt(RememberKey) == 1;
+    }
     return offer;
 }
 

@@ -32,7 +32,7 @@ public:
     struct Offer {
         std::optional<std::string> userName;
         std::optional<std::string> password;
-        bool remember = false;
+        std::optional<bool> remember;
     };
 
     RememberedLogin(platform::engine::PlayerPrefs& prefs, platform::services::CredentialStore& credentials)

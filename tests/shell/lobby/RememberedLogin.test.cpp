@@ -26,7 +26,7 @@ TEST_F(RememberedLoginTest, NothingStoredOffersNothing) {
     const auto offer = remembered.Read();
     EXPECT_FALSE(offer.userName.has_value());
     EXPECT_FALSE(offer.password.has_value());
-    EXPECT_FALSE(offer.remember);
+    EXPECT_FALSE(offer.remember.has_value());
 }
 
 TEST_F(RememberedLoginTest, RememberOnKeepsTheAccountAndTheSettingsFileNeverHoldsThePassword) {
@@ -34,7 +34,7 @@ TEST_F(RememberedLoginTest, RememberOnKeepsTheAccountAndTheSettingsFileNeverHold
     const auto offer = remembered.Read();
     EXPECT_EQ(offer.userName, "camap01");
     EXPECT_EQ(offer.password, "Secret99");
-    EXPECT_TRUE(offer.remember);
+    EXPECT_EQ(offer.remember, true);
     EXPECT_EQ(prefs.GetInt(RememberedLogin::RememberKey), 1);
     EXPECT_NE(SettingsFile().find("camap01"), std::string::npos) << "written at once";
     EXPECT_EQ(SettingsFile().find("Secret99"), std::string::npos);
@@ -46,7 +46,7 @@ TEST_F(RememberedLoginTest, RememberOffClearsTheNameAndThePassword) {
     const auto offer = remembered.Read();
     EXPECT_EQ(offer.userName, "") << "stored empty";
     EXPECT_FALSE(offer.password.has_value());
-    EXPECT_FALSE(offer.remember);
+    EXPECT_EQ(offer.remember, false);
     EXPECT_EQ(credentials.Size(), 0U);
 }
 
@@ -55,7 +55,7 @@ TEST_F(RememberedLoginTest, RegistrationAlwaysKeepsTheAccountAndLeavesTheSwitch)
     const auto offer = remembered.Read();
     EXPECT_EQ(offer.userName, "camap02");
     EXPECT_EQ(offer.password, "Secret77");
-    EXPECT_FALSE(offer.remember);
+    EXPECT_FALSE(offer.remember.has_value()) << "a registration leaves the switch unwritten";
     EXPECT_EQ(prefs.GetInt(RememberedLogin::LoginTypeKey), RememberedLogin::RegisteredLoginType);
 }
 
