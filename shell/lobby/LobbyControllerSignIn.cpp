@@ -60,9 +60,7 @@ void LobbyController::ShowLogin(bool active) {
         return;
     }
     loginWindow_.Open();
-    if (registerWindow_.IsOpen()) {
-        registerWindow_.Close();
-    }
+    registerWindow_.Close();
     auto remembered = Remembered();
     if (!remembered) {
         return;
@@ -86,9 +84,7 @@ void LobbyController::ShowRegister(bool active) {
         return;
     }
     registerWindow_.Open();
-    if (loginWindow_.IsOpen()) {
-        loginWindow_.Close();
-    }
+    loginWindow_.Close();
 }
 
 void LobbyController::Login() {

@@ -16,7 +16,15 @@ void LobbyController::Register(platform::ui::ComponentRegistry& registry) {
     registry.Register<LobbyController>("LobbyController")
         .Field("minChar", &LobbyController::minChar)
         .Field("maxChar", &LobbyController::maxChar)
-        .Field("defaultJackpotCallTimer", &LobbyController::defaultJackpotCallTimer)
+        .Custom("defaultJackpotCallTimer",
+                [](LobbyController& lobby, platform::ui::FieldReader& reader) {
+                    int milliseconds = 0;
+                    if (!reader.Read(milliseconds)) {
+                        return false;
+                    }
+                    lobby.defaultJackpotCallTimer = milliseconds;
+                    return true;
+                })
         .Custom("soundClick", [](LobbyController& lobby,
                                  platform::ui::FieldReader& reader) { return reader.ReadClip(lobby.soundClick); })
         .Ref("slideTemplate", &LobbyController::SetSlideTemplate)

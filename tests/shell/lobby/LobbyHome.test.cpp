@@ -48,7 +48,11 @@ protected:
         driver.Advance(0.3);
         Fill(LoginForm, {{"userNameLogin", Name}, {"passwordLogin", Secret}});
         driver.Click(std::string(LoginForm) + "/btnLogin");
-        return Until([this] { return driver.IsActive(Profile); });
+        if (!Until([this] { return driver.IsActive(Profile); })) {
+            return false;
+        }
+        driver.Advance(0.3);
+        return true;
     }
 
     void CloseAlert() {
@@ -150,9 +154,9 @@ TEST_F(LobbyHomeTest, BannersShowThreeSecondsAfterTheReplyThenEverySixInALoop) {
     int last = shown();
     while (Now() < reply + 22.0) {
         driver.Frames(1);
-        if (const int now = shown(); now != last) {
-            changes.emplace_back(now, Now() - reply);
-            last = now;
+        if (const int showing = shown(); showing != last) {
+            changes.emplace_back(showing, Now() - reply);
+            last = showing;
         }
     }
     ASSERT_EQ(changes.size(), 4U);
@@ -187,6 +191,7 @@ TEST_F(LobbyHomeTest, FishRoomsRefuseWithTheirTextsAndLetInTheOneThePlayerMayEnt
     ASSERT_TRUE(SignIn());
     driver.Click("Canvas/content/games/viewport/list/tileFish");
     driver.Advance(0.3);
+    RozIz::Libs::Config::TableRequireCardIn = {0, 0, 10000, 20000};
     const std::int64_t blind = RozIz::Libs::Config::GetTableBlind(1);
     const struct {
         int room;
@@ -196,7 +201,7 @@ TEST_F(LobbyHomeTest, FishRoomsRefuseWithTheirTextsAndLetInTheOneThePlayerMayEnt
     } refusals[] = {
         {1, 0, 0, "Bạn không đủ Chip để chơi"},
         {1, blind - 1, 0, "Bạn không đủ Chip để vào mức cược này"},
-        {2, 1'000'000'000, RozIz::Libs::Config::TableRequireCardIn[2] - 1, RoomEntry::NotQualified},
+        {2, 1'000'000'000, 9999, RoomEntry::NotQualified},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.text);
@@ -209,7 +214,10 @@ TEST_F(LobbyHomeTest, FishRoomsRefuseWithTheirTextsAndLetInTheOneThePlayerMayEnt
     }
 
     CPlayer::balance = blind;
+    CPlayer::totalRecharge = 0;
     driver.Click("Canvas/rozizRoomPanel/window/rooms/room1");
+    driver.Frames(1);
+    EXPECT_FALSE(driver.IsActive(AlertPanel)) << driver.Text(Alert);
     EXPECT_EQ(GM::instance->TableIndex(), 1);
     driver.Advance(0.35);
     EXPECT_TRUE(std::ranges::any_of(driver.Log(), [](const std::string& line) {

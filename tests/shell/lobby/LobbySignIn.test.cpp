@@ -6,6 +6,7 @@
 #include "messaging/RozIzClient.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/ui/InputField.hpp"
+#include "platform/ui/Toggle.hpp"
 #include "shell/lobby/RememberedLogin.hpp"
 #include "shell/lobby/SignInTexts.hpp"
 
@@ -36,8 +37,13 @@ protected:
         driver.Click(std::string(LoginForm) + "/btnLogin");
     }
 
+    // Waits for the profile bar, then lets the forms and the spinner go as a player would.
     bool SignedIn() {
-        return Until([this] { return driver.IsActive(Profile); });
+        if (!Until([this] { return driver.IsActive(Profile); })) {
+            return false;
+        }
+        driver.Advance(0.3);
+        return true;
     }
 
     void LogOut() {
@@ -159,6 +165,8 @@ TEST_F(LobbySignInTest, AQuickLoginWhoseConnectionEndsBeforeItsReplyLetsTheButto
     GM::instance->rozizClient()->Dispose();
     driver.Frames(1);
     EXPECT_TRUE(lobby().allowClick);
+    driver.Advance(0.2);
+    EXPECT_FALSE(driver.IsActive("UIController/loadingIcon")) << "the spinner goes with it";
 
     driver.Click("Canvas/content/header/logOutObj/btnPlayNow");
     EXPECT_TRUE(SignedIn());
