@@ -131,7 +131,7 @@ protected:
             const GameObject* root = engine.scenes().Find(rootName);
             ASSERT_NE(root, nullptr);
             for (const platform::ui::Text* label : root->GetAllInChildren<platform::ui::Text>()) {
-                if (label->horizontalOverflow() == platform::ui::HorizontalOverflow::Overflow) {
+                if (label->horizontalOverflow() == platform::ui::Text::HorizontalOverflow::Overflow) {
                     continue; // the ticker runs wider than the screen by design
                 }
                 SCOPED_TRACE(platform::ui::path::Of(label->gameObject()) + ": " + label->text());
