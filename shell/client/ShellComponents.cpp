@@ -6,6 +6,7 @@
 #include "shell/lobby/LobbyController.hpp"
 #include "shell/lobby/SlideImage.hpp"
 #include "shell/pictures/ImageLoader.hpp"
+#include "shell/popups/UIController.hpp"
 #include "shell/startup/AssetBundleManager.hpp"
 #include "shell/startup/LoadAssetBundles.hpp"
 #include "shell/widgets/WidgetComponents.hpp"
@@ -20,6 +21,7 @@ void RegisterShellComponents(platform::ui::ComponentRegistry& registry) {
     widgets::RegisterWidgetComponents(registry);
     language::RegisterLanguageComponents(registry);
     layout::RegisterLayoutComponents(registry);
+    popups::UIController::Register(registry);
     lobby::LobbyController::Register(registry);
     lobby::SlideImage::Register(registry);
 }
