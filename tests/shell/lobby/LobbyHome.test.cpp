@@ -5,10 +5,12 @@
 
 #include "messaging/json/JSONObject.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "platform/ui/AudioSource.hpp"
 #include "server/community/Events.hpp"
 #include "server/community/PendingMessages.hpp"
 #include "shell/lobby/RoomEntry.hpp"
 #include "shell/popups/UIController.hpp"
+#include "shell/session/BroadcastReceiver.hpp"
 #include "shell/session/StringUtil.hpp"
 
 #include <chrono>
@@ -81,6 +83,42 @@ TEST_F(LobbyHomeTest, TheProfileBarShowsTheBalanceInFullUpTo100000000) {
         driver.Click("Canvas/content/header/loginObj/btnLogOut");
     }
     EXPECT_EQ(cases[1].text, "100M");
+}
+
+TEST_F(LobbyHomeTest, TheBusAndTheBalanceNewsKeepTheProfileBarCurrent) {
+    using shell::session::BroadcastReceiver;
+    ASSERT_TRUE(SignIn());
+    BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_CASH, std::int64_t{5000});
+    EXPECT_EQ(driver.Text(std::string(Profile) + "/balance"), "5,000");
+    BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_FULLNAME, std::string("Cá Mập"));
+    EXPECT_EQ(driver.Text(std::string(Profile) + "/nickName"), "Cá Mập");
+    BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_ANNOUNCES, std::int32_t{4});
+    EXPECT_TRUE(driver.IsActive("Canvas/content/header/menu/btnMail/badge"));
+    EXPECT_EQ(driver.Text("Canvas/content/header/menu/btnMail/badge/count"), "4");
+    BroadcastReceiver::Broadcast(BroadcastReceiver::ACTION_UPDATE_ANNOUNCES, std::int32_t{0});
+    EXPECT_FALSE(driver.IsActive("Canvas/content/header/menu/btnMail/badge"));
+    GM::instance->ChangeBalance(777, "reloadCash");
+    EXPECT_EQ(driver.Text(std::string(Profile) + "/balance"), "777");
+    EXPECT_EQ(CPlayer::balance, 777);
+}
+
+TEST_F(LobbyHomeTest, TheMusicFollowsItsSwitchAndButtonsClick) {
+    ASSERT_TRUE(SignIn());
+    const auto& music = driver.Get<platform::ui::AudioSource>("Lobby");
+    EXPECT_TRUE(music.isPlaying()) << "the music switch is on by default";
+    lobby().ChangeMusic(false);
+    EXPECT_EQ(music.volume(), 0.0f);
+    lobby().ChangeMusic(true);
+    EXPECT_EQ(music.volume(), 1.0f);
+
+    driver.audio().ClearRecords();
+    driver.Click("Canvas/content/header/menu/btnTop");
+    EXPECT_EQ(driver.audio().PlayedClips(), (std::vector<std::string>{"button"}));
+    CloseAlert();
+    GM::instance->SetSoundEnable(false);
+    driver.audio().ClearRecords();
+    driver.Click("Canvas/content/header/menu/btnTop");
+    EXPECT_TRUE(driver.audio().PlayedClips().empty());
 }
 
 TEST_F(LobbyHomeTest, KeptMessagesComeAsTheAlertQueueInTheirOrder) {
