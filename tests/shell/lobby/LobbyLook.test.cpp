@@ -85,7 +85,8 @@ class LobbyLookTest : public ::testing::Test {
 protected:
     LobbyLookTest() {
         ui.files().SetRoot(fs::path(ROZIZ_ASSETS_DIR) / "scenes");
-        atlas = platform::sdl::BuildSpriteAtlas(fs::path(ROZIZ_ASSETS_DIR) / "sprites", 1.0f, 1, engine.sprites());
+        atlas = platform::sdl::BuildSpriteAtlas(fs::path(ROZIZ_ASSETS_DIR) / "sprites",
+                                                platform::sdl::RasterScales::ForViewWidth(Width), 1, engine.sprites());
         for (const std::string& error : atlas.errors) {
             ADD_FAILURE() << error;
         }
@@ -155,7 +156,8 @@ protected:
     const fs::path shots = keep != nullptr ? fs::path(keep) : fs::path(LOBBY_SCREENSHOTS);
     std::shared_ptr<testkit::FakeNetworkClient> transport;
     testkit::ScopedValue<RozIz::Libs::FacadeWiring> wiring{
-        RozIz::Libs::FacadeWiring::Installed(), RozIz::Libs::FacadeWiring{.makeTransport = [this](const auto& endpoint) {
+        RozIz::Libs::FacadeWiring::Installed(),
+        RozIz::Libs::FacadeWiring{.makeTransport = [this](const auto& endpoint) {
             transport = std::make_shared<testkit::FakeNetworkClient>(endpoint);
             transport->AnswerRequests(Answer);
             return transport;
