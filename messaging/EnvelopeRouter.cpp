@@ -1,9 +1,9 @@
 #include "messaging/EnvelopeRouter.hpp"
 
-#include "messaging/Guarded.hpp"
 #include "messaging/MessageIds.hpp"
 #include "messaging/json/JSONErrors.hpp"
 #include "messaging/json/JSONObject.hpp"
+#include "platform/log/Guarded.hpp"
 
 namespace RozIz::Libs {
 
@@ -63,7 +63,7 @@ void EnvelopeRouter::Dispatch(const NodeRef& frame, const NetworkClient::PushHan
         const std::optional<std::string> route = frame["route"].ToText();
         const NodeRef data = DataAsObject(*envelope);
         if (onPush) {
-            RunGuarded("Push " + route.value_or(""), [&] { onPush(route, data); });
+            platform::log::RunGuarded("Push " + route.value_or(""), [&] { onPush(route, data); });
         }
         return;
     }
@@ -75,7 +75,7 @@ void EnvelopeRouter::Dispatch(const NodeRef& frame, const NetworkClient::PushHan
     cbMap_.erase(found);
     if (pending.callback) {
         const NodeRef data = DataAsObject(*envelope);
-        RunGuarded("Reply to " + pending.route, [&] { pending.callback(data); });
+        platform::log::RunGuarded("Reply to " + pending.route, [&] { pending.callback(data); });
     }
 }
 

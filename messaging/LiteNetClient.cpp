@@ -1,7 +1,7 @@
 #include "messaging/LiteNetClient.hpp"
 
-#include "messaging/Guarded.hpp"
 #include "messaging/codec/JSONCodec.hpp"
+#include "platform/log/Guarded.hpp"
 #include "platform/log/Log.hpp"
 
 #include <any>
@@ -134,7 +134,7 @@ void LiteNetClient::Notify(std::string_view route, const NodeRef& body) {
 
 void LiteNetClient::OnPeerDisconnected(const platform::rudp::NetPeer&, const platform::rudp::DisconnectInfo&) {
     if (OnDisconnect) {
-        RunGuarded("Disconnect", OnDisconnect);
+        platform::log::RunGuarded("Disconnect", OnDisconnect);
     }
 }
 

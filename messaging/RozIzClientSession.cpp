@@ -1,11 +1,11 @@
 // The table-session requests whose replies the facade handles itself: "ping", "state", "play".
-#include "messaging/Guarded.hpp"
 #include "messaging/RequestBody.hpp"
 #include "messaging/RozIzClient.hpp"
 #include "messaging/upward/GM.hpp"
 #include "messaging/upward/GamePlayController.hpp"
 #include "messaging/upward/Instance.hpp"
 #include "messaging/upward/UIController.hpp"
+#include "platform/log/Guarded.hpp"
 #include "shell/session/BroadcastReceiver.hpp"
 #include "world/Config.hpp"
 #include "world/GameRozIz.hpp"
@@ -158,7 +158,7 @@ void RozIzClient::OnPlayReply(const NodeRef& reply, const Callback& cb) {
     if (reply->HasKey("config")) {
         // A configuration that does not read changes nothing; the seat is not taken up.
         if (const auto failure = Config::ParseJson(reply["config"])) {
-            LogFailure("Reply to play", failure->Text());
+            platform::log::LogFailure("Reply to play", failure->Text());
             return;
         }
         Config::ConfigLoaded = true;

@@ -1,8 +1,8 @@
 #include "messaging/SignInReply.hpp"
 
-#include "messaging/Guarded.hpp"
 #include "messaging/LobbyConfig.hpp"
 #include "messaging/json/JSONErrors.hpp"
+#include "platform/log/Guarded.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "world/Config.hpp"
 
@@ -64,7 +64,7 @@ struct SessionFields {
 }
 
 [[nodiscard]] ReadFailure Logged(ReadFailure failure) {
-    LogFailure("Sign-in", failure.Text());
+    platform::log::LogFailure("Sign-in", failure.Text());
     return failure;
 }
 

@@ -200,6 +200,18 @@ public:
     void ShootByPeerId(std::string_view peerId, float rad, Config::BulletType type, std::int32_t targetId,
                        bool rapidFire, bool isAuto);
 
+    // Server: a seated player's bomb. The player takes the item ClearStage for
+    // PowerUpDurationS, KillAllFishInScreen runs for it, then OnItemUse {"playerId", "item",
+    // "duration", "profit" (the sum paid)} is raised while the player is still seated. Returns
+    // the sum paid.
+    std::int64_t OnBombUse(Player& p, Config::BulletType type);
+    // Server: every live normal fish overlapping BoundingBox dies as if shot with that gun:
+    // worth MaxHealth x price / power, paid to the player of that id when seated (cash, profit,
+    // gains, experience with one level check per fish), OnObjectDie for each, queued for
+    // revival in Waiting and Playing; then, for a seated player, one OnUpdateCash (scr KillAll)
+    // with the sum. Returns the sum paid.
+    std::int64_t KillAllFishInScreen(std::string_view playerId, Config::BulletType type);
+
     // ---- Snapshots and the server's events applied on the phone ----------------------------
 
     // {"objects", "sobjects", "bullets", "players", "time", "wstate", "blind", "blindIndex"}:

@@ -1,7 +1,8 @@
-// Shots in both modes; the server's kill payout, experience and golden-frog draw.
+// Shots in both modes; the server's kill payout, experience, golden-frog draw and bomb.
 #include "world/GameRozIz.hpp"
 
 #include "messaging/json/JSONObject.hpp"
+#include "platform/collision/SeparatingAxis.hpp"
 #include "world/Numeric.hpp"
 #include "world/TimeUtil.hpp"
 
@@ -182,6 +183,67 @@ void GameRozIz::PayGoldenFrog(RozIzObject& frog, const RozIzBullet& bullet, Play
     if (player.TimeToPush <= 0) {
         player.TimeToPush = GoldenFrogPushDelayS;
     }
+}
+
+std::int64_t GameRozIz::OnBombUse(Player& p, Config::BulletType type) {
+    p.Item = Config::PowerUp::ClearStage;
+    p.ItemDuration = Config::PowerUpDurationS;
+    // A copy: the events' handlers may empty the seat.
+    const std::string playerId = p.PlayerId;
+    const std::int64_t paid = KillAllFishInScreen(playerId, type);
+    const Player* seated = getPlayer(playerId);
+    if (seated != nullptr && OnItemUse) {
+        Kestrum::NodeRef json = seated->GetItemJson();
+        json->Add("profit", paid);
+        OnItemUse(json);
+    }
+    return paid;
+}
+
+std::int64_t GameRozIz::KillAllFishInScreen(std::string_view playerId, Config::BulletType type) {
+    const auto price = static_cast<float>(Config::GetBulletValue(TableBlindIndex, type));
+    const auto power = static_cast<float>(Config::TypeToPowerOf(type));
+    std::int64_t paid = 0;
+    // Killing parks a fish but keeps it in the list, so the walk sees every fish once.
+    for (RozIzObject* fish : allObjects) {
+        if (fish->Health <= 0 ||
+            !platform::collision::TestPolygonAgainstShape(fish->BoundingBox, BoundingBox, collider)) {
+            continue;
+        }
+        const float health = fish->MaxHealth;
+        const std::int64_t value = power > 0 ? numeric::TruncateSaturating<std::int64_t>(health * price / power) : 0;
+        // Looked up for each fish: a handler may have emptied the seat meanwhile.
+        if (Player* player = getPlayer(playerId)) {
+            const std::int64_t exp =
+                numeric::WrappingAdd(ExperienceOf(value), numeric::TruncateSaturating<std::int64_t>(health));
+            player->Profit = numeric::WrappingAdd(player->Profit, value);
+            player->Cash = numeric::WrappingAdd(player->Cash, value);
+            player->Exp = numeric::WrappingAdd(player->Exp, exp);
+            player->CashGain = numeric::WrappingAdd(player->CashGain, value);
+            player->ExpGain = numeric::WrappingAdd(player->ExpGain, exp);
+            paid = numeric::WrappingAdd(paid, value);
+            if (player->DoLevelUpIfApplicable() && OnLevelUp) {
+                OnLevelUp(player->GetLvJson());
+            }
+        }
+        fish->Health = -1;
+        if (OnObjectDie) {
+            auto json = Kestrum::JSONObject::Make();
+            json->Add("playerId", std::string(playerId));
+            json->Add("id", fish->ID);
+            json->Add("value", value);
+            json->Add("time", TimeUtil::TimeStamp());
+            OnObjectDie(json);
+        }
+        fish->Remove();
+        if (WorldState == State::Waiting || WorldState == State::Playing) {
+            deadFish.push_back(fish);
+        }
+    }
+    if (const Player* player = getPlayer(playerId)) {
+        RaiseUpdateCash(*player, paid, CashSource::KillAll);
+    }
+    return paid;
 }
 
 } // namespace RozIz::Libs

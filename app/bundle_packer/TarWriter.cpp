@@ -25,7 +25,7 @@ extern "C" la_ssize_t AppendToString(archive* /*writer*/, void* target, const vo
 }
 
 [[nodiscard]] TarResult Failure(archive* writer) {
-    const char* text = archive_error_string(writer);
+    const char* text = writer != nullptr ? archive_error_string(writer) : nullptr;
     return {std::nullopt, text != nullptr ? text : "archive write failed"};
 }
 

@@ -51,7 +51,7 @@ using app::commandline::ParseNumber;
 }
 
 const ValueOption ValueOptions[] = {
-    {"--bind", "ADDR", "IPv4 address both ports listen on (127.0.0.1)",
+    {"--bind", "ADDR", "IPv4 address every port listens on (127.0.0.1)",
      [](std::string_view value, GameServerSettings& settings) {
          const auto address = platform::rudp::Address::ParseLiteral(value, 0);
          if (!address || address->IsV6()) {
@@ -64,6 +64,15 @@ const ValueOption ValueOptions[] = {
      [](std::string_view value, GameServerSettings& settings) { return SetPort(value, settings.lobbyPort); }},
     {"--table-port", "N", "table port, 0 for any free one (8889)",
      [](std::string_view value, GameServerSettings& settings) { return SetPort(value, settings.tablePort); }},
+    {"--duel-port", "N", "duel port, 0 for any free one (the lobby port)",
+     [](std::string_view value, GameServerSettings& settings) {
+         std::uint16_t port = 0;
+         if (!SetPort(value, port)) {
+             return false;
+         }
+         settings.duelPort = port;
+         return true;
+     }},
     {"--key", "KEY", "connection key the clients present (the client's own default)",
      [](std::string_view value, GameServerSettings& settings) {
          if (!IsKey(value)) {
@@ -171,8 +180,16 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
         return *error;
     }
     options.help = std::get<app::commandline::Parsed>(parsed).help;
-    if (options.settings.lobbyPort != 0 && options.settings.lobbyPort == options.settings.tablePort) {
+    GameServerSettings& settings = options.settings;
+    if (settings.lobbyPort != 0 && settings.lobbyPort == settings.tablePort) {
         return std::string("the lobby and table ports must differ");
+    }
+    // The lobby port named as the duel port serves the duels itself.
+    if (settings.duelPort && *settings.duelPort != 0 && *settings.duelPort == settings.lobbyPort) {
+        settings.duelPort.reset();
+    }
+    if (settings.duelPort && *settings.duelPort != 0 && *settings.duelPort == settings.tablePort) {
+        return std::string("the duel port must differ from the table port");
     }
     return options;
 }

@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
     try {
         server::game::GameServer server(options.settings);
         platform::log::Debug("game-server: lobby port " + std::to_string(server.LobbyPort()) + ", table port " +
-                             std::to_string(server.TablePort()) + ", http port " + std::to_string(server.HttpPort()) +
-                             ", accounts in " + options.settings.databasePath);
+                             std::to_string(server.TablePort()) + ", duel port " + std::to_string(server.DuelPort()) +
+                             ", http port " + std::to_string(server.HttpPort()) + ", accounts in " +
+                             options.settings.databasePath);
         server.Run(stopRequested);
     } catch (const std::exception& failure) {
         platform::log::Debug(std::string("game-server: ") + failure.what());

@@ -3,6 +3,7 @@
 #include "messaging/json/JSON.hpp"
 #include "messaging/json/JSONErrors.hpp"
 #include "messaging/json/NumberText.hpp"
+#include "platform/engine/Utf8.hpp"
 
 #include <optional>
 
@@ -30,24 +31,6 @@ namespace {
         unit = (unit << 4) | *digit;
     }
     return unit;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 [[nodiscard]] bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
@@ -239,11 +222,11 @@ private:
             const unsigned low = ReadHexUnit(text_, i_ + 3);
             if (IsLowSurrogate(low)) {
                 i_ += 6;
-                AppendUtf8(token_, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                platform::engine::utf8::Append(token_, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
                 return;
             }
         }
-        AppendUtf8(token_, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? 0xFFFD : unit);
+        platform::engine::utf8::Append(token_, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? 0xFFFD : unit);
     }
 
     std::string_view text_;

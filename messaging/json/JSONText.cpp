@@ -1,6 +1,7 @@
 // The compact text form: no white space, keys in insertion order.
 #include "messaging/json/JSON.hpp"
 #include "messaging/json/JSONBinary.hpp"
+#include "platform/engine/Utf8.hpp"
 
 namespace Kestrum {
 namespace {
@@ -13,29 +14,10 @@ void AppendUnicodeEscape(std::string& out, unsigned unit) {
     }
 }
 
-// Decodes one UTF-8 sequence at text[i]; a malformed one reads as U+FFFD of one byte.
-[[nodiscard]] char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4 || i + static_cast<std::size_t>(extra) >= text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    char32_t code = lead & (0x3FU >> extra);
-    for (int k = 1; k <= extra; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((next & 0xC0U) != 0x80U) {
-            ++i;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (next & 0x3FU);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return code;
-}
-
+// One character as \u escapes: a pair of them past U+FFFF. A malformed byte is U+FFFD.
 void AppendForcedAscii(std::string& out, std::string_view text, std::size_t& i) {
-    const char32_t code = DecodeUtf8(text, i);
+    const auto [code, length] = platform::engine::utf8::DecodeAt(text, i);
+    i += length;
     if (code >= 0x10000) {
         const char32_t v = code - 0x10000;
         AppendUnicodeEscape(out, 0xD800U + static_cast<unsigned>(v >> 10));

@@ -45,7 +45,6 @@ public:
     // OnDestroy of everything destroyed since the last flush (and of what those hooks destroy),
     // then frees it.
     void FlushDestroyed();
-    [[nodiscard]] bool HasPendingDestroys() const { return !dyingObjects_.empty() || !dyingComponents_.empty(); }
 
     // Application events: to enabled components of active objects in the loaded scenes.
     void BroadcastFocus(bool focused);

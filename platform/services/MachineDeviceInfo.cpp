@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 
 namespace platform::services {
@@ -27,13 +28,18 @@ std::optional<std::string> ParseMachineId(std::string text) {
     return text;
 }
 
+// Two lower-case hex digits a byte.
+std::string Hex(std::span<const unsigned char> bytes) {
+    std::string hex(bytes.size() * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+    hex.pop_back(); // the encoder's closing NUL
+    return hex;
+}
+
 std::string RandomMachineId() {
     std::array<unsigned char, MachineIdDigits / 2> bytes{};
     randombytes_buf(bytes.data(), bytes.size());
-    std::string hex(MachineIdDigits + 1, '\0');
-    sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
-    hex.pop_back();
-    return hex;
+    return Hex(bytes);
 }
 
 std::string MachineId(const std::filesystem::path& machineIdFile, DataFiles& files) {
@@ -70,9 +76,7 @@ MachineDeviceInfo::MachineDeviceInfo(const Options& options, DataFiles& files) :
     std::array<unsigned char, MachineIdDigits / 2> hash{};
     crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(input.data()), input.size(),
                        key.data(), key.size());
-    deviceId_.assign(MachineIdDigits + 1, '\0');
-    sodium_bin2hex(deviceId_.data(), deviceId_.size(), hash.data(), hash.size());
-    deviceId_.pop_back();
+    deviceId_ = Hex(hash);
 }
 
 } // namespace platform::services

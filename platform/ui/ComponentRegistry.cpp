@@ -5,6 +5,9 @@
 #include "platform/ui/ObjectPath.hpp"
 
 namespace platform::ui {
+
+std::string detail::LabelOf(const LoadContext& context, std::type_index type) { return context.registry().Label(type); }
+
 namespace {
 
 std::vector<engine::GameObject*> RootsOf(const engine::GameObject& object) {

@@ -39,7 +39,7 @@ void EventSystem::Handle(const InputEvent& event) {
     }
 }
 
-GameObject* EventSystem::RaycastAt(Vec2 screen) { return raycaster_.Raycast(ui_, screen).object; }
+GameObject* EventSystem::RaycastAt(Vec2 screen) { return raycaster_.Raycast(ui_, screen); }
 
 bool EventSystem::IsPointerHeld(std::int32_t pointerId) const {
     const Pointer* pointer = FindPointer(pointerId);

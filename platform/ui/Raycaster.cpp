@@ -10,14 +10,14 @@
 
 namespace platform::ui {
 
-Raycaster::Hit Raycaster::Raycast(Ui& ui, Vec2 screen) {
+engine::GameObject* Raycaster::Raycast(Ui& ui, Vec2 screen) {
     canvases_.clear();
     for (const Canvas* canvas : ui.canvases().members()) {
         canvases_.push_back({&canvas->gameObject(), canvas->View()});
     }
     engine::Engine& engine = ui.engine();
     const Affine2& worldView = engine.worldView();
-    Hit best;
+    engine::GameObject* best = nullptr;
     const engine::GameObject* bestUnit = nullptr;
     for (const RaycastTarget* target : ui.raycastTargets().members()) {
         const engine::Component& component = target->hitComponent();
@@ -31,17 +31,16 @@ Raycaster::Hit Raycaster::Raycast(Ui& ui, Vec2 screen) {
         if (toScreen.Determinant() == 0.0f) {
             continue;
         }
-        const Vec2 local = toScreen.Inverse().Apply(screen);
-        if (!target->ContainsLocal(local)) {
+        if (!target->ContainsLocal(toScreen.Inverse().Apply(screen))) {
             continue;
         }
-        if (best.object != nullptr && !order_.Before(engine, *bestUnit, *best.object, *unit.object, object)) {
+        if (best != nullptr && !order_.Before(engine, *bestUnit, *best, *unit.object, object)) {
             continue;
         }
         if (!PassesMasksAndGroups(object, unit.view, screen)) {
             continue;
         }
-        best = {&object, target, local};
+        best = &object;
         bestUnit = unit.object;
     }
     return best;

@@ -12,7 +12,6 @@ class GameObject;
 namespace platform::ui {
 
 class Canvas;
-class RaycastTarget;
 class Ui;
 
 // Finds what the pointer is over: of every raycast target (graphics with the flag on, hit
@@ -21,14 +20,8 @@ class Ui;
 // group that lets hits through, the one painted last. Keeps its buffers. Main thread only.
 class Raycaster {
 public:
-    struct Hit {
-        engine::GameObject* object = nullptr;
-        const RaycastTarget* target = nullptr;
-        // The point in the object's local space.
-        Vec2 local;
-    };
-
-    [[nodiscard]] Hit Raycast(Ui& ui, Vec2 screen);
+    // Null over nothing.
+    [[nodiscard]] engine::GameObject* Raycast(Ui& ui, Vec2 screen);
 
 private:
     struct CanvasView {

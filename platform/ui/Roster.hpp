@@ -25,9 +25,6 @@ public:
             members_.pop_back();
         }
     }
-    [[nodiscard]] bool Contains(const T* member) const {
-        return std::find(members_.begin(), members_.end(), member) != members_.end();
-    }
     [[nodiscard]] const std::vector<T*>& members() const { return members_; }
     [[nodiscard]] std::size_t size() const { return members_.size(); }
 

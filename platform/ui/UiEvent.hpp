@@ -97,7 +97,6 @@ public:
     }
 
     void AddPersistentCall(PersistentCall call) { persistent_.push_back(std::move(call)); }
-    [[nodiscard]] const std::vector<PersistentCall>& persistentCalls() const { return persistent_; }
 
     void Invoke(Args... args) {
         ++depth_;

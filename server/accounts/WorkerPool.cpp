@@ -1,10 +1,8 @@
 #include "server/accounts/WorkerPool.hpp"
 
-#include "platform/log/Log.hpp"
+#include "platform/log/Guarded.hpp"
 
 #include <algorithm>
-#include <exception>
-#include <string>
 
 namespace server::accounts {
 
@@ -34,13 +32,7 @@ std::size_t WorkerPool::DeliverFinished() {
     for (auto& done : ready) {
         --pending_;
         // A completion that throws must not take the ones after it along.
-        try {
-            done();
-        } catch (const std::exception& failure) {
-            platform::log::Debug(std::string("workers: completion failed: ") + failure.what());
-        } catch (...) {
-            platform::log::Debug("workers: completion failed");
-        }
+        platform::log::RunGuarded("workers: completion", done);
     }
     return ready.size();
 }
@@ -68,13 +60,7 @@ void WorkerPool::Work(const std::stop_token& stop) {
             job = std::move(queued_.front());
             queued_.pop_front();
         }
-        try {
-            job.work();
-        } catch (const std::exception& failure) {
-            platform::log::Debug(std::string("workers: work failed: ") + failure.what());
-        } catch (...) {
-            platform::log::Debug("workers: work failed");
-        }
+        platform::log::RunGuarded("workers: work", job.work);
         job.work = nullptr; // what it holds goes here, on the worker
         const std::lock_guard lock(mutex_);
         finished_.push_back(std::move(job.done));

@@ -170,7 +170,7 @@ NodeRef RewardService::CheckIn(std::int64_t userId) {
     case CheckInResult::Status::NoRoom:
         return Replies::Failure(errors::Rewards::NoRoom);
     }
-    reply->Add("rf", std::int32_t{0}); // no power-up stocks yet
+    reply->Add("rf", std::int32_t{0}); // the check-ins give no power-ups
     reply->Add("sn", std::int32_t{0});
     reply->Add("day", static_cast<std::int32_t>(result.monthCount));
     return reply;

@@ -18,6 +18,10 @@ namespace {
     if (settings.lobbyPort != 0 && settings.lobbyPort == settings.tablePort) {
         throw std::invalid_argument("the lobby and table ports must differ");
     }
+    if (settings.duelPort && *settings.duelPort != 0 &&
+        (*settings.duelPort == settings.lobbyPort || *settings.duelPort == settings.tablePort)) {
+        throw std::invalid_argument("a duel port of its own must differ from the lobby and table ports");
+    }
     return settings;
 }
 
@@ -51,6 +55,11 @@ namespace {
     return meta;
 }
 
+[[nodiscard]] std::unique_ptr<net::LiteNetServer> DuelNetwork(const GameServerSettings& settings) {
+    return settings.duelPort ? std::make_unique<net::LiteNetServer>(PortOptions(settings, "duel", *settings.duelPort))
+                             : nullptr;
+}
+
 [[nodiscard]] tables::TableSettings WithRecorder(tables::TableSettings settings, tables::TableRecorder recorder) {
     settings.recorder = std::move(recorder);
     return settings;
@@ -77,6 +86,7 @@ namespace {
 GameServer::GameServer(GameServerSettings settings)
     : settings_(Checked(std::move(settings))),
       store_(settings_.databasePath, StoreSettings(settings_)),
+      items_(settings_.databasePath),
       passwordWorkers_(settings_.passwordWorkers),
       community_(store_, settings_.community),
       cardRooms_(store_, passwordWorkers_),
@@ -89,18 +99,22 @@ GameServer::GameServer(GameServerSettings settings)
                                                         .nowMs = {}}),
       lobbyNet_(PortOptions(settings_, "lobby", settings_.lobbyPort)),
       tableNet_(PortOptions(settings_, "table", settings_.tablePort)),
+      duelNet_(DuelNetwork(settings_)),
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
-      tables_(store_, jackpots_, config_, WithRecorder(settings_.tables, community_.TableHooks())),
+      tables_(store_, items_, jackpots_, clients_, config_, WithRecorder(settings_.tables, community_.TableHooks())),
       shop_(
           store_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); }, settings_.shop),
-      lobbyRouter_(lobbyNet_, clients_, WithSharedServices({lobby_})),
+      lobbyRouter_(lobbyNet_, clients_,
+                   WithSharedServices(duelNet_ != nullptr ? Services{lobby_} : Services{lobby_, tables_})),
       tableRouter_(tableNet_, clients_, WithSharedServices({lobby_, tables_})),
+      duelRouter_(duelNet_ != nullptr
+                      ? std::make_unique<routing::Router>(*duelNet_, clients_, WithSharedServices({lobby_, tables_}))
+                      : nullptr),
       http_(BundlePort(settings_)) {}
 
 GameServer::~GameServer() { Stop(); }
 
-std::vector<std::reference_wrapper<routing::Service>> GameServer::WithSharedServices(
-    std::vector<std::reference_wrapper<routing::Service>> own) {
+GameServer::Services GameServer::WithSharedServices(Services own) {
     own.emplace_back(shop_);
     for (routing::Service& service : community_.Services()) {
         own.emplace_back(service);
@@ -117,6 +131,9 @@ void GameServer::Poll() {
     lastPass_ = passStart;
     lobbyNet_.Update();
     tableNet_.Update();
+    if (duelNet_ != nullptr) {
+        duelNet_->Update();
+    }
     passwordWorkers_.DeliverFinished();
     const std::int64_t now = RozIz::Libs::TimeUtil::TimeStamp();
     // The tables first: the jackpots their shots grew go out with the lobby's push.
@@ -142,8 +159,12 @@ void GameServer::Stop() {
     }
     // Sign-ins still in the pool are dropped: their connections are about to go.
     passwordWorkers_.Stop();
+    if (duelNet_ != nullptr) {
+        duelNet_->Dispose();
+    }
     tableNet_.Dispose();
     lobbyNet_.Dispose();
+    tables_.CallOffDuels();
 }
 
 } // namespace server::game

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace server::game {
@@ -16,11 +17,15 @@ namespace server::game {
 // Everything the local server is started with. The defaults are the client's: the lobby port
 // of its port list (8888) and its connection key; loopback only.
 struct GameServerSettings {
-    // An IPv4 literal both ports bind; "0.0.0.0" for every interface.
+    // An IPv4 literal every port binds; "0.0.0.0" for every interface.
     std::string bindAddress = "127.0.0.1";
     // 0 asks the system for a free port (tests); the two must differ otherwise.
     std::uint16_t lobbyPort = 8888;
     std::uint16_t tablePort = 8889;
+    // The duel tables' port (the client's GM.portSolo). None: the lobby port serves them, as
+    // the client's default duel port is the lobby's 8888. A port: one of their own, which
+    // must differ from the other two (0 a free one).
+    std::optional<std::uint16_t> duelPort;
     std::string connectionKey{RozIz::Libs::FacadeWiring::DefaultConnectionKey};
     // The SQLite file of the accounts; ":memory:" keeps them in memory for one run.
     std::string databasePath = "game-server.db";
@@ -38,7 +43,8 @@ struct GameServerSettings {
     std::size_t maxQueuedBytesPerClient = 4 * 1024 * 1024;
     // A connection that has not signed in this long after it was made is closed.
     std::chrono::milliseconds signInTimeout{30000};
-    // The open tables: balance writes, chat and shot bounds, the worlds' random source.
+    // The tables: balance writes, chat and shot bounds, the duels' count-down and
+    // invitations, the worlds' random source.
     tables::TableSettings tables;
     // The lobby home, mailbox, rankings, phone verification and daily rewards, and the version
     // gate of the sign-in replies.

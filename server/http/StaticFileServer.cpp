@@ -54,7 +54,9 @@ StaticFileServer::StaticFileServer(StaticFileServerOptions options)
             response.status = 200;
             Log(request.method + " " + Joined(*names) + " 200 (" + std::to_string(file.bytes.size()) + " bytes) to " +
                 request.remote_addr);
-            response.set_content(file.bytes, "application/octet-stream");
+            // Moved in, not copied as set_content would: a bundle is up to tens of MiB.
+            response.body = std::move(file.bytes);
+            response.set_header("Content-Type", "application/octet-stream");
             return;
         case FolderFileResult::Status::Missing:
             response.status = 404;

@@ -1,6 +1,7 @@
 #include "server/net/LiteNetServer.hpp"
 
 #include "messaging/codec/JSONCodec.hpp"
+#include "platform/log/Guarded.hpp"
 #include "platform/log/Log.hpp"
 #include "server/net/ServerEnvelope.hpp"
 
@@ -80,18 +81,6 @@ std::any DecodeFrame(std::span<const std::uint8_t> payload) {
     manager.maxReassemblyBytes = options.maxMessageBytes;
     manager.maxQueuedBytes = options.maxQueuedBytes;
     return manager;
-}
-
-// Callbacks are the router's; whatever escapes one ends that event only.
-template <class Callback>
-void Guard(std::string_view context, Callback&& callback) {
-    try {
-        callback();
-    } catch (const std::exception& failure) {
-        platform::log::Debug(std::string(context) + " failed: " + failure.what());
-    } catch (...) {
-        platform::log::Debug(std::string(context) + " failed");
-    }
 }
 
 } // namespace
@@ -177,7 +166,7 @@ void LiteNetServer::Dispose() {
     for (const ClientId& id : gone) {
         Log("client " + id + " disconnected (server stopping)");
         if (OnRemovePeer) {
-            Guard("removing client " + id, [&] { OnRemovePeer(id); });
+            platform::log::RunGuarded("removing client " + id, [&] { OnRemovePeer(id); });
         }
     }
     manager_->Stop(true);
@@ -288,7 +277,7 @@ void LiteNetServer::OnPeerDisconnected(const NetPeer& peer, const platform::rudp
     clients_.erase(id);
     Log("client " + id + " disconnected (" + std::string(ReasonName(info.reason)) + ")");
     if (OnRemovePeer) {
-        Guard("removing client " + id, [&] { OnRemovePeer(id); });
+        platform::log::RunGuarded("removing client " + id, [&] { OnRemovePeer(id); });
     }
 }
 
@@ -328,12 +317,12 @@ void LiteNetServer::Deliver(const ClientId& client, const NodeRef& frame) {
     }
     if (envelope->msgId == 0) {
         if (OnClientNotify) {
-            Guard("notification from client " + client,
-                  [&] { OnClientNotify(client, envelope->route, envelope->data); });
+            platform::log::RunGuarded("notification from client " + client,
+                                      [&] { OnClientNotify(client, envelope->route, envelope->data); });
         }
     } else if (OnClientRequest) {
-        Guard("request from client " + client,
-              [&] { OnClientRequest(client, envelope->msgId, envelope->route, envelope->data); });
+        platform::log::RunGuarded("request from client " + client,
+                                  [&] { OnClientRequest(client, envelope->msgId, envelope->route, envelope->data); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include "world/TimeUtil.hpp"
 
 #include <exception>
+#include <limits>
 #include <string>
 
 namespace server::tables {
@@ -88,6 +89,22 @@ void BalanceWriter::WriteStep(std::int64_t nowMs, std::span<const SeatWrite> sea
             }
         }
     }
+}
+
+bool BalanceWriter::Credit(std::int64_t userId, std::int64_t amount) {
+    if (amount <= 0) {
+        return true;
+    }
+    // Kept as a write whose level and experience do not change, merged with what the account
+    // may still owe from a seat.
+    StoredProgress& owed = unwritten_.try_emplace(userId).first->second.owed;
+    owed.cash = owed.cash > std::numeric_limits<std::int64_t>::max() - amount ? std::numeric_limits<std::int64_t>::max()
+                                                                              : owed.cash + amount;
+    if (Settle(userId)) {
+        return true;
+    }
+    Log("credit " + std::to_string(amount) + " of user " + std::to_string(userId) + " kept and tried again");
+    return false;
 }
 
 bool BalanceWriter::Settle(std::int64_t userId) {

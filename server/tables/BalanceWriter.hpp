@@ -55,6 +55,10 @@ public:
     // The step's writes in one transaction: the seats whose play changed and the kept writes,
     // each unless a refusal or failure of its player is younger than the retry interval.
     void WriteStep(std::int64_t nowMs, std::span<const SeatWrite> seats);
+    // A credit the tables owe an account apart from its seat (a duel's prize, a stake given
+    // back): written now, in a transaction of its own; when that fails, kept and written with
+    // the steps, and before the account sits down again. Whether it was written now.
+    bool Credit(std::int64_t userId, std::int64_t amount);
     // Tries the account's kept write again now; true when nothing of the account is left unwritten.
     [[nodiscard]] bool Settle(std::int64_t userId);
     // The account's balance in the store; nothing for an unknown account or a failing store.

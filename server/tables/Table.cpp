@@ -1,6 +1,8 @@
 #include "server/tables/Table.hpp"
 
 #include "messaging/json/JSONObject.hpp"
+#include "server/accounts/Replies.hpp"
+#include "server/tables/GiftLine.hpp"
 #include "server/tables/TablePushes.hpp"
 #include "server/tables/TablesLog.hpp"
 #include "world/CashSource.hpp"
@@ -45,16 +47,18 @@ namespace {
 
 } // namespace
 
-Table::Table(std::int32_t roomIndex, net::NetworkServer& network, BalanceWriter& balances, JackpotFeed& jackpots,
-             const TableSettings& settings, std::int64_t nowMs)
+Table::Table(std::int32_t roomIndex, RozIz::Libs::TableRoomType roomType, net::NetworkServer& network,
+             BalanceWriter& balances, JackpotFeed& jackpots, items::ItemStore& items, const TableSettings& settings,
+             std::int64_t nowMs)
     : roomIndex_(roomIndex),
+      roomType_(roomType),
       network_(network),
       balances_(balances),
       jackpots_(jackpots),
+      items_(items),
       recorder_(settings.recorder),
       shotBurst_(settings.shotBurst),
-      world_(settings.serverId, RozIz::Libs::TableRoomType::Freedom,
-             settings.makeRandom ? settings.makeRandom() : nullptr),
+      world_(settings.serverId, roomType, settings.makeRandom ? settings.makeRandom() : nullptr),
       lastStepMs_(nowMs) {
     world_.startInit(roomIndex);
     WireEvents();
@@ -108,6 +112,10 @@ const TableSeat* Table::SeatOfUser(std::int64_t userId) const {
     return found != seats_.end() ? &**found : nullptr;
 }
 
+int Table::SeatedCount() const {
+    return static_cast<int>(std::ranges::count_if(seats_, [](const auto& seat) { return seat.has_value(); }));
+}
+
 std::optional<int> Table::SeatIndexOf(const net::ClientId& client) const {
     for (std::size_t s = 0; s < seats_.size(); ++s) {
         if (seats_[s].has_value() && seats_[s]->client == client) {
@@ -126,11 +134,12 @@ std::optional<int> Table::SeatIndexOfPlayer(std::string_view playerId) const {
     return std::nullopt;
 }
 
-std::optional<int> Table::Seat(const net::ClientId& client, const accounts::Account& account) {
+std::optional<int> Table::Seat(const net::ClientId& client, const accounts::Account& account, const SeatTerms& terms) {
     if (SeatIndexOf(client) || world_.getPlayer(account.username) != nullptr || !HasFreeSeat()) {
         return std::nullopt;
     }
-    Player* player = world_.RegisterPlayer(account.username, account.cash);
+    const std::int64_t cash = terms.virtualCash.value_or(account.cash);
+    Player* player = world_.RegisterPlayer(account.username, cash);
     if (player == nullptr) {
         return std::nullopt;
     }
@@ -140,15 +149,22 @@ std::optional<int> Table::Seat(const net::ClientId& client, const accounts::Acco
     player->SetLevel(account.level);
     player->Exp = account.exp;
     player->PeerId = client;
+    player->CashGain = terms.cashGain;
     const int seat = player->PosIndex;
-    seats_[static_cast<std::size_t>(seat)] = TableSeat{.client = client,
-                                                       .userId = account.id,
-                                                       .playerId = account.username,
-                                                       .stored = {account.cash, account.level, account.exp},
-                                                       .pacer = ShotPacer(shotBurst_),
-                                                       .seatedCash = account.cash};
+    const auto where =
+        roomType_ == RozIz::Libs::TableRoomType::Solo ? PowerUps::Where::Duel : PowerUps::Where::OpenTable;
+    seats_[static_cast<std::size_t>(seat)].emplace(
+        TableSeat{.client = client,
+                  .userId = account.id,
+                  .playerId = account.username,
+                  .stored = {account.cash, account.level, account.exp},
+                  .pacer = ShotPacer(shotBurst_),
+                  .seatedCash = account.cash,
+                  .writesBalance = !terms.virtualCash.has_value(),
+                  .powerUps = PowerUps(items_, account.id, where, terms.freeUses)});
     Log("client " + client + " (user " + std::to_string(account.id) + ") took seat " + std::to_string(seat) +
-        " of table " + std::to_string(Id()) + " with " + std::to_string(account.cash));
+        " of table " + std::to_string(Id()) + " with " + std::to_string(cash) +
+        (terms.virtualCash ? " (virtual)" : ""));
     // The joiner learns its own seat only from the push: the others first, then itself.
     for (int other = 0; other < GameRozIz::Seats; ++other) {
         if (other != seat) {
@@ -196,16 +212,21 @@ void Table::OnPlayerLeaving(const NodeRef& event) {
     TableSeat& leaving = *seats_[static_cast<std::size_t>(*seat)];
     // Still in its seat while the event runs: the record is read before it goes.
     const Player* player = world_.PlayerAt(*seat);
-    const bool written = player != nullptr && balances_.WriteOnLeave(leaving.userId, leaving.stored, *player);
+    if (player != nullptr && onLeaving_) {
+        onLeaving_(leaving, *player);
+    }
+    const bool written = player != nullptr &&
+                         (!leaving.writesBalance || balances_.WriteOnLeave(leaving.userId, leaving.stored, *player));
     const std::int64_t cash = player != nullptr ? player->Cash : leaving.stored.cash;
     Log("user " + std::to_string(leaving.userId) + " left seat " + std::to_string(*seat) + " of table " +
         std::to_string(Id()) + " (" + ReasonText(reason) + ") with " + std::to_string(cash) +
         (written ? ", written" : ", NOT written"));
     // Both at least 0, so the change fits; a cash below 0 (a sum that overflowed) tells nothing.
-    if (player != nullptr && cash >= 0 && recorder_.onStay) {
+    // A virtual cash is no result: a duel tells its own at its end.
+    if (player != nullptr && leaving.writesBalance && cash >= 0 && recorder_.onStay) {
         recorder_.onStay({.userId = leaving.userId,
                           .room = roomIndex_,
-                          .roomType = RozIz::Libs::TableRoomType::Freedom,
+                          .roomType = roomType_,
                           .cashChange = cash - leaving.seatedCash});
     }
     const net::ClientId leaver = leaving.client;
@@ -241,8 +262,10 @@ void Table::RecordPayout(const NodeRef& event, PayoutKind kind, std::int32_t fis
     const auto seat = SeatIndexOfPlayer(event["playerId"]->Value());
     const Player* player = seat ? world_.PlayerAt(*seat) : nullptr;
     const std::int64_t amount = event["value"].To<std::int64_t>();
-    if (!recorder_.onPayout || player == nullptr || amount <= 0) {
-        return; // a fish that left the sea, or nothing won
+    // A fish that left the sea, nothing won, or a duel's virtual cash won.
+    if (!recorder_.onPayout || player == nullptr || amount <= 0 ||
+        !seats_[static_cast<std::size_t>(*seat)]->writesBalance) {
+        return;
     }
     recorder_.onPayout({.userId = seats_[static_cast<std::size_t>(*seat)]->userId,
                         .nickname = player->Nickname,
@@ -259,50 +282,83 @@ bool Table::Persist(const net::ClientId& client) {
         return false;
     }
     TableSeat& record = *seats_[static_cast<std::size_t>(*seat)];
-    return balances_.Write(record.userId, record.stored, *player);
+    return !record.writesBalance || balances_.Write(record.userId, record.stored, *player);
 }
 
 void Table::CollectWrites(std::vector<BalanceWriter::SeatWrite>& writes) {
     for (std::size_t s = 0; s < seats_.size(); ++s) {
         const Player* player = world_.PlayerAt(static_cast<int>(s));
-        if (seats_[s].has_value() && player != nullptr) {
+        if (seats_[s].has_value() && seats_[s]->writesBalance && player != nullptr) {
             writes.push_back({seats_[s]->userId, &seats_[s]->stored, {player->Cash, player->Level, player->Exp}});
         }
     }
 }
 
-void Table::Shoot(const net::ClientId& client, const Shot& shot) {
+void Table::Shoot(const net::ClientId& client, Shot shot) {
     const auto seat = SeatIndexOf(client);
     Player* player = seat ? world_.PlayerAt(*seat) : nullptr;
-    if (player == nullptr || !seats_[static_cast<std::size_t>(*seat)]->pacer.TryTake(RozIz::Libs::TimeUtil::TimeStamp(),
-                                                                                     Config::MinTimeBetweenShooting)) {
+    const std::int64_t now = RozIz::Libs::TimeUtil::TimeStamp();
+    TableSeat* record = seat ? &*seats_[static_cast<std::size_t>(*seat)] : nullptr;
+    if (player == nullptr || !record->pacer.TryTake(now, Config::MinTimeBetweenShooting)) {
         return;
     }
+    record->powerUps.Cover(shot, Config::GetBulletValue(world_.TableBlindIndex, shot.type), *player, now);
     const std::int64_t before = player->Cash;
     world_.Shoot(player, shot.rad, shot.type, shot.target, shot.rapidFire, shot.isAuto);
     // The shot's events only push: the player is still seated.
     const std::int64_t paid = before - player->Cash;
-    if (paid > 0) {
+    if (paid > 0 && roomType_ == RozIz::Libs::TableRoomType::Freedom) {
         jackpots_.OnPaidShot(roomIndex_, static_cast<int>(shot.type), paid);
     }
 }
 
-void Table::Chat(const net::ClientId& client, std::string_view msg) {
+PowerUps::BombUse Table::UseBomb(const net::ClientId& client, std::int32_t type) {
     const auto seat = SeatIndexOf(client);
-    if (seat) {
-        PushToAll("OnChat", TablePushes::Chat(seats_[static_cast<std::size_t>(*seat)]->playerId, msg));
+    Player* player = seat ? world_.PlayerAt(*seat) : nullptr;
+    if (player == nullptr) {
+        return PowerUps::BombUse::NotHere;
     }
+    TableSeat& record = *seats_[static_cast<std::size_t>(*seat)];
+    const PowerUps::BombUse use = record.powerUps.TakeBomb();
+    if (use != PowerUps::BombUse::Taken) {
+        return use;
+    }
+    auto push = Kestrum::JSONObject::Make();
+    push->Add("playerId", accounts::Replies::Text(record.playerId));
+    push->Add("type", type);
+    PushToAll("OnUseBomb", push);
+    const std::int64_t paid = world_.OnBombUse(*player, Config::BulletType::Bullet1);
+    Log("user " + std::to_string(record.userId) + " used a bomb at table " + std::to_string(Id()) + ": " +
+        std::to_string(paid) + " won");
+    return use;
 }
 
-NodeRef Table::State() {
+bool Table::Chat(const net::ClientId& client, std::string_view msg) {
+    const auto seat = SeatIndexOf(client);
+    if (!seat) {
+        return false;
+    }
+    if (GiftLine::IsGift(msg)) {
+        const auto gift = GiftLine::Read(msg);
+        if (!gift || gift->from != *seat || world_.PlayerAt(gift->to) == nullptr) {
+            return false;
+        }
+    }
+    PushToAll("OnChat", TablePushes::Chat(seats_[static_cast<std::size_t>(*seat)]->playerId, msg));
+    return true;
+}
+
+NodeRef Table::State(const net::ClientId& client, float remainTimeS) {
+    const auto seat = SeatIndexOf(client);
+    const items::ItemCounts left =
+        seat ? seats_[static_cast<std::size_t>(*seat)]->powerUps.Left() : items::ItemCounts{};
     NodeRef snapshot = world_.ToJson();
     TablePushes::TypePlayerTexts(snapshot);
     snapshot->Add("id", world_.Id());
-    // An open table has no free power-ups, no bombs and no duel clock.
-    snapshot->Add("rf", std::int32_t{0});
-    snapshot->Add("sn", std::int32_t{0});
-    snapshot->Add("remainTime", 0.0F);
-    snapshot->Add("bomb", std::int32_t{0});
+    snapshot->Add("rf", left.rapidFire);
+    snapshot->Add("sn", left.snipe);
+    snapshot->Add("remainTime", remainTimeS);
+    snapshot->Add("bomb", left.bomb);
     snapshot->Add("ok", true);
     return snapshot;
 }

@@ -11,8 +11,8 @@ namespace server::tables {
 // Why a table paid a player.
 enum class PayoutKind { Kill, GoldenFrog, Jackpot };
 
-// One win a table paid: a fish killed, the golden frog's wins announced together, or a
-// jackpot break. Amounts are coins, above 0.
+// One win a table paid from the stored balance (never a duel's virtual cash): a fish killed,
+// the golden frog's wins announced together, or a jackpot break. Amounts are coins, above 0.
 struct TablePayout {
     std::int64_t userId = 0;
     std::string nickname{}; // as the table shows it, possibly empty
@@ -23,7 +23,9 @@ struct TablePayout {
 };
 
 // One player's stay at a table, told when the player leaves (in whatever way): what the
-// stay changed of the balance, from sitting down to leaving.
+// stay changed of the balance, from sitting down to leaving. A duel's seats play a virtual
+// cash: a decided duel is told once per player as it ends (roomType Solo), its result the
+// prize less the stake, or the stake lost.
 struct TableStay {
     std::int64_t userId = 0;
     std::int32_t room = 0;

@@ -11,6 +11,7 @@
 #include "world/Config.hpp"
 #include "world/TimeUtil.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -43,13 +44,16 @@ namespace {
 
 } // namespace
 
-TableService::TableService(accounts::AccountStore& store, lobby::JackpotBook& jackpots, NodeRef config,
-                           TableSettings settings)
+TableService::TableService(accounts::AccountStore& store, items::ItemStore& items, lobby::JackpotBook& jackpots,
+                           routing::ClientDirectory& clients, NodeRef config, TableSettings settings)
     : store_(store),
+      items_(items),
+      clients_(clients),
       config_(std::move(config)),
       settings_(Checked(std::move(settings))),
       balances_(store, settings_.writeRetryIntervalMs),
-      jackpots_(jackpots) {}
+      jackpots_(jackpots),
+      invites_(settings_.inviteIntervalMs) {}
 
 void TableService::AddRoutes(routing::RouteTable& routes) {
     routes.AddRequest("play", Access::Anyone,
@@ -60,7 +64,9 @@ void TableService::AddRoutes(routing::RouteTable& routes) {
     routes.AddRequest("chat", Access::SignedIn,
                       [this](ClientSession& client, const NodeRef& data) { return Chat(client, data); });
     routes.AddRequest("useBombItem", Access::SignedIn,
-                      [this](ClientSession& client, const NodeRef&) { return UseBomb(client); });
+                      [this](ClientSession& client, const NodeRef& data) { return UseBomb(client, data); });
+    routes.AddRequest("soloInvite", Access::SignedIn,
+                      [this](ClientSession& client, const NodeRef&) { return SoloInvite(client); });
     routes.AddNotification("shoot", Access::SignedIn,
                            [this](ClientSession& client, const NodeRef& data) { Shoot(client, data); });
 }
@@ -70,21 +76,32 @@ Table* TableService::SeatedTable(const net::ClientId& client) {
     if (mapped == tableOfClient_.end()) {
         return nullptr;
     }
-    const auto table = tables_.find(mapped->second);
-    if (table == tables_.end() || table->second->SeatOf(client) == nullptr) {
+    Table* table = nullptr;
+    if (const auto open = tables_.find(mapped->second); open != tables_.end()) {
+        table = open->second.get();
+    } else if (const auto duel = duels_.find(mapped->second); duel != duels_.end()) {
+        table = &duel->second->Seats();
+    }
+    if (table == nullptr || table->SeatOf(client) == nullptr) {
         tableOfClient_.erase(mapped); // seated off by the table (idle), or the table is gone
         return nullptr;
     }
-    return table->second.get();
+    return table;
+}
+
+DuelTable* TableService::SeatedDuel(const net::ClientId& client) {
+    if (SeatedTable(client) == nullptr) {
+        return nullptr;
+    }
+    const auto duel = duels_.find(tableOfClient_.at(client));
+    return duel != duels_.end() ? duel->second.get() : nullptr;
 }
 
 bool TableService::HoldsBalance(std::int64_t userId) {
-    for (const auto& [key, table] : tables_) {
-        if (table->SeatOfUser(userId) != nullptr) {
-            return true;
-        }
-    }
-    return !balances_.Settle(userId);
+    const bool seated =
+        std::ranges::any_of(tables_, [&](const auto& entry) { return entry.second->SeatOfUser(userId) != nullptr; });
+    const bool staked = std::ranges::any_of(duels_, [&](const auto& entry) { return entry.second->Holds(userId); });
+    return seated || staked || !balances_.Settle(userId);
 }
 
 NodeRef TableService::Play(ClientSession& client, const NodeRef& data) {
@@ -94,9 +111,6 @@ NodeRef TableService::Play(ClientSession& client, const NodeRef& data) {
     const auto solo = data->HasKey("solo") ? RequestFields::Long(data, "solo") : std::optional<std::int64_t>(0);
     if (!playerId || !token || !index || !IsRoom(*index) || !solo || (*solo != 0 && *solo != 1)) {
         return Replies::Failure(errors::Invalid);
-    }
-    if (*solo == 1) {
-        return Replies::Failure(errors::NoDuel);
     }
     if (SeatedTable(client.id) != nullptr) {
         return Replies::Failure(errors::AlreadySeated);
@@ -118,6 +132,9 @@ NodeRef TableService::Play(ClientSession& client, const NodeRef& data) {
     if (!account) {
         return Replies::Failure(errors::WrongSession);
     }
+    if (*solo == 1) {
+        return PlayDuel(client, *account, static_cast<std::int32_t>(*index));
+    }
     const TableKey key = OpenTable(static_cast<std::int32_t>(*index), client.network);
     if (!tables_.at(key)->Seat(client.id, *account)) {
         return Replies::Failure(routing::errors::Internal); // OpenTable gives a table with a free seat
@@ -129,7 +146,14 @@ NodeRef TableService::Play(ClientSession& client, const NodeRef& data) {
 }
 
 bool TableService::TakeOverSeat(std::int64_t userId) {
+    std::vector<Table*> tables;
     for (auto& [key, table] : tables_) {
+        tables.push_back(table.get());
+    }
+    for (auto& [key, duel] : duels_) {
+        tables.push_back(&duel->Seats());
+    }
+    for (Table* table : tables) {
         const TableSeat* seat = table->SeatOfUser(userId);
         if (seat == nullptr) {
             continue;
@@ -154,14 +178,18 @@ TableService::TableKey TableService::OpenTable(std::int32_t room, net::NetworkSe
         }
     }
     const TableKey key = nextKey_++;
-    tables_.emplace(key, std::make_unique<Table>(room, network, balances_, jackpots_, settings_,
-                                                 RozIz::Libs::TimeUtil::TimeStamp()));
+    tables_.emplace(key, std::make_unique<Table>(room, RozIz::Libs::TableRoomType::Freedom, network, balances_,
+                                                 jackpots_, items_, settings_, RozIz::Libs::TimeUtil::TimeStamp()));
     return key;
 }
 
 NodeRef TableService::State(const ClientSession& client) {
+    if (DuelTable* duel = SeatedDuel(client.id)) {
+        return duel->State(client.id, RozIz::Libs::TimeUtil::TimeStamp());
+    }
     Table* table = SeatedTable(client.id);
-    return table != nullptr ? table->State() : Replies::Failure(errors::NotSeated);
+    // An open table has no duel clock.
+    return table != nullptr ? table->State(client.id, 0) : Replies::Failure(errors::NotSeated);
 }
 
 NodeRef TableService::Quit(const ClientSession& client) {
@@ -171,8 +199,10 @@ NodeRef TableService::Quit(const ClientSession& client) {
     }
     const bool written = table->Unseat(client.id, Config::QuitReason::Normal).value_or(false);
     tableOfClient_.erase(client.id);
-    const auto balance = balances_.StoredBalance(client.account.userId);
-    if (!written || !balance) {
+    // What the account is owed apart from the seat (a duel's prize) goes in first.
+    const bool settled = written && balances_.Settle(client.account.userId);
+    const auto balance = settled ? balances_.StoredBalance(client.account.userId) : std::nullopt;
+    if (!balance) {
         return Replies::Failure(routing::errors::Internal);
     }
     NodeRef reply = Replies::Success();
@@ -186,21 +216,21 @@ NodeRef TableService::Chat(const ClientSession& client, const NodeRef& data) {
         return Replies::Failure(errors::NotSeated);
     }
     const auto msg = RequestFields::Text(data, "msg");
-    if (!msg || !ChatLine::IsRelayable(*msg, settings_.chatMaxBytes)) {
+    if (!msg || !ChatLine::IsRelayable(*msg, settings_.chatMaxBytes) || !table->Chat(client.id, *msg)) {
         return Replies::Failure(errors::Invalid);
     }
-    table->Chat(client.id, *msg);
     return Replies::Success();
-}
-
-NodeRef TableService::UseBomb(const ClientSession& client) {
-    return Replies::Failure(SeatedTable(client.id) != nullptr ? errors::NoBomb : errors::NotSeated);
 }
 
 void TableService::Shoot(const ClientSession& client, const NodeRef& data) {
     Table* table = SeatedTable(client.id);
     const auto shot = table != nullptr ? Shot::Read(data) : std::nullopt;
-    if (shot) {
+    if (!shot) {
+        return;
+    }
+    if (DuelTable* duel = SeatedDuel(client.id)) {
+        duel->Shoot(client.id, *shot);
+    } else {
         table->Shoot(client.id, *shot);
     }
 }
@@ -214,6 +244,7 @@ void TableService::OnClientRemoved(const ClientSession& client) {
 
 void TableService::Tick(std::int64_t nowMs) {
     StepTables(nowMs);
+    TickDuels(nowMs);
     WriteBalances(nowMs);
     DropEmptyTables();
 }
@@ -253,6 +284,7 @@ void TableService::StepTables(std::int64_t nowMs) {
 
 void TableService::DropEmptyTables() {
     std::erase_if(tables_, [](const auto& entry) { return entry.second->IsEmpty(); });
+    std::erase_if(duels_, [](const auto& entry) { return entry.second->Droppable(); });
 }
 
 } // namespace server::tables

@@ -15,7 +15,8 @@ namespace server::tables {
 using RandomFactory = std::function<std::unique_ptr<RozIz::Libs::RandomSource>()>;
 
 // How the table service runs its tables. The world's own rules (step length, prices, idle
-// time, shot spacing) come from the game configuration (Config) at the time of use.
+// time, shot spacing, a duel's length and money) come from the game configuration (Config)
+// at the time of use.
 struct TableSettings {
     // The worlds' server number; above 0 makes them server worlds.
     std::int32_t serverId = 1;
@@ -27,6 +28,11 @@ struct TableSettings {
     std::size_t chatMaxBytes = 200;
     // Shots a player may fire back to back before Config::MinTimeBetweenShooting spaces them.
     std::int32_t shotBurst = 4;
+    // From a duel's second player sitting down to the start of its play: the client's count
+    // from 5 to 0 and its versus intro.
+    std::int64_t duelCountdownMs = 8500;
+    // An account's duel invitations go out at most once per this long.
+    std::int64_t inviteIntervalMs = 5000;
     RandomFactory makeRandom;
     // Told of every payout and every stay that ends.
     TableRecorder recorder;

@@ -10,8 +10,8 @@ namespace shell::bundles {
 BundleTransfer::BundleTransfer(platform::services::Downloads& downloads, BundleCache& cache, BundleEntry entry,
                                std::string address, const ArchiveLimits& limits)
     : downloads_(downloads), cache_(cache), entry_(std::move(entry)), address_(std::move(address)), limits_(limits) {
-    if (auto cached = cache_.Load(entry_)) {
-        Open(std::move(*cached), true);
+    if (const auto cached = cache_.Load(entry_)) {
+        Open(*cached, true);
     } else {
         StartDownload();
     }
@@ -37,8 +37,9 @@ bool BundleTransfer::Update() {
         result_->Fail(download_->Error());
         return true;
     }
-    std::string bytes = *download_->Result();
-    download_.reset();
+    // Read where they are: a bundle is up to tens of MiB.
+    const auto download = std::exchange(download_, nullptr);
+    const std::string& bytes = *download->Result();
     if (const auto mismatch = entry_.Mismatch(bytes)) {
         const bool again = downloadsStarted_ < MaxDownloads;
         platform::log::Debug("bundles: " + entry_.name + " does not match the manifest (" + *mismatch + ")" +
@@ -50,11 +51,11 @@ bool BundleTransfer::Update() {
         StartDownload();
         return false;
     }
-    Open(std::move(bytes), false);
+    Open(bytes, false);
     return true;
 }
 
-void BundleTransfer::Open(std::string bytes, bool fromCache) {
+void BundleTransfer::Open(std::string_view bytes, bool fromCache) {
     auto archive = BundleArchive::Read(bytes, limits_);
     if (auto* error = std::get_if<std::string>(&archive)) {
         platform::log::Debug("bundles: " + entry_.name + " refused: " + *error);

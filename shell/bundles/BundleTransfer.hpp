@@ -8,6 +8,7 @@
 #include "shell/bundles/BundleEntry.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace shell::bundles {
 
@@ -38,7 +39,7 @@ private:
     static constexpr int MaxDownloads = 2;
 
     void StartDownload();
-    void Open(std::string bytes, bool fromCache);
+    void Open(std::string_view bytes, bool fromCache);
 
     platform::services::Downloads& downloads_;
     BundleCache& cache_;

@@ -1,8 +1,8 @@
 #include "shell/bundles/BundleArchive.hpp"
 
 #include "RawTar.hpp"
-#include "TemporaryFolder.hpp"
 #include "shell/bundles/ArchivePath.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +146,7 @@ TEST(ArchivePathTest, PathsThatStayInsideTheirFolder) {
 
 class BundleArchiveExtractTest : public ::testing::Test {
 protected:
-    testing::TemporaryFolder temporary_;
+    testkit::TemporaryFolder temporary_;
     const std::filesystem::path& root_ = temporary_.Path();
 };
 

@@ -3,11 +3,11 @@
 #include "shell/bundles/BundleFetcher.hpp"
 
 #include "BundleFixture.hpp"
-#include "TemporaryFolder.hpp"
 #include "platform/services/CurlDownloads.hpp"
 #include "platform/services/FolderDataFiles.hpp"
 #include "shell/bundles/BundleAddress.hpp"
 #include "shell/bundles/BundleErrors.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
 #include "tests/kit/web/LoopbackWebServer.hpp"
 
 #include <gtest/gtest.h>
@@ -81,7 +81,7 @@ protected:
     };
 
     testing::BundleFixture fixture_;
-    testing::TemporaryFolder data_;
+    testkit::TemporaryFolder data_;
     tests::kit::LoopbackWebServer server_;
     std::mutex mutex_;
     std::map<std::string, std::string> files_;

@@ -1,8 +1,8 @@
 #include "app/bundle_packer/BundlePacker.hpp"
 
-#include "TemporaryFolder.hpp"
 #include "app/bundle_packer/BundleTable.hpp"
 #include "shell/bundles/BundleArchive.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ protected:
         return std::get<PackResult>(std::move(result));
     }
 
-    shell::bundles::testing::TemporaryFolder folder_;
+    testkit::TemporaryFolder folder_;
     const BundleTable table_ = TableOf(R"({
         "scene_roziz": ["sprites/fish"],
         "scene_lobby": ["language", "sprites/ui", "scenes/Lobby.json"]
@@ -155,7 +155,7 @@ TEST(ShippedBundlesTest, TheShippedAssetsPackIntoBundlesTheClientOpens) {
     }();
     const auto table = BundleTable::Parse(text);
     ASSERT_TRUE(std::holds_alternative<BundleTable>(table)) << std::get<std::string>(table);
-    shell::bundles::testing::TemporaryFolder out;
+    testkit::TemporaryFolder out;
     const auto packed = PackBundles(ROZIZ_ASSETS_DIR, std::get<BundleTable>(table), out.Path());
     ASSERT_TRUE(std::holds_alternative<PackResult>(packed)) << std::get<std::string>(packed);
     const auto& result = std::get<PackResult>(packed);

@@ -5,10 +5,9 @@
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/HeadlessBackend.hpp"
 #include "platform/engine/Scene.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -62,26 +61,21 @@ private:
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
-        folder =
-            std::filesystem::temp_directory_path() / ("engine-test-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
         EngineConfig config;
         config.dataFolder = folder;
         config.randomSeed = 7;
         engine = std::make_unique<Engine>(backend, config);
     }
-    ~EngineTest() override {
-        engine.reset();
-        std::filesystem::remove_all(folder);
-    }
+    // The engine's quit still reaches the probes, which write to the journal.
+    ~EngineTest() override { engine.reset(); }
 
     void Frames(int count, double seconds = 1.0 / 60.0) { backend.Step(*engine, count, seconds); }
     Scene& scene() { return engine->scenes().activeScene(); }
     double Now() { return engine->time().time(); }
 
     HeadlessBackend backend;
-    std::filesystem::path folder;
+    ::testkit::TemporaryFolder dataFolder;
+    const std::filesystem::path folder = dataFolder.Path();
     std::unique_ptr<Engine> engine;
     Journal journal;
 };

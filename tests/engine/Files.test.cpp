@@ -1,8 +1,8 @@
 #include "platform/engine/Files.hpp"
 
-#include <gtest/gtest.h>
+#include "tests/kit/TemporaryFolder.hpp"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 namespace platform::engine {
 namespace {
@@ -11,19 +11,12 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("files-test-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     [[nodiscard]] std::size_t EntryCount() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
     }
 
-    fs::path folder_;
+    testkit::TemporaryFolder temporary_;
+    const fs::path folder_ = temporary_.Path();
 };
 
 TEST_F(FilesTest, AtomicWriteReplacesAndReadsBackWithinTheCap) {
@@ -38,7 +31,7 @@ TEST_F(FilesTest, AtomicWriteReplacesAndReadsBackWithinTheCap) {
 
 TEST_F(FilesTest, AFailedWriteLeavesNoTemporaryFileAndTheTargetAsItWas) {
     const fs::path target = folder_ / "busy";
-    fs::create_directories(target / "inside");  // a non-empty folder cannot be renamed over
+    fs::create_directories(target / "inside"); // a non-empty folder cannot be renamed over
     const auto error = files::WriteAtomically(target, "bytes");
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("rename"), std::string::npos);

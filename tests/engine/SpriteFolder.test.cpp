@@ -1,10 +1,8 @@
 #include "platform/engine/SpriteFolder.hpp"
 
+#include "tests/kit/TemporaryFolder.hpp"
+
 #include <gtest/gtest.h>
-
-#include <fstream>
-
-#include <unistd.h>
 
 namespace platform::engine {
 namespace {
@@ -13,18 +11,7 @@ namespace fs = std::filesystem;
 
 class SpriteFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("sprite-folder-test-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    void Write(const fs::path& relative, std::string_view text) {
-        fs::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative) << text;
-    }
+    void Write(const fs::path& relative, std::string_view text) { temporary_.Write(relative, text); }
 
     [[nodiscard]] static bool AnyErrorNames(const std::vector<std::string>& errors, std::string_view fragment) {
         for (const std::string& line : errors) {
@@ -35,7 +22,8 @@ protected:
         return false;
     }
 
-    fs::path root_;
+    testkit::TemporaryFolder temporary_;
+    const fs::path root_ = temporary_.Path();
 };
 
 TEST_F(SpriteFolderTest, SizesComeFromEveryFileInEveryFolderAndBrokenFilesNameThemselves) {

@@ -1,6 +1,7 @@
 // The compact text form and the number texts it writes.
 #include "messaging/json/JSON.hpp"
 #include "messaging/json/NumberText.hpp"
+#include "tests/kit/ScopedValue.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,26 @@ TEST(JSONTextTest, ForcedAsciiEscapesAbove127) {
     EXPECT_EQ(JSON::Escape("é\xF0\x9F\x98\x80"), "\\u00E9\\uD83D\\uDE00");
     EXPECT_EQ(JSON::Escape("\xFF"), "\\uFFFD");
     JSON::forceASCII = false;
+}
+
+// A malformed sequence never becomes a character of its own: an overlong NUL, an encoded
+// surrogate, a value past U+10FFFF and a cut sequence all go out as U+FFFD, byte by byte.
+TEST(JSONTextTest, ForcedAsciiWritesMalformedBytesAsReplacements) {
+    const testkit::ScopedValue ascii(JSON::forceASCII, true);
+    const struct {
+        std::string_view name;
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"overlong NUL", "\xC0\x80", "\\uFFFD\\uFFFD"},
+        {"encoded surrogate", "\xED\xA0\x80", "\\uFFFD\\uFFFD\\uFFFD"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", "\\uFFFD\\uFFFD\\uFFFD\\uFFFD"},
+        {"cut short", "a\xE1\xBB", "a\\uFFFD\\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JSON::Escape(c.text), c.expected);
+    }
 }
 
 TEST(JSONTextTest, KindsWriteTheirForms) {

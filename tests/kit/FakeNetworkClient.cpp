@@ -1,7 +1,7 @@
 #include "tests/kit/FakeNetworkClient.hpp"
 
-#include "messaging/Guarded.hpp"
 #include "messaging/json/JSON.hpp"
+#include "platform/log/Guarded.hpp"
 #include "tests/kit/WireShape.hpp"
 
 #include <stdexcept>
@@ -61,7 +61,7 @@ void FakeNetworkClient::Update() {
         incoming_.pop_front();
         if (next.lost) {
             if (OnDisconnect) {
-                RozIz::Libs::RunGuarded("Disconnect", OnDisconnect);
+                platform::log::RunGuarded("Disconnect", OnDisconnect);
             }
         } else {
             router_.Dispatch(next.frame, OnPush);

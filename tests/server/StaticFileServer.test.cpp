@@ -1,16 +1,17 @@
 // The bundles' HTTP port: static files below one folder and nothing outside it.
 #include "server/http/StaticFileServer.hpp"
 
+#include "LoopbackTest.hpp"
 #include "platform/log/Log.hpp"
 #include "server/game/GameServer.hpp"
 #include "server/game/GameServerSettings.hpp"
 #include "shell/session/CPlayer.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,12 +26,11 @@ constexpr std::string_view Secret = "outside the bundle folder";
 class StaticFileServerTest : public ::testing::Test {
 protected:
     StaticFileServerTest() {
-        fs::remove_all(root_);
-        Write(root_ / "outside.txt", Secret);
-        Write(root_ / "private/secret", Secret);
-        Write(served_ / "android/android", R"({"format": 1, "bundles": []})");
-        Write(served_ / "android/scene_lobby", std::string(3000, 'L'));
-        Write(served_ / ".hidden", Secret);
+        temporary_.Write("outside.txt", Secret);
+        temporary_.Write("private/secret", Secret);
+        temporary_.Write("bundles/android/android", R"({"format": 1, "bundles": []})");
+        temporary_.Write("bundles/android/scene_lobby", std::string(3000, 'L'));
+        temporary_.Write("bundles/.hidden", Secret);
         fs::create_symlink(root_ / "outside.txt", served_ / "android/link_out");
         fs::create_symlink("scene_lobby", served_ / "android/link_in");
         fs::create_directory_symlink(root_ / "private", served_ / "private");
@@ -39,16 +39,6 @@ protected:
         server_ = std::make_unique<StaticFileServer>(
             StaticFileServerOptions{.folder = served_, .faultLogInterval = std::chrono::seconds(0)});
     }
-    ~StaticFileServerTest() override {
-        server_.reset();
-        fs::remove_all(root_);
-    }
-
-    static void Write(const fs::path& path, std::string_view bytes) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-
     // The request target goes out exactly as written: no encoding, no normalising.
     [[nodiscard]] httplib::Result Get(const std::string& target) const {
         httplib::Client client("127.0.0.1", server_->Port());
@@ -56,7 +46,8 @@ protected:
         return client.Get(target.c_str());
     }
 
-    const fs::path root_ = fs::temp_directory_path() / ("static-file-server-" + std::to_string(::getpid()));
+    ::testkit::TemporaryFolder temporary_;
+    const fs::path root_ = temporary_.Path();
     const fs::path served_ = root_ / "bundles";
     platform::log::Capture log_;
     std::unique_ptr<StaticFileServer> server_;
@@ -67,6 +58,7 @@ TEST_F(StaticFileServerTest, ServesTheFilesBelowItsFolder) {
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->status, 200);
     EXPECT_EQ(manifest->body, R"({"format": 1, "bundles": []})");
+    EXPECT_EQ(manifest->get_header_value("Content-Type"), "application/octet-stream");
     const auto lobby = Get("/android/scene_lobby?v=2");
     ASSERT_TRUE(lobby);
     EXPECT_EQ(lobby->status, 200);
@@ -166,20 +158,15 @@ TEST(GameServerHttpTest, TheClientsDefaultBundleAddressIsTheServersDefaultPort) 
 }
 
 TEST(GameServerHttpTest, ServesTheBundlesFolderWhenOneIsSetAndStopsWithTheServer) {
-    game::GameServerSettings settings;
-    settings.lobbyPort = 0;
-    settings.tablePort = 0;
-    settings.databasePath = ":memory:";
-    settings.hashLimits = accounts::PasswordHashLimits::Minimum();
+    game::GameServerSettings settings = testkit::LoopbackTest::TestSettings();
     {
         game::GameServer withoutBundles(settings);
         EXPECT_EQ(withoutBundles.HttpPort(), 0) << "no folder, no HTTP port";
     }
-    const fs::path folder = fs::temp_directory_path() / ("game-server-bundles-" + std::to_string(::getpid()));
-    fs::create_directories(folder / "android");
-    std::ofstream(folder / "android/android") << "manifest";
+    const ::testkit::TemporaryFolder folder;
+    folder.Write("android/android", "manifest");
     settings.httpPort = 0;
-    settings.bundlesFolder = folder.string();
+    settings.bundlesFolder = folder.Path().string();
     game::GameServer server(settings);
     ASSERT_NE(server.HttpPort(), 0);
     httplib::Client client("127.0.0.1", server.HttpPort());
@@ -189,7 +176,6 @@ TEST(GameServerHttpTest, ServesTheBundlesFolderWhenOneIsSetAndStopsWithTheServer
     server.Stop();
     client.set_connection_timeout(std::chrono::seconds(1));
     EXPECT_FALSE(client.Get("/android/android"));
-    fs::remove_all(folder);
 }
 
 } // namespace

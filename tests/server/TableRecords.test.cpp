@@ -1,7 +1,8 @@
 // What the tables tell their recorder, and what the community's recorder keeps of it: every
 // payout (a kill with its fish, the golden frog's wins, a jackpot break) and every stay that
-// ends, whichever way the player leaves; the stay in the game history and the week's and
-// month's totals, the wins in their lists; a failing store costs the table nothing.
+// ends, whichever way the player leaves; a duel only by the real money it moved, never by its
+// virtual cash; the stay in the game history and the week's and month's totals, the wins in
+// their lists; a failing store costs the table nothing.
 #include "AccountTestKit.hpp"
 #include "CommunityTestKit.hpp"
 #include "FakeNetworkServer.hpp"
@@ -11,7 +12,9 @@
 #include "server/community/PlayRecorder.hpp"
 #include "server/community/Rankings.hpp"
 #include "server/community/TableWins.hpp"
+#include "server/items/ItemStore.hpp"
 #include "server/routing/Router.hpp"
+#include "server/tables/DuelPurse.hpp"
 #include "server/tables/TableService.hpp"
 #include "tests/kit/WorldProbe.hpp"
 #include "world/CashSource.hpp"
@@ -39,26 +42,36 @@ protected:
         settings.makeRandom = [] { return std::make_unique<RozIz::Libs::SeededRandom>(7); };
         settings.recorder = {.onPayout = [this](const TablePayout& payout) { payouts.push_back(payout); },
                              .onStay = [this](const TableStay& stay) { stays.push_back(stay); }};
-        tables = std::make_unique<TableService>(store, jackpots, JSONObject::Make(), std::move(settings));
+        tables =
+            std::make_unique<TableService>(store, items, jackpots, clients, JSONObject::Make(), std::move(settings));
         router = std::make_unique<routing::Router>(network, clients,
                                                    std::vector<std::reference_wrapper<routing::Service>>{*tables});
     }
 
-    // A new account seated at a table of the room on the client's connection.
-    std::int64_t Seat(const std::string& client, const std::string& name, std::int32_t room = 1) {
+    // A new account seated at a table (a duel with `solo` 1) of the room on the client's
+    // connection.
+    std::int64_t Seat(const std::string& client, const std::string& name, std::int32_t room = 1,
+                      std::int32_t solo = 0) {
         const auto made = store.Register(name, "secret-1", "dev-1");
         EXPECT_EQ(made.status, accounts::RegisterStatus::Created);
-        Play(client, name, made.account.id, room);
+        Play(client, name, made.account.id, room, solo);
         return made.account.id;
     }
-    void Play(const std::string& client, const std::string& name, std::int64_t id, std::int32_t room = 1) {
+    void Play(const std::string& client, const std::string& name, std::int64_t id, std::int32_t room = 1,
+              std::int32_t solo = 0) {
         auto body = JSONObject::Make();
         body->Add("playerId", name);
         body->Add("password", *store.StartSession(id));
         body->Add("index", room);
+        body->Add("solo", solo);
         network.OnClientRequest(client, ++msgId, "play", body);
         EXPECT_EQ(network.Last().wire["ok"], true);
     }
+    void Tick(std::int64_t ms) {
+        clock.now += ms;
+        tables->Tick(clock.now);
+    }
+    [[nodiscard]] static std::int64_t DuelLengthMs() { return static_cast<std::int64_t>(Config::SOLO_DURATION * 1000); }
     [[nodiscard]] RozIz::Libs::GameRozIz& WorldOf(const std::string& client) {
         return tables->SeatedTable(client)->World();
     }
@@ -86,6 +99,7 @@ protected:
     ::testkit::ManualClock clock;
     accounts::testkit::TempDatabase file;
     accounts::AccountStore store{file.Path(), accounts::testkit::FastSettings()};
+    items::ItemStore items{file.Path()};
     testkit::FakeNetworkServer network;
     routing::ClientDirectory clients;
     lobby::JackpotBook jackpots;
@@ -152,6 +166,54 @@ TEST_F(TableRecordsTest, PayoutsNameTheFishTheFrogOrTheJackpot) {
     EXPECT_TRUE(std::ranges::any_of(died, [](const auto& push) {
         return push.route == "OnObjectDie" && push.wire["value"]->Value() == "9000";
     })) << "the push still goes out as before";
+}
+
+TEST_F(TableRecordsTest, ADuelIsToldByTheRealMoneyItMovedNeverByItsVirtualCash) {
+    const std::int64_t stake = *DuelPurse::StakeOf(1);
+    const std::int64_t alice = Seat("1", "alice_player", 1, 1);
+    const std::int64_t bob = Seat("2", "bob_player", 1, 1);
+    Tick(TableSettings{}.duelCountdownMs);
+    ASSERT_EQ(tables->SeatedDuel("1")->CurrentPhase(), DuelTable::Phase::Running);
+    RozIz::Libs::GameRozIz& world = WorldOf("1");
+    ASSERT_FALSE(world.allObjects.empty());
+    auto bomb = JSONObject::Make();
+    bomb->Add("type", std::int32_t{1});
+    network.OnClientRequest("1", ++msgId, "useBombItem", bomb); // its kills and their sum (scr 2)
+    ASSERT_EQ(network.Last().wire["ok"], true);
+    world.getPlayer("alice_player")->Cash += 30000; // the virtual cash grows
+    world.OnObjectDie(DieEvent("alice_player", world.allObjects.front()->ID, 30000));
+    world.OnUpdateCash(CashEvent("alice_player", 730000, CashSource::KillAll));
+    network.OnRemovePeer("1"); // alice away from the running duel
+    EXPECT_TRUE(payouts.empty()) << "no win of virtual cash is a big win or a jackpot";
+    EXPECT_TRUE(stays.empty()) << "a duel seat's leave is no result";
+
+    Tick(DuelLengthMs());
+    ASSERT_EQ(stays.size(), 2U) << "told as the duel ends, the absent player too";
+    EXPECT_EQ(stays[0].userId, alice);
+    EXPECT_EQ(stays[0].cashChange, DuelPurse::PrizeOf(stake) - stake);
+    EXPECT_EQ(stays[1].userId, bob);
+    EXPECT_EQ(stays[1].cashChange, -stake);
+    for (const TableStay& stay : stays) {
+        EXPECT_EQ(stay.room, 1);
+        EXPECT_EQ(stay.roomType, RozIz::Libs::TableRoomType::Solo);
+    }
+    network.OnClientRequest("2", ++msgId, "quit", JSONObject::Make());
+    EXPECT_EQ(stays.size(), 2U) << "leaving the ended duel tells nothing more";
+}
+
+TEST_F(TableRecordsTest, ADuelThatMovesNoMoneyIsNotTold) {
+    // A stake given back before the play, then a draw: every stake goes back.
+    Seat("1", "carol_player", 1, 1);
+    network.OnClientRequest("1", ++msgId, "quit", JSONObject::Make());
+    Seat("2", "alice_player", 1, 1);
+    Seat("3", "bob_player", 1, 1);
+    Tick(TableSettings{}.duelCountdownMs);
+    Tick(DuelLengthMs());
+    ASSERT_EQ(tables->SeatedDuel("2")->CurrentPhase(), DuelTable::Phase::Ended);
+    network.OnClientRequest("2", ++msgId, "quit", JSONObject::Make());
+    network.OnRemovePeer("3");
+    EXPECT_TRUE(stays.empty());
+    EXPECT_TRUE(payouts.empty());
 }
 
 class PlayRecorderTest : public ::testing::Test {

@@ -1,10 +1,7 @@
 // The table routes as the table port serves them: the router, the table service and a real
 // account store, on a clock the test moves. Hostile bodies, the one-seat rules, the pushes
 // every seat hears, and the balances written back.
-#include "server/tables/TableService.hpp"
-
-#include "AccountTestKit.hpp"
-#include "FakeNetworkServer.hpp"
+#include "TableRoutesTest.hpp"
 #include "messaging/json/JSON.hpp"
 #include "messaging/json/JSONObject.hpp"
 #include "platform/log/Log.hpp"
@@ -36,111 +33,6 @@ using Kestrum::JSONObject;
 using Kestrum::NodeRef;
 using RozIz::Libs::Config;
 
-[[nodiscard]] JSONBinaryTag KindOf(const NodeRef& node) {
-    return node.Ptr() ? node->GetJsonType() : JSONBinaryTag::NullValue;
-}
-
-[[nodiscard]] TableSettings SeededSettings() {
-    TableSettings settings;
-    settings.makeRandom = [] { return std::make_unique<RozIz::Libs::SeededRandom>(2024); };
-    return settings;
-}
-
-// A shot body as the client sends it.
-[[nodiscard]] NodeRef ShotBody(float rad, std::int32_t type = 1) {
-    auto body = JSONObject::Make();
-    body->Add("rad", rad);
-    body->Add("type", type);
-    body->Add("target", std::int32_t{-1});
-    body->Add("rapidFire", false);
-    body->Add("auto", false);
-    return body;
-}
-
-class TableRoutesTest : public ::testing::Test {
-protected:
-    struct Member {
-        std::int64_t id = 0;
-        std::string name;
-        std::string token;
-    };
-
-    Member& Join(const std::string& name) {
-        const auto made = store.Register(name, "secret-1", "dev-1");
-        EXPECT_EQ(made.status, accounts::RegisterStatus::Created) << name;
-        return members[name] = Member{made.account.id, name, *store.StartSession(made.account.id)};
-    }
-
-    [[nodiscard]] static NodeRef PlayBody(const Member& member, std::int32_t index = 1) {
-        auto body = JSONObject::Make();
-        body->Add("playerId", member.name);
-        body->Add("password", member.token);
-        body->Add("index", index);
-        body->Add("appId", "vn.roziz.client");
-        body->Add("vcode", std::int32_t{7});
-        body->Add("tableId", std::int32_t{0});
-        body->Add("solo", std::int32_t{0});
-        return body;
-    }
-
-    // The reply to a request, as the client decodes it.
-    NodeRef Ask(const std::string& client, const std::string& route, const NodeRef& body = JSONObject::Make()) {
-        network.OnClientRequest(client, ++msgId, route, body);
-        EXPECT_EQ(network.Last().msgId, msgId);
-        return network.Last().wire;
-    }
-    NodeRef Play(const std::string& client, const Member& member, std::int32_t index = 1) {
-        return Ask(client, "play", PlayBody(member, index));
-    }
-    void Shoot(const std::string& client, const NodeRef& body) { network.OnClientNotify(client, "shoot", body); }
-    // Moves the clock on and lets the service tick.
-    void Tick(std::int64_t ms) {
-        clock.now += ms;
-        tables.Tick(clock.now);
-    }
-
-    // The bodies of the pushes to the client on the route, as decoded by the client.
-    [[nodiscard]] std::vector<NodeRef> Pushes(const std::string& client, std::string_view route) const {
-        std::vector<NodeRef> bodies;
-        for (const auto& sent : Sent(client, route)) {
-            bodies.push_back(sent.wire);
-        }
-        return bodies;
-    }
-    // The same as the server wrote them: the kinds of their nodes are the tags on the wire
-    // (which the client's reader types again by guessing).
-    [[nodiscard]] std::vector<testkit::FakeNetworkServer::Sent> Sent(const std::string& client,
-                                                                     std::string_view route) const {
-        std::vector<testkit::FakeNetworkServer::Sent> pushes;
-        for (const auto& sent : network.sent) {
-            if (sent.msgId == 0 && sent.client == client && sent.route == route) {
-                pushes.push_back(sent);
-            }
-        }
-        return pushes;
-    }
-    [[nodiscard]] RozIz::Libs::Player& PlayerOf(const std::string& client) {
-        Table* table = tables.SeatedTable(client);
-        EXPECT_NE(table, nullptr) << client;
-        return *table->World().getPlayer(table->SeatOf(client)->playerId);
-    }
-    [[nodiscard]] std::int64_t StoredCash(const Member& member) { return store.Find(member.id)->cash; }
-    [[nodiscard]] static std::int32_t ErrOf(const NodeRef& reply) { return reply["err"].To<std::int32_t>(); }
-
-    // First: the tables read the time it sets.
-    ::testkit::ManualClock clock;
-    accounts::testkit::TempDatabase file;
-    accounts::AccountStore store{file.Path(), accounts::testkit::FastSettings()};
-    testkit::FakeNetworkServer network;
-    routing::ClientDirectory clients;
-    lobby::JackpotBook jackpots;
-    NodeRef config = Kestrum::JSON::Parse(R"({"FIRE_RATE":4})");
-    TableService tables{store, jackpots, config, SeededSettings()};
-    routing::Router router{network, clients, {tables}};
-    std::map<std::string, Member> members;
-    std::int32_t msgId = 0;
-};
-
 TEST_F(TableRoutesTest, PlayChecksItsBodyAndTheSession) {
     const Member& alice = Join("alice_player");
     const Member& bob = Join("bob_player");
@@ -171,7 +63,6 @@ TEST_F(TableRoutesTest, PlayChecksItsBodyAndTheSession) {
         {"index a word", with("index", "one"), errors::Invalid},
         {"index an array", with("index", Kestrum::JSON::Parse("[1]")), errors::Invalid},
         {"solo 2", with("solo", std::int32_t{2}), errors::Invalid},
-        {"a duel", with("solo", std::int32_t{1}), errors::NoDuel},
         {"the real password", with("password", "secret-1"), errors::WrongSession},
         {"another player's token", with("password", bob.token), errors::WrongSession},
         {"no such player", with("playerId", "nobody_here"), errors::WrongSession},
@@ -566,6 +457,49 @@ TEST_F(TableRoutesTest, ChatGoesToEverySeatAsCleanBoundedText) {
         EXPECT_EQ(ErrOf(Ask("1", "chat", Kestrum::JSON::Parse(body))), errors::Invalid);
     }
     EXPECT_EQ(Pushes("2", "OnChat").size(), 2U);
+}
+
+TEST_F(TableRoutesTest, GiftLinesGoOnlyFromTheSendersSeatToASeatOfTheTable) {
+    ASSERT_EQ(Play("1", Join("alice_player"))["ok"], true);    // seat 0
+    ASSERT_EQ(Play("2", Join("bob_player"))["ok"], true);      // seat 1
+    ASSERT_EQ(Play("3", Join("carol_player"), 2)["ok"], true); // seat 0 of another table
+    const struct {
+        const char* line;
+        bool relayed;
+    } cases[] = {
+        {"0;1;[gift]_0", true},
+        {"0;0;[gift]_3", true},          // to one's own seat: harmless
+        {"[emoticon]_2", true},          // a quick message
+        {"<color=red>hi</color>", true}, // shown as plain text by the others
+        {"1;0;[gift]_0", false},         // claims bob's seat
+        {"0;9;[gift]_0", false},         // no seat 9
+        {"0;2;[gift]_0", false},         // nobody at seat 2
+        {"0;1;[gift]_x", false},
+        {"hi [gift]_1", false}, // the client would take it for a gift
+        {"0;1;[gift]_0;0;1;[gift]_0", false},
+    };
+    std::size_t relayed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto body = JSONObject::Make();
+        body->Add("msg", c.line);
+        const NodeRef reply = Ask("1", "chat", body);
+        EXPECT_EQ(reply["ok"], c.relayed);
+        if (!c.relayed) {
+            EXPECT_EQ(ErrOf(reply), errors::Invalid);
+        }
+        relayed += c.relayed ? 1 : 0;
+        const auto heard = Pushes("2", "OnChat");
+        ASSERT_EQ(heard.size(), relayed);
+        if (c.relayed) {
+            EXPECT_EQ(heard.back()["playerId"], "alice_player");
+            EXPECT_EQ(heard.back()["msg"], c.line);
+        }
+    }
+    EXPECT_TRUE(Pushes("3", "OnChat").empty()) << "another table hears nothing";
+    auto fromBob = JSONObject::Make();
+    fromBob->Add("msg", "1;0;[gift]_1");
+    EXPECT_EQ(Ask("2", "chat", fromBob)["ok"], true) << "bob's own seat is 1";
 }
 
 TEST_F(TableRoutesTest, ATableWhoseWorldFailsSendsItsPlayersAwayAndGoes) {

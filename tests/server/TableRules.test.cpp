@@ -1,11 +1,16 @@
-// The small rules of the open tables: what a shot and a chat line must be, how shots are
-// paced, how shots grow the jackpots, and how a seat's balance goes back to the store.
+// The small rules of the tables: what a shot, a chat line and a gift line must be, how shots
+// and invitations are paced, how shots grow the jackpots, a duel's money, and how a seat's
+// balance and a credit go back to the store.
 #include "AccountTestKit.hpp"
 #include "messaging/json/JSON.hpp"
 #include "messaging/json/JSONObject.hpp"
 #include "platform/log/Log.hpp"
+#include "server/items/ItemStore.hpp"
 #include "server/tables/BalanceWriter.hpp"
 #include "server/tables/ChatLine.hpp"
+#include "server/tables/DuelPurse.hpp"
+#include "server/tables/GiftLine.hpp"
+#include "server/tables/InvitePacer.hpp"
 #include "server/tables/JackpotFeed.hpp"
 #include "server/tables/Shot.hpp"
 #include "server/tables/ShotPacer.hpp"
@@ -15,8 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace server::tables {
 namespace {
@@ -98,6 +107,99 @@ TEST(ChatLine, RelaysCleanTextUpToTheBound) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ChatLine::IsRelayable(c.text, 20), c.ok);
     }
+}
+
+TEST(GiftLine, ReadsOnlyAWholeLineWithTwoSeatsAndANumber) {
+    struct Case {
+        std::string_view line;
+        std::optional<GiftLine> gift;
+    };
+    const Case cases[] = {
+        {"1;3;[gift]_0", GiftLine{.from = 1, .to = 3, .kind = 0}},
+        {"0;0;[gift]_12", GiftLine{.from = 0, .to = 0, .kind = 12}},
+        {"3;2;[gift]_999", GiftLine{.from = 3, .to = 2, .kind = 999}},
+        {"0;9;[gift]_0", std::nullopt},    // no such seat
+        {"4;1;[gift]_0", std::nullopt},    // no such seat
+        {"-1;1;[gift]_0", std::nullopt},   // not a digit
+        {"01;1;[gift]_0", std::nullopt},   // one digit per seat
+        {"0;1;[gift]_", std::nullopt},     // no number
+        {"0;1;[gift]_1000", std::nullopt}, // too many digits
+        {"0;1;[gift]_-1", std::nullopt},
+        {"0;1;[gift]_2x", std::nullopt},
+        {"0;1;[gift]_2;", std::nullopt},
+        {"0;1;[emoticon]_2", std::nullopt},
+        {"0;1", std::nullopt},
+        {";;[gift]_0", std::nullopt},
+        {"x 0;1;[gift]_0", std::nullopt},
+        {"[gift]_0", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto gift = GiftLine::Read(c.line);
+        ASSERT_EQ(gift.has_value(), c.gift.has_value());
+        if (gift) {
+            EXPECT_EQ(gift->from, c.gift->from);
+            EXPECT_EQ(gift->to, c.gift->to);
+            EXPECT_EQ(gift->kind, c.gift->kind);
+        }
+    }
+    EXPECT_TRUE(GiftLine::IsGift("0;9;[gift]_0"));
+    EXPECT_TRUE(GiftLine::IsGift("hi [gift]_1 there")) << "the client looks for the marker anywhere";
+    EXPECT_FALSE(GiftLine::IsGift("[emoticon]_2"));
+    EXPECT_FALSE(GiftLine::IsGift("<color=red>gift</color>"));
+}
+
+TEST(InvitePacer, LetsEachAccountInviteOncePerInterval) {
+    InvitePacer pacer(5000);
+    std::int64_t now = 1'000'000;
+    EXPECT_TRUE(pacer.TryTake(1, now));
+    EXPECT_FALSE(pacer.TryTake(1, now)) << "again at once";
+    EXPECT_TRUE(pacer.TryTake(2, now)) << "another account";
+    now += 4999;
+    EXPECT_FALSE(pacer.TryTake(1, now));
+    now += 1;
+    EXPECT_TRUE(pacer.TryTake(1, now));
+    EXPECT_TRUE(pacer.TryTake(1, now - 60'000)) << "a clock set back lets the next one go";
+}
+
+TEST(DuelPurse, StakesVirtualCashPrizeAndFreeUsesFromTheConfiguration) {
+    const ::testkit::ScopedValue<std::vector<std::int32_t>> stakes(Config::TableSoloCashIn, {1, 500, -5});
+    const ::testkit::ScopedValue<std::vector<std::int32_t>> cash(Config::TableSoloVirtualCash, {0, 5000, 50000});
+    EXPECT_EQ(DuelPurse::StakeOf(1), 500);
+    EXPECT_EQ(DuelPurse::StakeOf(0), 1);
+    EXPECT_FALSE(DuelPurse::StakeOf(2)) << "below 0";
+    EXPECT_FALSE(DuelPurse::StakeOf(3)) << "no such room";
+    EXPECT_FALSE(DuelPurse::StakeOf(-1));
+    EXPECT_EQ(DuelPurse::VirtualCashOf(1), 5000);
+    EXPECT_FALSE(DuelPurse::VirtualCashOf(0)) << "nothing to play with";
+    EXPECT_FALSE(DuelPurse::VirtualCashOf(3));
+
+    struct Case {
+        float fee;
+        std::int64_t stake;
+        std::int64_t prize;
+    };
+    const Case cases[] = {{0.05F, 500, 950},
+                          {0.05F, 1, 2},
+                          {0, 500, 1000},
+                          {1, 500, 0},
+                          {-0.5F, 500, 1000},
+                          {7, 500, 0},
+                          {std::nanf(""), 500, 1000},
+                          {0.05F, 0, 0},
+                          {0.5F, 2'000'000'000, 2'000'000'000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fee) + " of " + std::to_string(c.stake));
+        const ::testkit::ScopedValue<float> fee(Config::SoloFee, c.fee);
+        EXPECT_EQ(DuelPurse::PrizeOf(c.stake), c.prize);
+    }
+
+    const ::testkit::ScopedValue<std::int32_t> snipes(Config::SoloSnipe, -3);
+    const ::testkit::ScopedValue<std::int32_t> bombs(Config::SoloBomb, std::numeric_limits<std::int32_t>::max());
+    const items::ItemCounts free = DuelPurse::FreeUses();
+    EXPECT_EQ(free.snipe, 0);
+    EXPECT_EQ(free.rapidFire, Config::SoloFastFire);
+    EXPECT_EQ(free.bomb, items::ItemStore::MaxStock);
 }
 
 TEST(ShotPacer, LetsABurstGoThenOneShotPerSpacing) {
@@ -239,6 +341,30 @@ TEST_F(BalanceWriterTest, AWriteOwedWhenThePlayerLeftIsKeptUntilItGoesThrough) {
     writer.WriteStep(clock.now + 2 * RetryMs, {});
     EXPECT_EQ(Stored().cash, 4'010) << "and only once";
     EXPECT_TRUE(log.Contains("left with a write owed"));
+}
+
+TEST_F(BalanceWriterTest, ACreditApartFromTheSeatIsWrittenOnceAndAddsToWhatIsOwed) {
+    EXPECT_TRUE(writer.Credit(userId, 950));
+    EXPECT_EQ(Stored().cash, 100'950);
+    EXPECT_TRUE(writer.Settle(userId)) << "nothing left owed";
+    writer.WriteStep(clock.now, {});
+    EXPECT_EQ(Stored().cash, 100'950) << "written once";
+    EXPECT_TRUE(writer.Credit(userId, 0));
+    EXPECT_TRUE(writer.Credit(userId, -5)) << "nothing to give";
+    EXPECT_EQ(Stored().cash, 100'950);
+
+    // A leave whose loss the store cannot cover yet, then a prize: both wait together.
+    platform::log::Capture log;
+    ASSERT_TRUE(store.SetBalance(userId, 10).Ok());
+    player.Cash = 99'000;
+    EXPECT_FALSE(writer.WriteOnLeave(userId, stored, player));
+    EXPECT_FALSE(writer.Credit(userId, 500)) << "10 + 500 still does not cover the loss of 1000";
+    EXPECT_TRUE(log.Contains("credit 500 of user " + std::to_string(userId) + " kept"));
+    EXPECT_EQ(Stored().cash, 10);
+    ASSERT_TRUE(store.Credit(userId, 490).Ok());
+    EXPECT_TRUE(writer.Settle(userId));
+    EXPECT_EQ(Stored().cash, 0) << "the loss of 1000 less the credit of 500, from the 500 there";
+    EXPECT_EQ(Stored().level, 1);
 }
 
 TEST_F(BalanceWriterTest, AStepWritesOnlyWhatChangedAndARefusedSeatWaitsItsInterval) {

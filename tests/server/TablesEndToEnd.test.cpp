@@ -2,7 +2,7 @@
 // world: sign in on the lobby port, find the table port, sit down, load the sea, shoot a fish
 // dead, leave with the balance written back, and read it at the next sign-in. The server's
 // worlds draw from a fixed seed.
-#include "LoopbackTest.hpp"
+#include "TableRoadTest.hpp"
 #include "messaging/json/NumberText.hpp"
 #include "platform/log/Log.hpp"
 #include "shell/session/CPlayer.hpp"
@@ -29,11 +29,6 @@ using RozIz::Libs::Config;
 using RozIz::Libs::GameRozIz;
 using RozIz::Libs::RozIzClient;
 using RozIz::Libs::RozIzObject;
-
-constexpr std::string_view DeviceId = "e2e-table-device";
-constexpr std::string_view AppId = "vn.roziz.client";
-constexpr std::string_view Password = "table-Secret-1";
-constexpr std::int32_t Room = 1;
 
 [[nodiscard]] GameServerSettings SeededSettings() {
     GameServerSettings settings = testkit::LoopbackTest::TestSettings();
@@ -66,60 +61,9 @@ constexpr std::int32_t Room = 1;
     return std::atan2(y - gun.Y, x - gun.X);
 }
 
-class TablesEndToEnd : public testkit::LoopbackTest {
+class TablesEndToEnd : public testkit::TableRoadTest {
 protected:
-    struct Heard {
-        std::string route;
-        NodeRef body;
-    };
-
-    TablesEndToEnd() : LoopbackTest(SeededSettings()) {}
-
-    // Records a facade's pushes; its own dispatcher then applies them to its world.
-    [[nodiscard]] PushObserver Recorder() {
-        return [this](RozIzClient& client, const std::optional<std::string>& route, const NodeRef& body) {
-            heard[&client].push_back({route.value_or(""), body});
-        };
-    }
-    [[nodiscard]] std::vector<NodeRef> HeardBy(const RozIzClient& client, std::string_view route) {
-        std::vector<NodeRef> bodies;
-        for (const Heard& push : heard[&client]) {
-            if (push.route == route) {
-                bodies.push_back(push.body);
-            }
-        }
-        return bodies;
-    }
-    [[nodiscard]] bool HeardEnterOf(const RozIzClient& client, std::string_view name) {
-        const auto entered = HeardBy(client, "OnEnterPlayer");
-        return std::ranges::any_of(entered, [&](const NodeRef& push) { return push["playerId"]->Value() == name; });
-    }
-
-    // A registered account's session token.
-    std::string Register(std::string_view name) {
-        const NodeRef reply = Await([&](auto cb) {
-            Connect(server.LobbyPort())
-                .Register(name, Password, DeviceId, "android", "vi", AppId, CPlayer::VERSION_CODE, "", cb);
-        });
-        EXPECT_TRUE(reply["ok"]->AsBool()) << name;
-        return reply["password"]->Value();
-    }
-    NodeRef Login(std::string_view name) {
-        return Await([&](auto cb) {
-            Connect(server.LobbyPort(), Recorder()).Login(name, Password, DeviceId, AppId, CPlayer::VERSION_CODE, cb);
-        });
-    }
-    // A table connection with a fresh client world, seated in the room.
-    RozIzClient& SitDown(std::string_view name, const std::string& token) {
-        RozIzClient& table = Connect(server.TablePort(), Recorder());
-        table.AttachWorld(std::make_shared<GameRozIz>(-1, RozIz::Libs::TableRoomType::Freedom));
-        EXPECT_TRUE(AwaitDone([&](auto cb) { table.Ping(cb); }));
-        EXPECT_TRUE(
-            AwaitDone([&](auto cb) { table.PlayNow(name, token, Room, AppId, CPlayer::VERSION_CODE, 0, false, cb); }));
-        return table;
-    }
-
-    std::map<const RozIzClient*, std::vector<Heard>> heard;
+    TablesEndToEnd() : TableRoadTest(SeededSettings()) {}
 };
 
 TEST_F(TablesEndToEnd, SignInSitDownShootAFishDeadLeaveAndFindTheBalance) {

@@ -5,8 +5,9 @@
 #include "platform/services/OpenCredentialStore.hpp"
 
 #include "platform/log/Log.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
+#include "tests/services/FileMode.hpp"
 #include "tests/services/ScopedEnvironment.hpp"
-#include "tests/services/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ class FileCredentialStoreTest : public ::testing::Test {
 protected:
     [[nodiscard]] fs::path File() const { return temporary_.Path() / FileCredentialStore::File.name; }
 
-    TemporaryFolder temporary_;
+    testkit::TemporaryFolder temporary_;
     FolderDataFiles files_{temporary_.Path()};
     FileCredentialStore store_{files_};
 };
@@ -113,7 +114,7 @@ TEST_F(FileCredentialStoreTest, NoSecretEverReachesTheLog) {
 // Without a session bus (none set, or one that is not there) the file in the data folder
 // serves, and the log says so once.
 TEST(OpenCredentialStoreTest, WithoutASecretServiceTheFileServesAndTheLogSaysSoOnce) {
-    TemporaryFolder temporary;
+    testkit::TemporaryFolder temporary;
     const std::optional<std::string> buses[] = {std::nullopt, "unix:path=" + (temporary.Path() / "no-bus").string()};
     for (const auto& bus : buses) {
         SCOPED_TRACE(bus.value_or("no bus"));

@@ -1,9 +1,9 @@
 // The bundle the screens take, built from fakes and from the desktop's real services.
 #include "platform/services/DesktopServices.hpp"
 
+#include "tests/kit/TemporaryFolder.hpp"
 #include "tests/kit/services/FakeServices.hpp"
 #include "tests/services/ScopedEnvironment.hpp"
-#include "tests/services/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ TEST(FakeServicesTest, TheFakeCodecReadsBackWhatItWrote) {
 }
 
 TEST(DesktopServicesTest, TheRealServicesComeUpInTheGivenDataFolder) {
-    TemporaryFolder temporary;
+    testkit::TemporaryFolder temporary;
     const ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
     const ScopedEnvironment runtime("XDG_RUNTIME_DIR", temporary.Path().string());
     DesktopServices desktop({.device = {.appId = "vn.roziz.client",

@@ -2,7 +2,8 @@
 // that never leave half a file.
 #include "platform/services/FolderDataFiles.hpp"
 
-#include "tests/services/TemporaryFolder.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
+#include "tests/services/FileMode.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
             std::distance(fs::recursive_directory_iterator(folder), fs::recursive_directory_iterator()));
     }
 
-    TemporaryFolder temporary_;
+    testkit::TemporaryFolder temporary_;
     fs::path root_ = temporary_.Path() / "share" / "roziz";
     FolderDataFiles files_{root_};
 };

@@ -3,8 +3,8 @@
 
 #include "platform/engine/Files.hpp"
 #include "platform/log/Log.hpp"
+#include "tests/kit/TemporaryFolder.hpp"
 #include "tests/services/ScopedEnvironment.hpp"
-#include "tests/services/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ protected:
         return engine::files::ReadWhole(record_, 4096).bytes;
     }
 
-    TemporaryFolder temporary_;
+    testkit::TemporaryFolder temporary_;
     fs::path record_ = temporary_.Path() / "record";
     ScopedEnvironment path_{"PATH", temporary_.Path().string() + ":/usr/bin:/bin"};
 };

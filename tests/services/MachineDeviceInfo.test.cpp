@@ -1,8 +1,8 @@
 // The device id: stable, keyed, and never the machine id itself.
 #include "platform/services/MachineDeviceInfo.hpp"
 
+#include "tests/kit/TemporaryFolder.hpp"
 #include "tests/kit/services/MemoryDataFiles.hpp"
-#include "tests/services/TemporaryFolder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
                                               [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
     }
 
-    TemporaryFolder temporary_;
+    testkit::TemporaryFolder temporary_;
     std::filesystem::path machineId_ = temporary_.Path() / "machine-id";
     MemoryDataFiles files_;
 };

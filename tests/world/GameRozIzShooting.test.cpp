@@ -269,5 +269,48 @@ TEST_F(Shooting, GoldenFrogWinsWithinThreeSecondsAreAnnouncedTogether) {
     EXPECT_EQ(player->PendingPushCash, 0);
 }
 
+TEST_F(Shooting, ABombKillsAndPaysEveryLiveFishOnTheScreen) {
+    // Two live fish on the screen, one beyond its edge, one on it but dead.
+    auto world = TableWith(ServerNumber, {{.id = 5, .x = -150, .y = -320},
+                                          {.id = 6, .x = 300, .y = 100},
+                                          {.id = 7, .x = 1500, .y = 0},
+                                          {.id = 8, .x = 0, .y = 0, .health = -1}});
+    world->getObj(5)->MaxHealth = 1500;
+    world->getObj(6)->MaxHealth = 1000;
+    std::vector<NodeRef> items;
+    world->OnItemUse = [&](const NodeRef& json) { items.push_back(json); };
+    // 1500 x 20 / 100 + 1000 x 20 / 100.
+    EXPECT_EQ(world->OnBombUse(*player, Config::BulletType::Bullet2), 500);
+    EXPECT_EQ(player->Cash, 1'000'500);
+    EXPECT_EQ(player->Profit, 500);
+    EXPECT_EQ(player->CashGain, 500);
+    // trunc(sqrt(30000)) + 1500 and trunc(sqrt(20000)) + 1000: below the next level.
+    EXPECT_EQ(player->Exp, 1673 + 1141);
+    EXPECT_EQ(player->Item, Config::PowerUp::ClearStage);
+    ASSERT_EQ(deaths.size(), 2U);
+    EXPECT_EQ(deaths[0].ToString(), R"({"playerId":"p","id":5,"value":300,"time":1700000000000})");
+    EXPECT_EQ(deaths[1]["id"]->AsInt(), 6);
+    EXPECT_EQ(deaths[1]["value"]->AsLong(), 200);
+    EXPECT_EQ(world->deadFish, (std::vector<RozIzObject*>{world->getObj(5), world->getObj(6)}));
+    EXPECT_LE(world->getObj(6)->Health, 0);
+    EXPECT_GT(world->getObj(7)->Health, 0) << "off the screen";
+    ASSERT_EQ(cashEvents.size(), 1U);
+    EXPECT_EQ(cashEvents[0].ToString(),
+              R"({"playerId":"p","cash":1000500,"value":500,"time":1700000000000,"scr":2,"cashGain":500,)"
+              R"("expGain":2814})");
+    ASSERT_EQ(items.size(), 1U);
+    EXPECT_EQ(items[0].ToString(), R"({"playerId":"p","item":1,"duration":15,"profit":500})");
+
+    // A bomb for nobody seated still kills, and pays nobody.
+    deaths.clear();
+    cashEvents.clear();
+    auto other = TableWith(ServerNumber, {{.id = 5, .x = 0, .y = 0}});
+    EXPECT_EQ(other->KillAllFishInScreen("nobody", Config::BulletType::Bullet2), 0);
+    ASSERT_EQ(deaths.size(), 1U);
+    EXPECT_EQ(deaths[0]["value"]->AsLong(), 200);
+    EXPECT_TRUE(cashEvents.empty());
+    EXPECT_EQ(player->Cash, 1'000'000);
+}
+
 } // namespace
 } // namespace RozIz::Libs

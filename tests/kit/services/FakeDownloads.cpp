@@ -47,25 +47,20 @@ void FakeDownloads::End(Request& request, Answer answer) {
     }
 }
 
-bool FakeDownloads::Finish(const std::string& url, std::string body) {
-    const auto found = Oldest(url);
-    if (found == pending_.end()) {
-        return false;
-    }
-    Request request = std::move(*found);
-    pending_.erase(found);
-    End(request, {std::move(body), {}});
-    return true;
-}
+bool FakeDownloads::Finish(const std::string& url, std::string body) { return EndOldest(url, {std::move(body), {}}); }
 
 bool FakeDownloads::Fail(const std::string& url, std::string error) {
+    return EndOldest(url, {{}, error.empty() ? "failed" : std::move(error)});
+}
+
+bool FakeDownloads::EndOldest(const std::string& url, Answer answer) {
     const auto found = Oldest(url);
     if (found == pending_.end()) {
         return false;
     }
     Request request = std::move(*found);
     pending_.erase(found);
-    End(request, {{}, error.empty() ? "failed" : std::move(error)});
+    End(request, std::move(answer));
     return true;
 }
 

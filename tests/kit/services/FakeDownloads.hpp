@@ -42,6 +42,7 @@ private:
 
     [[nodiscard]] std::vector<Request>::iterator Oldest(const std::string& url);
     static void End(Request& request, Answer answer);
+    bool EndOldest(const std::string& url, Answer answer);
 
     std::vector<Request> pending_;
     std::map<std::string, Answer> served_;

@@ -1,8 +1,8 @@
-#include "messaging/Guarded.hpp"
+#include "platform/log/Guarded.hpp"
 
 #include "platform/log/Log.hpp"
 
-namespace RozIz::Libs {
+namespace platform::log {
 namespace {
 
 // Route names come from the network: keep a hostile one from flooding the log.
@@ -14,7 +14,7 @@ void LogFailure(std::string_view context, std::string_view reason) {
     std::string line(context.substr(0, MaxContextInLog));
     line += " failed: ";
     line += reason;
-    platform::log::Debug(line);
+    Debug(line);
 }
 
-} // namespace RozIz::Libs
+} // namespace platform::log
