@@ -66,7 +66,11 @@ SeaTable::SeaTable(SeaOptions options)
     CPlayer::roomType = options.roomType;
     CPlayer::posIndex = options.ownSeat;
     table::views::RegisterViewComponents(driver.ui().components());
-    driver.LoadSprites();
+    if (options.art) {
+        options.art(driver.sprites());
+    } else {
+        driver.LoadSprites();
+    }
     driver.LoadScene("sea_views");
     if (!Instance<messaging::upward::GamePlayController>::Register(controller) ||
         !Instance<table::views::TableHost>::Register(host)) {

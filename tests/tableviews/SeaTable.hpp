@@ -2,6 +2,7 @@
 
 #include "messaging/upward/WorldLiteNet.hpp"
 #include "platform/engine/Handle.hpp"
+#include "platform/engine/SpriteCatalog.hpp"
 #include "platform/ui/testing/UiDriver.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "table/views/Fish.hpp"
@@ -12,6 +13,7 @@
 #include "world/GameRozIz.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +49,8 @@ struct SeaOptions {
     // Normal fish of the snapshot (the golden frog and the bomb fish come with them).
     int fish = 12;
     std::uint32_t seed = 3;
+    // Fills the sprite catalogue before the scene loads; empty: the art's sizes, no pictures.
+    std::function<void(platform::engine::SpriteCatalog&)> art{};
 };
 
 // The sea of a table visit loaded headless from assets/scenes/sea_views.json with the art's
