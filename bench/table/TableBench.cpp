@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -41,6 +42,8 @@ constexpr int Seats = 4;
 constexpr float FrameSeconds = 1.0f / 60.0f;
 // A kill push every so many frames.
 constexpr int KillEvery = 20;
+constexpr int ShotsPerFrame = 12;
+constexpr int WarmFrames = 3600;
 
 std::vector<std::string> Numbered(const std::string& base) {
     std::vector<std::string> names;
@@ -107,7 +110,9 @@ public:
         world_->WorldState = RozIz::Libs::State::Waiting;
         world_->OnBulletHitClient = [this](std::int32_t bulletId, std::int32_t fishId) { OnHit(bulletId, fishId); };
         views().buildWorld(world_);
-        for (int i = 0; i < 900; ++i) {
+        // Warm: every pool, list and label buffer at its steady size, and every fish hit once
+        // (the world keeps a fish's shooters from its first hit on).
+        for (int i = 0; i < WarmFrames || (!EveryFishHit() && i < 10 * WarmFrames); ++i) {
             Frame();
             if (i % KillEvery == 0) {
                 KillOne();
@@ -143,6 +148,12 @@ public:
     [[nodiscard]] std::size_t Quads() const { return driver_.Frame().Quads().size(); }
 
 private:
+    [[nodiscard]] bool EveryFishHit() const {
+        const auto hit = [](const RozIz::Libs::RozIzObject* fish) { return !fish->whoShoots.empty(); };
+        return std::all_of(world_->allObjects.begin(), world_->allObjects.end(), hit) &&
+               std::all_of(world_->allSpecialObjects.begin(), world_->allSpecialObjects.end(), hit);
+    }
+
     static Kestrum::NodeRef Snapshot() {
         Config::NUMBER_OF_OBJECTS = static_cast<float>(Fish);
         GameRozIz server(1, RozIz::Libs::TableRoomType::Freedom, std::make_unique<RozIz::Libs::SeededRandom>(5));
@@ -162,9 +173,10 @@ private:
         return snapshot;
     }
 
-    // Every seat keeps firing while the pool has bullets, so about 100 fly.
+    // The seats take turns firing while the pool has bullets, so about all of them fly.
     void Fire() {
-        for (int seat = 0; seat < Seats && !world_->bulletPool.empty(); ++seat) {
+        for (int shots = 0; shots < ShotsPerFrame && !world_->bulletPool.empty(); ++shots) {
+            const int seat = shot_ % Seats;
             const float sweep = static_cast<float>((shot_++ * 37) % 100) / 100.0f * 2.6f + 0.27f;
             world_->Shoot(world_->PlayerAt(seat), seat < 2 ? sweep : -sweep, Config::BulletType::Bullet3, -1, false,
                           false);

@@ -2,6 +2,7 @@
 
 #include "messaging/upward/Instance.hpp"
 #include "platform/engine/Transform.hpp"
+#include "table/views/SpritePicture.hpp"
 #include "table/views/TableHost.hpp"
 
 #include <cmath>
@@ -38,7 +39,7 @@ void Bullet::fetchData() {
         const auto host = messaging::upward::Instance<table::views::TableHost>::Get();
         const std::string* picture = host != nullptr ? host->BulletSprite(static_cast<std::int32_t>(type)) : nullptr;
         if (auto* sprite = Sprite.Get(); sprite != nullptr && picture != nullptr) {
-            sprite->SetSprite(*picture);
+            table::views::ShowSprite(*sprite, *picture);
         }
     }
 }

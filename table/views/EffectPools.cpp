@@ -1,5 +1,6 @@
 #include "table/views/EffectPools.hpp"
 
+#include "table/views/SpritePicture.hpp"
 #include "table/views/WorldViews.hpp"
 
 namespace table::views {
@@ -34,7 +35,7 @@ void EffectPools::ShowGrid(platform::engine::Vec2 at, std::int32_t bulletType) {
     auto* host = WorldViews::host();
     const std::string* picture = host != nullptr ? host->GridSprite(bulletType) : nullptr;
     if (auto* sprite = net->picture.Get(); sprite != nullptr && picture != nullptr) {
-        sprite->SetSprite(*picture);
+        ShowSprite(*sprite, *picture);
     }
     if (auto* player = net->animator.Get()) {
         player->Play(Grid::State);

@@ -9,6 +9,7 @@
 #include "table/views/Parking.hpp"
 #include "table/views/RotationBlend.hpp"
 #include "table/views/ScreenTest.hpp"
+#include "table/views/SpritePicture.hpp"
 #include "table/views/WorldViews.hpp"
 
 #include <algorithm>
@@ -104,7 +105,7 @@ void Fish::fetchData() {
     auto* picture = gfx.Get();
     auto* dark = shadow.Get();
     if (picture != nullptr && dark != nullptr && dark->sprite() != picture->sprite()) {
-        dark->SetSprite(picture->sprite());
+        table::views::ShowSprite(*dark, picture->sprite());
     }
 }
 
