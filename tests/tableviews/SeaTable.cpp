@@ -4,8 +4,8 @@
 #include "messaging/json/JSON.hpp"
 #include "messaging/upward/Instance.hpp"
 #include "table/views/ViewComponents.hpp"
+#include "tests/kit/LivelySea.hpp"
 #include "world/Config.hpp"
-#include "world/SeededRandom.hpp"
 #include "world/TimeUtil.hpp"
 
 #include <stdexcept>
@@ -24,22 +24,6 @@ void ResetSession() {
     CPlayer::roomType = RozIz::client::RoomType::Lobby;
     CPlayer::posIndex = 0;
     Config::LoadDefaults();
-}
-
-// A server's sea of that many fish, every one alive and spread over the screen.
-Kestrum::NodeRef LivelySnapshot(const SeaOptions& options) {
-    Config::NUMBER_OF_OBJECTS = static_cast<float>(options.fish);
-    GameRozIz server(1, RozIz::Libs::TableRoomType::Freedom, std::make_unique<RozIz::Libs::SeededRandom>(options.seed));
-    server.startInit(1);
-    server.initFish();
-    server.WorldState = RozIz::Libs::State::Playing;
-    int placed = 0;
-    for (RozIz::Libs::RozIzObject* fish : server.allObjects) {
-        fish->Health = fish->MaxHealth;
-        fish->Pos.Set(static_cast<float>(-500 + (placed % 6) * 200), static_cast<float>(-250 + (placed / 6 % 4) * 170));
-        ++placed;
-    }
-    return server.ToJson();
 }
 
 } // namespace
@@ -85,8 +69,7 @@ SeaTable::SeaTable(SeaOptions options)
     world = std::make_shared<GameRozIz>(-1, options.roomType == RozIz::client::RoomType::Solo
                                                 ? RozIz::Libs::TableRoomType::Solo
                                                 : RozIz::Libs::TableRoomType::Freedom);
-    world->ParseJson(LivelySnapshot(options));
-    Config::LoadDefaults();
+    world->ParseJson(testkit::LivelySea(options.fish, options.seed));
     views().buildWorld(world);
     driver.Frames(1);
 }
