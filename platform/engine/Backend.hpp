@@ -5,6 +5,8 @@
 #include "platform/engine/FontMetrics.hpp"
 #include "platform/engine/InputEvent.hpp"
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform::engine {
@@ -26,6 +28,15 @@ public:
     // The window's size in pixels at start; later changes arrive as Resized events.
     [[nodiscard]] virtual int initialWidth() const = 0;
     [[nodiscard]] virtual int initialHeight() const = 0;
+
+    // A texture of a picture made while the program runs (a downloaded avatar) for a sprite:
+    // width x height pixels of 8-bit straight RGBA, rows from the top, no padding. NoTexture
+    // when the backend keeps no pixels (headless) or refuses these; a sprite on NoTexture has
+    // its size and draws as a plain quad.
+    [[nodiscard]] virtual TextureId CreateTexture(int /*width*/, int /*height*/,
+                                                  std::span<const std::uint8_t> /*rgba*/) {
+        return NoTexture;
+    }
 };
 
 } // namespace platform::engine

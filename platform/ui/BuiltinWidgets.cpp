@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/InputField.hpp"
 #include "platform/ui/ScrollRect.hpp"
+#include "platform/ui/SelectableFields.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
@@ -15,27 +16,6 @@
 
 namespace platform::ui::detail {
 namespace {
-
-template <class T>
-void SelectableFields(ComponentType<T>& type) {
-    const auto tint = [](Color ColorBlock::*which) {
-        return [which](T& selectable, FieldReader& reader) {
-            ColorBlock colors = selectable.colors();
-            if (!reader.Read(colors.*which)) {
-                return false;
-            }
-            selectable.SetColors(colors);
-            return true;
-        };
-    };
-    type.Field("interactable", &Selectable::SetInteractable)
-        .Ref("targetGraphic", &Selectable::SetTargetGraphic)
-        .Custom("normalColor", tint(&ColorBlock::normalColor))
-        .Custom("highlightedColor", tint(&ColorBlock::highlightedColor))
-        .Custom("pressedColor", tint(&ColorBlock::pressedColor))
-        .Custom("disabledColor", tint(&ColorBlock::disabledColor))
-        .Method("SetInteractable", &Selectable::SetInteractable);
-}
 
 bool ReadOptions(Dropdown& dropdown, FieldReader& reader) {
     const auto& list = reader.json();
@@ -62,8 +42,7 @@ bool ReadOptions(Dropdown& dropdown, FieldReader& reader) {
 
 void RegisterSelectables(ComponentRegistry& registry) {
     auto button = registry.Register<Button>("Button");
-    SelectableFields(button);
-    button.Event("onClick", &Button::onClick);
+    ButtonFields(button);
 
     auto toggle = registry.Register<Toggle>("Toggle");
     SelectableFields(toggle);

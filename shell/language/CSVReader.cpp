@@ -1,8 +1,14 @@
 #include "shell/language/CSVReader.hpp"
 
+#include "platform/engine/Engine.hpp"
+#include "platform/engine/Files.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/ui/ComponentRegistry.hpp"
+#include "platform/ui/SceneFiles.hpp"
+#include "platform/ui/Ui.hpp"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace shell::language {
 namespace {
@@ -55,7 +61,33 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     return field;
 }
 
+// The built-in assets: the folder above the scene files' folder.
+[[nodiscard]] std::filesystem::path BuiltinAssetsFolder(platform::ui::Ui& ui) {
+    std::filesystem::path scenes = ui.files().root();
+    if (!scenes.has_filename()) {
+        scenes = scenes.parent_path(); // "assets/scenes/"
+    }
+    return scenes.parent_path();
+}
+
 } // namespace
+
+void CSVReader::Register(platform::ui::ComponentRegistry& registry) { registry.Register<CSVReader>("CSVReader"); }
+
+void CSVReader::Awake() {
+    platform::ui::Ui* ui = platform::ui::Ui::Of(engine());
+    if (ui == nullptr) {
+        platform::log::Debug("Language table: no UI, so no built-in resources to read");
+        return;
+    }
+    const std::filesystem::path file = BuiltinAssetsFolder(*ui) / Resource;
+    const auto read = platform::engine::files::ReadWhole(file, MaxTextBytes);
+    if (!read.bytes) {
+        platform::log::Debug("Language table " + file.string() + " not read: " + read.error);
+        return;
+    }
+    Load(*read.bytes);
+}
 
 void CSVReader::Load(std::string_view text) {
     if (text.size() > MaxTextBytes) {

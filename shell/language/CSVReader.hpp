@@ -1,11 +1,17 @@
 #pragma once
 
+#include "platform/engine/Component.hpp"
+
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform::ui {
+class ComponentRegistry;
+}
 
 namespace shell::language {
 
@@ -18,18 +24,25 @@ namespace shell::language {
 // though a doubled quote still reads as one. Lines end at a line feed, with or without a
 // carriage return before it; a field never spans lines.
 //
-// The loaded table is process-wide, filled on the main thread before the localised widgets
-// read it.
-class CSVReader {
+// The loaded table is process-wide. The component fills it when it wakes, from the built-in
+// text resource Resource: below the folder that holds the UI's scene files' folder (assets/ for
+// assets/scenes). It wakes before every other component that wakes with it (WakeOrder), so
+// the table is filled before any localised widget of its scene reads it. A file that is
+// missing or too large is logged and adds nothing. Main thread only.
+class CSVReader final : public platform::engine::Component {
 public:
     using Grid = std::vector<std::vector<std::string>>;
+
+    static constexpr std::string_view Resource = "language/language.csv";
+    static constexpr int TableWakeOrder = -1000;
+
+    // The scene-file type "CSVReader" (no fields).
+    static void Register(platform::ui::ComponentRegistry& registry);
 
     // Bounds on one text: larger texts, later lines and later fields are left out.
     static constexpr std::size_t MaxTextBytes = 1024 * 1024;
     static constexpr std::size_t MaxLines = 16 * 1024;
     static constexpr std::size_t MaxFieldsPerLine = 16;
-
-    CSVReader() = delete;
 
     // Key to the row's texts, one per language column (the fields after the key).
     static inline std::map<std::string, std::vector<std::string>, std::less<>> listLanguage;
@@ -46,6 +59,11 @@ public:
     // Adds one row per line of the grid that has a key: field 0 is the key, the rest are its
     // texts. A key already in the table keeps its row, so the first row of a key wins.
     static void DebugOutputGrid(const Grid& grid);
+
+    [[nodiscard]] int WakeOrder() const override { return TableWakeOrder; }
+
+protected:
+    void Awake() override;
 };
 
 } // namespace shell::language
