@@ -63,8 +63,8 @@ class PopupsLookTest : public ::testing::Test {
 protected:
     PopupsLookTest() {
         ui.files().SetRoot(fs::path(ROZIZ_ASSETS_DIR) / "scenes");
-        atlas =
-            platform::sdl::BuildSpriteAtlas(fs::path(ROZIZ_ASSETS_DIR) / "sprites" / "ui", 1.0f, 1, engine.sprites());
+        atlas = platform::sdl::BuildSpriteAtlas(fs::path(ROZIZ_ASSETS_DIR) / "sprites" / "ui",
+                                                platform::sdl::RasterScales::ForViewWidth(1920), 1, engine.sprites());
         EXPECT_TRUE(atlas.errors.empty());
         EXPECT_TRUE(platform::sdl::UploadPages(atlas, renderer.Target()));
         audio.AddClip("button", 0.1);
