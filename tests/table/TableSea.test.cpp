@@ -91,7 +91,8 @@ TEST(TableSea, ALivelyTableDrawnWithTheRealArt) {
     platform::sdl::OffscreenRenderer renderer(1920, 1080, *faces);
     platform::sdl::SpriteAtlas atlas;
     TableScene scene({.room = 2, .art = [&](platform::engine::SpriteCatalog& catalog) {
-                          atlas = platform::sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites", 1.5f, 1,
+                          atlas = platform::sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites",
+                                                                  platform::sdl::RasterScales::ForViewWidth(1920), 1,
                                                                   catalog);
                       }});
     ASSERT_TRUE(platform::sdl::UploadPages(atlas, renderer.Target()));

@@ -20,9 +20,6 @@ namespace {
 
 using RozIz::Libs::Config;
 
-// World sprites are drawn 1.5 pixels per unit in a 1920 x 1080 window.
-constexpr float ArtScale = 1.5f;
-
 using Rgba = std::array<std::uint8_t, 4>;
 
 Rgba PixelAt(const platform::sdl::Picture& picture, int x, int y) {
@@ -37,8 +34,9 @@ TEST(SeaScreenshot, ALivelyTable) {
     platform::sdl::OffscreenRenderer renderer(1920, 1080, *faces);
     platform::sdl::SpriteAtlas atlas;
     SeaTable sea({.fish = 24, .seed = 11, .art = [&](platform::engine::SpriteCatalog& catalog) {
-                      atlas = platform::sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites", ArtScale,
-                                                              1, catalog);
+                      atlas =
+                          platform::sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites",
+                                                          platform::sdl::RasterScales::ForViewWidth(1920), 1, catalog);
                   }});
     ASSERT_TRUE(platform::sdl::UploadPages(atlas, renderer.Target()));
     // A sea of many kinds.
@@ -69,8 +67,8 @@ TEST(SeaScreenshot, ALivelyTable) {
     sea.Frames(1);
     std::size_t target = 0;
     while (target < sea.world->allObjects.size() &&
-           (sea.Object(target).Health <= 0 || !table::views::InsideScreen(sea.Object(target).Pos.X * 0.9f,
-                                                                          sea.Object(target).Pos.Y * 0.9f))) {
+           (sea.Object(target).Health <= 0 ||
+            !table::views::InsideScreen(sea.Object(target).Pos.X * 0.9f, sea.Object(target).Pos.Y * 0.9f))) {
         ++target;
     }
     ASSERT_LT(target, sea.world->allObjects.size());
