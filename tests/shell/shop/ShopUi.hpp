@@ -40,6 +40,13 @@ public:
         });
         driver.engine().scenes().LoadScene("ShopTest");
         driver.Frames(2);
+        if (RozIz::client::GM::instance.Get() == nullptr) {
+            std::string log;
+            for (const std::string& line : driver.Log()) {
+                log += line + "\n";
+            }
+            throw platform::ui::testing::DriverError("the shop's scene did not load:\n" + log);
+        }
     }
     ShopUi(const ShopUi&) = delete;
     ShopUi& operator=(const ShopUi&) = delete;
