@@ -194,6 +194,9 @@ void SceneLoader::ApplyRect(const json& rect, engine::GameObject& object, const 
     }
     engine::Transform& transform = object.transform();
     transform.MakeRect();
+    // A rect of a file sits at its anchors unless it says otherwise; MakeRect alone would keep
+    // the object's old place, which is off by the parent's pivot when that is not centred.
+    transform.SetAnchoredPosition({0, 0});
     for (const auto& [key, value] : rect.items()) {
         FieldReader reader(value, where + "." + key, context_);
         Vec2 v;

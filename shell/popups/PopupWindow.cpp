@@ -1,11 +1,16 @@
 #include "shell/popups/PopupWindow.hpp"
 
 #include "platform/engine/Engine.hpp"
-#include "shell/popups/ManagerCalls.hpp"
+#include "shell/core/GM.hpp"
 
 #include <utility>
 
 namespace shell::popups {
+namespace {
+
+using RozIz::client::GM;
+
+} // namespace
 
 PopupWindow::PopupWindow(platform::engine::GameObject& panel) : panel_(panel) {
     if (const platform::engine::GameObject* window = panel.GetChild(0)) {
@@ -34,8 +39,9 @@ void PopupWindow::Open() {
     if (panel == nullptr) {
         return;
     }
-    if (platform::engine::GameObject* window = Settle()) {
-        manager::PopupShow(*window);
+    platform::engine::GameObject* window = Settle();
+    if (GM* gm = GM::instance.Get(); gm != nullptr && window != nullptr) {
+        gm->PopupShow(*window);
     } else {
         panel->SetActive(true);
     }
@@ -45,8 +51,9 @@ void PopupWindow::Close(std::function<void()> cb) {
     if (!IsOpen()) {
         return;
     }
-    if (platform::engine::GameObject* window = Settle()) {
-        manager::PopupHide(*window, std::move(cb));
+    platform::engine::GameObject* window = Settle();
+    if (GM* gm = GM::instance.Get(); gm != nullptr && window != nullptr) {
+        gm->PopupHide(*window, std::move(cb));
         return;
     }
     if (cb) {

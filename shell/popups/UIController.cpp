@@ -10,7 +10,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "shell/context/ScreenContext.hpp"
-#include "shell/popups/ManagerCalls.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/popups/Popup.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "shell/widgets/LoadingIcon.hpp"
@@ -212,7 +212,8 @@ void UIController::OpenLink(std::string_view url) {
 
 void UIController::BtnClick() {
     auto* source = audioSource.Get();
-    if (source != nullptr && manager::GetSoundEnable(engine())) {
+    auto* gm = RozIz::client::GM::instance.Get();
+    if (source != nullptr && gm != nullptr && gm->GetSoundEnable()) {
         source->PlayOneShot(btnClick);
     }
 }

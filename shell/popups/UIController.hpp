@@ -40,9 +40,10 @@ namespace shell::popups {
 // It is the root of its prefab ("popups/UIController": a canvas over every screen). The first
 // one to wake becomes `instance`, survives scene changes and serves the messaging layer as
 // messaging::upward::UIController; a later copy destroys itself. Every popup is a panel whose
-// first child is the window that animates (PopupWindow). Links open only through the screens'
-// link opener, which opens http and https addresses alone. Main thread only; its timers and
-// tweens run on its own object, which outlives the scenes.
+// first child is the window that animates (PopupWindow, through GM's popup animation). Links
+// open only through the link opener of the engine's ScreenContext, which opens http and https
+// addresses alone. Main thread only; its timers and tweens run on its own object, which
+// outlives the scenes.
 class UIController final : public platform::ui::Controller, public messaging::upward::UIController {
 public:
     static inline platform::engine::InstanceSlot<UIController> instance;
@@ -146,9 +147,11 @@ public:
     void ShowProgress(float value);
     void HideProgress();
 
-    // The settings popup: each toggle shows its switch inverted (on when the feature is off).
+    // The settings popup: each toggle shows the manager's switch (GM, stored in the settings)
+    // inverted: on when the feature is off.
     void ShowSetting(bool isActive);
-    // The toggles' change handlers: the stored switch becomes the inverse of the toggle.
+    // The toggles' change handlers: the manager's switch becomes the inverse of the toggle, and
+    // the lobby, the table and the slot screen that are there hear of a new music switch.
     void ChangeMusic();
     void ChangeSound();
     void ChangeInvite();
@@ -160,7 +163,7 @@ public:
 
     void ShowFanPage();
     void OpenUrl(std::string_view url);
-    // The click sound, when the sound switch is on.
+    // The click sound, when the manager's sound switch is on.
     void BtnClick();
     // Log-out: every popup that belongs to a signed-in player closes at once.
     void HidePopupWhenQuit();

@@ -8,8 +8,8 @@
 #include "messaging/upward/WorldLiteNet.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/ui/Text.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/popups/ConfirmMessage.hpp"
-#include "shell/popups/ManagerCalls.hpp"
 #include "shell/session/CPlayer.hpp"
 
 #include <cmath>
@@ -27,6 +27,12 @@ using RozIz::client::RoomType;
 void QuitTable() {
     if (const auto table = Instance<messaging::upward::WorldLiteNet>::Get()) {
         table->QuitGame();
+    }
+}
+
+void LoadLobby() {
+    if (auto* gm = RozIz::client::GM::instance.Get()) {
+        gm->LoadScene(CPlayer::SCENE_LOBBY);
     }
 }
 
@@ -105,13 +111,13 @@ void UIController::RechargeWhenOutMoney() {
 
 void UIController::DisconnectIdle() {
     HideConfirm();
-    manager::LoadScene(engine(), CPlayer::SCENE_LOBBY);
+    LoadLobby();
 }
 
 void UIController::BackToLobby() {
     HideConfirm();
     CPlayer::Reset();
-    manager::LoadScene(engine(), CPlayer::SCENE_LOBBY);
+    LoadLobby();
 }
 
 void UIController::DelAnnounce() {

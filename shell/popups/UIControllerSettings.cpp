@@ -8,12 +8,13 @@
 #include "messaging/upward/SoundManager.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
-#include "shell/popups/ManagerCalls.hpp"
+#include "shell/core/GM.hpp"
 
 namespace shell::popups {
 namespace {
 
 using messaging::upward::Instance;
+using RozIz::client::GM;
 
 // Each toggle shows "off": it is on while its feature is off.
 void ShowInverted(const platform::engine::Handle<platform::ui::Toggle>& toggle, bool featureOn) {
@@ -30,9 +31,11 @@ bool FeatureOnFor(const platform::engine::Handle<platform::ui::Toggle>& toggle) 
 } // namespace
 
 void UIController::ShowSetting(bool isActive) {
-    ShowInverted(toggleMusic, manager::GetMusicEnable(engine()));
-    ShowInverted(toggleSound, manager::GetSoundEnable(engine()));
-    ShowInverted(toggleInvite, manager::GetInviteEnable(engine()));
+    if (auto* gm = GM::instance.Get()) {
+        ShowInverted(toggleMusic, gm->GetMusicEnable());
+        ShowInverted(toggleSound, gm->GetSoundEnable());
+        ShowInverted(toggleInvite, gm->GetInviteEnable());
+    }
     if (isActive) {
         settings_.Open();
     } else {
@@ -41,8 +44,12 @@ void UIController::ShowSetting(bool isActive) {
 }
 
 void UIController::ChangeMusic() {
+    auto* gm = GM::instance.Get();
+    if (gm == nullptr) {
+        return;
+    }
     const bool enable = FeatureOnFor(toggleMusic);
-    manager::SetMusicEnable(engine(), enable);
+    gm->SetMusicEnable(enable);
     if (const auto lobby = Instance<messaging::upward::LobbyController>::Get()) {
         lobby->ChangeMusic(enable);
     }
@@ -55,14 +62,22 @@ void UIController::ChangeMusic() {
 }
 
 void UIController::ChangeSound() {
+    auto* gm = GM::instance.Get();
+    if (gm == nullptr) {
+        return;
+    }
     const bool enable = FeatureOnFor(toggleSound);
-    manager::SetSoundEnable(engine(), enable);
+    gm->SetSoundEnable(enable);
     if (const auto table = Instance<messaging::upward::SoundManager>::Get()) {
         table->setSoundEnable(enable);
     }
 }
 
-void UIController::ChangeInvite() { manager::SetInviteEnable(engine(), FeatureOnFor(toggleInvite)); }
+void UIController::ChangeInvite() {
+    if (auto* gm = GM::instance.Get()) {
+        gm->SetInviteEnable(FeatureOnFor(toggleInvite));
+    }
+}
 
 void UIController::ShowOutOfMoney(bool active) {
     if (!active) {

@@ -124,6 +124,27 @@ TEST_F(SceneFilesTest, ASceneLoadsBindsItsControllerAndRunsWiredCalls) {
     EXPECT_EQ(probe.calls, (std::vector<std::string>{"PlayGame 2", "Say vào"}));
 }
 
+// A rect without "anchoredPosition" sits at its anchors, whatever its parent's pivot: a
+// child stretched over a button anchored by its bottom edge covers the button exactly.
+TEST_F(SceneFilesTest, ARectWithoutAnAnchoredPositionSitsAtItsAnchors) {
+    Write("pivots", R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "Canvas", "match": "width"}], "children": [
+    {"name": "button", "rect": {"pivot": [0.5, 0], "anchoredPosition": [0, -300], "sizeDelta": [360, 112]},
+     "children": [{"name": "label", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}]}
+  ]}]})");
+    driver.LoadScene("pivots");
+    const engine::Transform& button = driver.Find("Canvas/button").transform();
+    const engine::Transform& label = driver.Find("Canvas/button/label").transform();
+    const engine::Rect outer = button.rect();
+    const engine::Rect inner = label.rect();
+    const engine::Vec2 outerCorner = button.TransformPoint({outer.x, outer.y});
+    const engine::Vec2 innerCorner = label.TransformPoint({inner.x, inner.y});
+    EXPECT_NEAR(innerCorner.x, outerCorner.x, 1e-3);
+    EXPECT_NEAR(innerCorner.y, outerCorner.y, 1e-3);
+    EXPECT_EQ(inner.width, outer.width);
+    EXPECT_EQ(inner.height, outer.height);
+}
+
 TEST_F(SceneFilesTest, PrefabsLoadOnceAsTemplatesAndTheirCopiesCallIntoTheirOwnTree) {
     Write("rows/row", R"({"objects": [{"name": "row", "rect": {"sizeDelta": [300, 50]}, "components": [
         {"type": "Image"}, {"type": "Button", "onClick": [{"target": "label", "method": "SetText", "arg": "đã bấm"}]}],

@@ -204,11 +204,12 @@ TEST_F(ConfirmTest, BackToLobbyForgetsThePlayerAndDisconnectIdleKeepsHim) {
         Confirm(GM::ERROR, "Mất kết nối!");
         reset ? popups().BackToLobby() : popups().DisconnectIdle();
         driver.Advance(0.5);
-        EXPECT_EQ(driver.engine().scenes().activeScene().name(), CPlayer::SCENE_LOBBY);
         EXPECT_FALSE(Shown(ConfirmPanel));
         EXPECT_EQ(CPlayer::id, reset ? 0 : 42);
-        driver.engine().scenes().LoadScene("Popups");
-        driver.Frames(2);
+        // The manager is opening the lobby: its loading panel is up (no bundles here, so it
+        // closes by its time-out).
+        EXPECT_TRUE(Shown("loadingIcon"));
+        driver.Advance(30.0);
     }
 }
 

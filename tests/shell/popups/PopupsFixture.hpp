@@ -8,8 +8,10 @@
 #include "platform/ui/SceneFiles.hpp"
 #include "platform/ui/testing/UiDriver.hpp"
 #include "shell/context/ScreenContext.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/popups/UIController.hpp"
 #include "shell/session/CPlayer.hpp"
+#include "shell/widgets/LoadingIcon.hpp"
 #include "shell/widgets/WidgetComponents.hpp"
 #include "tests/kit/CallLog.hpp"
 #include "tests/kit/ScopedValue.hpp"
@@ -24,8 +26,9 @@
 namespace shell::popups::testing {
 
 // The shipped popup prefab in a headless UI (1920 x 1080, the project's sprite sizes, the click
-// sound), loaded as the first scene; the test drives it through the driver's paths
-// ("UIController/alertPanel/...") and registers recording upward services it needs.
+// sound, fake services), loaded as the first scene beside the persistent manager, whose scene
+// changes show the popups' loading panel. The test drives it through the driver's paths
+// ("UIController/alertPanel/...") and registers the recording upward services it needs.
 class PopupsTest : public ::testing::Test {
 protected:
     static constexpr std::string_view Root = "UIController";
@@ -37,13 +40,14 @@ protected:
         driver.audio().AddClip("button", 0.1);
         shell::widgets::RegisterWidgetComponents(driver.ui().components());
         UIController::Register(driver.ui().components());
-        driver.engine().scenes().Register("Popups",
-                                          [this](platform::engine::Scene& scene) { return Instantiate(scene); });
-        driver.engine().scenes().Register(std::string(RozIz::client::CPlayer::SCENE_LOBBY),
-                                          [](platform::engine::Scene& scene) {
-                                              scene.CreateRoot("Lobby");
-                                              return std::optional<std::string>();
-                                          });
+        driver.engine().scenes().Register("Popups", [this](platform::engine::Scene& scene) {
+            auto& gm = scene.CreateRoot("Managers").AddComponent<RozIz::client::GM>();
+            auto built = Instantiate(scene);
+            if (const auto* spinner = scene.Find("UIController/loadingIcon/icon")) {
+                gm.SetLoadingIcon(spinner->Get<shell::widgets::LoadingIcon>());
+            }
+            return built;
+        });
         driver.engine().scenes().LoadScene("Popups");
         driver.Frames(2);
     }

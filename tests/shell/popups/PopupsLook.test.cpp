@@ -14,6 +14,7 @@
 #include "platform/ui/SceneFiles.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Ui.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/popups/UIController.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "shell/widgets/WidgetComponents.hpp"
@@ -62,8 +63,8 @@ class PopupsLookTest : public ::testing::Test {
 protected:
     PopupsLookTest() {
         ui.files().SetRoot(fs::path(ROZIZ_ASSETS_DIR) / "scenes");
-        atlas =
-            platform::sdl::BuildSpriteAtlas(fs::path(ROZIZ_ASSETS_DIR) / "sprites" / "ui", 1.0f, 1, engine.sprites());
+        atlas = platform::sdl::BuildSpriteAtlas(fs::path(ROZIZ_ASSETS_DIR) / "sprites" / "ui",
+                                                platform::sdl::RasterScales::ForViewWidth(1920), 1, engine.sprites());
         EXPECT_TRUE(atlas.errors.empty());
         EXPECT_TRUE(platform::sdl::UploadPages(atlas, renderer.Target()));
         audio.AddClip("button", 0.1);
@@ -74,6 +75,7 @@ protected:
             if (prefab.prefab == nullptr) {
                 return prefab.error;
             }
+            scene.CreateRoot("Managers").AddComponent<RozIz::client::GM>();
             platform::engine::Instantiate(*prefab.prefab, scene);
             return std::nullopt;
         });

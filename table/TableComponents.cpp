@@ -1,0 +1,133 @@
+#include "table/TableComponents.hpp"
+
+#include "platform/ui/ComponentRegistry.hpp"
+#include "table/GamePlayController.hpp"
+#include "table/HelpPopup.hpp"
+#include "table/PS.hpp"
+#include "table/PlayerSeat.hpp"
+#include "table/SceneFields.hpp"
+#include "table/SeaFloor.hpp"
+#include "table/SeatInfoView.hpp"
+#include "table/ShowHideAuto.hpp"
+#include "table/SoundManager.hpp"
+#include "table/Toast.hpp"
+#include "table/WaterLight.hpp"
+#include "table/WorldLiteNet.hpp"
+
+namespace table {
+namespace {
+
+using namespace RozIz::client;
+using platform::ui::ComponentRegistry;
+
+void RegisterController(ComponentRegistry& registry) {
+    auto type = registry.Register<GamePlayController>("GamePlayController");
+    scene::RefArray(type, "listPlayer", &GamePlayController::listPlayer);
+    scene::RefArray(type, "listInfo", &GamePlayController::listInfo);
+    scene::SpriteList(type, "listGunSprite", &GamePlayController::listGunSprite);
+    scene::SpriteList(type, "listBulletSprite", &GamePlayController::listBulletSprite);
+    scene::SpriteList(type, "listGridSprite", &GamePlayController::listGridSprite);
+    type.Part("/Loading/LoadingPanel", &GamePlayController::loadingPanel)
+        .Part("/Loading/LoadingPanel/LoadingBar", &GamePlayController::slider)
+        .Part("/Canvas/Menu/btnFunctionParent", &GamePlayController::btnFunctionParent)
+        .Part("/Canvas/Menu/btnToggleOption", &GamePlayController::btnToggleOption)
+        .Part("/Canvas/Menu/btnFunctionParent/btnQuitGame", &GamePlayController::btnQuitGame)
+        .Part("/Canvas/PowerUps/btnAutoShoot", &GamePlayController::btnAutoShoot)
+        .Part("/Canvas/PowerUps/btnBomb", &GamePlayController::btnBomb)
+        .Part("/Popups/Alert", &GamePlayController::alert)
+        .Part("/Popups/Alert/Panel/alertText", &GamePlayController::alertText)
+        .Part("/Popups/ConfirmAFK", &GamePlayController::confirmAFK)
+        .Method("ChangeGun", &GamePlayController::ChangeGun)
+        .Method("ShowConfirmQuit", &GamePlayController::ShowConfirmQuit)
+        .Method("BackToLobby", &GamePlayController::BackToLobby)
+        .Method("ShowSetting", &GamePlayController::ShowSetting)
+        .Method("ShowHelp", &GamePlayController::ShowHelp)
+        .Method("ShowHistory", &GamePlayController::ShowHistory)
+        .Method("ShowRecharge", &GamePlayController::ShowRecharge)
+        .Method("ToggleButtonFunction", &GamePlayController::ToggleButtonFunction)
+        .Method("CloseAlert", &GamePlayController::CloseAlert)
+        .Method("ConfirmAFK", &GamePlayController::ConfirmAFK)
+        .Method("Stay", &GamePlayController::Stay)
+        .Method("QuitAfk", &GamePlayController::QuitAfk);
+}
+
+void RegisterSeats(ComponentRegistry& registry) {
+    registry.Register<PlayerSeat>("PlayerSeat")
+        .Part("GunRotate", &PlayerSeat::gunRotate)
+        .Part("GunRotate/Gun", &PlayerSeat::gunImage)
+        .Part("GunRotate/Gun/ShootEffect", &PlayerSeat::shootEffect)
+        .Part("PriceTag/Price", &PlayerSeat::gunPrice)
+        .Part("MyMoneyBg", &PlayerSeat::myMoneyBg);
+    registry.Register<SeatInfoView>("SeatInfoView")
+        .Part("Info", &SeatInfoView::info)
+        .Part("Info/Name", &SeatInfoView::playerName)
+        .Part("Info/Avatar/Picture", &SeatInfoView::avatarImage)
+        .Part("Balance", &SeatInfoView::balance)
+        .Part("Balance/Value", &SeatInfoView::balanceText);
+    registry.Register<WorldLiteNet>("WorldLiteNet").Part("Coins", &WorldLiteNet::coinParent);
+}
+
+void RegisterSound(ComponentRegistry& registry) {
+    auto type = registry.Register<SoundManager>("SoundManager");
+    scene::ClipList(type, "listBgAudio", &SoundManager::listBgAudio);
+    scene::ClipList(type, "listBgSoloAudio", &SoundManager::listBgSoloAudio);
+    for (const auto& [name, clip] : std::initializer_list<std::pair<const char*, std::string SoundManager::*>>{
+             {"gunSound", &SoundManager::gunSound},
+             {"changeGun", &SoundManager::changeGun},
+             {"coinDrop", &SoundManager::coinDrop},
+             {"coinFly", &SoundManager::coinFly},
+             {"playerJoin", &SoundManager::playerJoin},
+             {"playerLeft", &SoundManager::playerLeft},
+             {"click", &SoundManager::click},
+             {"mermaidDie", &SoundManager::mermaidDie},
+             {"cathantaiDie", &SoundManager::cathantaiDie},
+             {"bombDie", &SoundManager::bombDie},
+             {"bombExplosion", &SoundManager::bombExplosion},
+             {"ting", &SoundManager::ting},
+             {"vsAnimation", &SoundManager::vsAnimation},
+             {"soloWin", &SoundManager::soloWin},
+             {"soloLose", &SoundManager::soloLose}}) {
+        scene::ClipField(type, name, clip);
+    }
+}
+
+void RegisterHelp(ComponentRegistry& registry) {
+    auto type = registry.Register<HelpPopup>("HelpPopup");
+    type.Part("HelpPanel", &HelpPopup::helpPanel)
+        .Part("HelpPanel/Popup/Pages/hsSung", &HelpPopup::hsSung)
+        .Part("HelpPanel/Popup/Pages/hsCa", &HelpPopup::hsCa)
+        .Part("HelpPanel/Popup/Pages/huongdan", &HelpPopup::huongdan)
+        .Part("HelpPanel/Popup/Pages/jackpot", &HelpPopup::jackpot)
+        .Part("HelpPanel/Popup/Tabs/toggleHsSung", &HelpPopup::toggleHsSung)
+        .Part("HelpPanel/Popup/Tabs/toggleHsCa", &HelpPopup::toggleHsCa)
+        .Method("ShowHelp", &HelpPopup::ShowHelp)
+        .Method("ShowHsSung", &HelpPopup::ShowHsSung)
+        .Method("ShowHsCa", &HelpPopup::ShowHsCa)
+        .Method("ShowHuongDan", &HelpPopup::ShowHuongDan)
+        .Method("ShowJackPot", &HelpPopup::ShowJackPot);
+    scene::RefList(type, "helpGunImage", &HelpPopup::helpGunImage);
+    scene::RefList(type, "helpGunPrice", &HelpPopup::helpGunPrice);
+    scene::RefList(type, "hsFish", &HelpPopup::hsFish);
+}
+
+void RegisterEffects(ComponentRegistry& registry) {
+    registry.Register<Toast>("Toast").Part(".", &Toast::image).Part("Text", &Toast::txt);
+    registry.Register<PS>("PS");
+    registry.Register<ShowHideAuto>("ShowHideAuto");
+    auto water = registry.Register<WaterLight>("WaterLight");
+    scene::SpriteList(water, "allSprites", &WaterLight::allSprites);
+    water.Field("interval", &WaterLight::interval);
+    registry.Register<SeaFloor>("SeaFloor").Field("prefix", &SeaFloor::prefix);
+}
+
+} // namespace
+
+void RegisterTableComponents(ComponentRegistry& registry) {
+    RegisterController(registry);
+    RegisterSeats(registry);
+    RegisterSound(registry);
+    RegisterHelp(registry);
+    RegisterEffects(registry);
+}
+
+} // namespace table

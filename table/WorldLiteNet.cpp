@@ -1,0 +1,97 @@
+#include "table/WorldLiteNet.hpp"
+
+#include "messaging/upward/Instance.hpp"
+#include "platform/engine/Transform.hpp"
+#include "platform/log/Log.hpp"
+#include "shell/session/CPlayer.hpp"
+#include "table/GamePlayController.hpp"
+#include "table/SeatMapping.hpp"
+
+namespace RozIz::client {
+namespace {
+
+using platform::engine::WaitSeconds;
+using Upward = messaging::upward::Instance<messaging::upward::WorldLiteNet>;
+
+// Starts a move of the loading bar on the controller that owns it.
+void MoveLoadingBar(float from, float to, float seconds) {
+    if (auto* table = GamePlayController::instance.Get()) {
+        table->StartRoutine(table->TweenLoadingValue(from, to, seconds));
+    }
+}
+
+} // namespace
+
+void WorldLiteNet::OnAwake() {
+    if (instance.ClaimFirst(*this)) {
+        Upward::Register(Shared<messaging::upward::WorldLiteNet>());
+    }
+}
+
+void WorldLiteNet::OnDisable() {
+    if (IsDestroyed()) {
+        GiveUpPlaces();
+    }
+}
+
+void WorldLiteNet::OnDestroy() { GiveUpPlaces(); }
+
+void WorldLiteNet::GiveUpPlaces() {
+    instance.Release(*this);
+    Upward::Unregister(this);
+}
+
+void WorldLiteNet::Flip(platform::engine::GameObject& object) {
+    const auto flip = table::SeatMapping(CPlayer::posIndex).FlipFactors();
+    auto scale = object.transform().localScale();
+    if (flip.x < 0) {
+        scale.x = -1.0f;
+    }
+    if (flip.y < 0) {
+        scale.y = -1.0f;
+    }
+    object.transform().SetLocalScale(scale);
+}
+
+platform::engine::Routine WorldLiteNet::HideLoadingPanel() {
+    MoveLoadingBar(0.8f, 1.0f, 0.3f);
+    co_await WaitSeconds{0.5f};
+    if (auto* table = GamePlayController::instance.Get()) {
+        if (auto* panel = table->loadingPanel.Get()) {
+            panel->SetActive(false);
+        }
+    }
+}
+
+platform::engine::Routine WorldLiteNet::LoadingFake() {
+    MoveLoadingBar(0.5f, 0.65f, 0.5f);
+    co_await WaitSeconds{0.5f};
+    MoveLoadingBar(0.65f, 0.8f, 0.5f);
+    co_await WaitSeconds{0.5f};
+}
+
+void WorldLiteNet::AddPlayerActive(std::int32_t seat, const std::string& playerId) {
+    if (!table::SeatMapping::IsSeat(seat)) {
+        platform::log::Debug("WorldLiteNet: no seat " + std::to_string(seat) + " at the table");
+        return;
+    }
+    listPlayerActive.emplace(seat, playerId);
+}
+
+void WorldLiteNet::RemovePlayerActive(std::int32_t seat) { listPlayerActive.erase(seat); }
+
+void WorldLiteNet::CheckToast(const std::string& message) {
+    platform::log::Debug("WorldLiteNet: CheckToast: no toast queue at this table yet: " + message);
+}
+
+std::shared_ptr<messaging::upward::FishView> WorldLiteNet::getFishById(std::int32_t) { return nullptr; }
+
+void WorldLiteNet::ShowInforWhenDisconnect() {
+    platform::log::Debug("WorldLiteNet: ShowInforWhenDisconnect: no summary panel at this table yet");
+}
+
+void WorldLiteNet::QuitGame() {
+    platform::log::Debug("WorldLiteNet: QuitGame: no connection of its own at this table yet");
+}
+
+} // namespace RozIz::client
