@@ -65,10 +65,11 @@ void ExchangePopup::OnAwake() {
 }
 
 shell::popups::PopupWindow& ExchangePopup::Window() {
-    if (window_.panel() == nullptr) {
-        window_ = shell::popups::PopupWindow(gameObject());
+    // Made at first use: the panel is asleep until then, and its window's scale is the resting one.
+    if (!window_) {
+        window_.emplace(gameObject());
     }
-    return window_;
+    return *window_;
 }
 
 void ExchangePopup::Show(bool active) {

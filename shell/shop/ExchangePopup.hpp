@@ -11,6 +11,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform::ui {
@@ -90,7 +91,7 @@ private:
     platform::engine::Handle<HistoryExchange> exchangeHistoryPrefab;
     platform::engine::Handle<platform::engine::GameObject> historyExchangeParent;
 
-    shell::popups::PopupWindow window_;
+    std::optional<shell::popups::PopupWindow> window_;
 };
 
 } // namespace shell::shop

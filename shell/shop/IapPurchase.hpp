@@ -39,6 +39,11 @@ public:
     // The server's "err" for a receipt whose order it has credited before.
     static constexpr std::int32_t AlreadyCredited = 4;
 
+    IapPurchase() = default;
+    // A copy (Instantiate) starts afresh: nothing registered, nothing bought.
+    IapPurchase(const IapPurchase& other) : Component(other) {}
+    IapPurchase& operator=(const IapPurchase&) = delete;
+
     // Registers "IapPurchase" (no fields).
     static void Register(platform::ui::ComponentRegistry& registry);
 

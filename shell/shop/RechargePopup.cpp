@@ -74,10 +74,11 @@ void RechargePopup::Update() {
 }
 
 shell::popups::PopupWindow& RechargePopup::Window() {
-    if (window_.panel() == nullptr) {
-        window_ = shell::popups::PopupWindow(gameObject());
+    // Made at first use: the panel is asleep until then, and its window's scale is the resting one.
+    if (!window_) {
+        window_.emplace(gameObject());
     }
-    return window_;
+    return *window_;
 }
 
 void RechargePopup::Show(bool active) {

@@ -9,6 +9,7 @@
 #include "shell/shop/CardType.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -111,7 +112,7 @@ private:
     platform::engine::Handle<platform::engine::GameObject> storeNotice;
 
     platform::engine::Handle<IapPurchase> iapPurchase;
-    shell::popups::PopupWindow window_;
+    std::optional<shell::popups::PopupWindow> window_;
 };
 
 } // namespace shell::shop

@@ -20,19 +20,19 @@ using RozIz::WebService::LobbyConfig;
 class RechargePopupTest : public ShopScreenTest {
 protected:
     void Open() {
-        ui.popups().ShowAuthen(true);
+        ui().popups().ShowAuthen(true);
         Settle();
     }
-    [[nodiscard]] bool Shown(std::string_view part) const { return ui.driver.IsActive(ShopUi::Recharge(part)); }
+    [[nodiscard]] bool Shown(std::string_view part) const { return ui().driver.IsActive(ShopUi::Recharge(part)); }
     void TypeCard(std::string_view seri, std::string_view pin) {
-        ui.driver.Type(ShopUi::Recharge("scPanel/seriInput"), seri);
-        ui.driver.Type(ShopUi::Recharge("scPanel/pinInput"), pin);
+        ui().driver.Type(ShopUi::Recharge("scPanel/seriInput"), seri);
+        ui().driver.Type(ShopUi::Recharge("scPanel/pinInput"), pin);
     }
-    void Click(std::string_view part) { ui.driver.Click(ShopUi::Recharge(part)); }
+    void Click(std::string_view part) { ui().driver.Click(ShopUi::Recharge(part)); }
     // The history rows' texts, "time|type|amount|status".
     [[nodiscard]] std::vector<std::string> HistoryRows() const {
         std::vector<std::string> rows;
-        const auto& content = ui.driver.Find(ShopUi::Recharge("historyRechargePanel/list/Viewport/Content"));
+        const auto& content = ui().driver.Find(ShopUi::Recharge("historyRechargePanel/list/Viewport/Content"));
         for (int i = 0; i < content.childCount(); ++i) {
             const platform::engine::GameObject& row = *content.GetChild(i);
             const auto text = [&row](std::string_view label) { return row.Find(label)->Get<platform::ui::Text>()->text(); };
@@ -54,16 +54,16 @@ TEST_F(RechargePopupTest, TheTopUpEntryNeverFallsThroughToTheExchange) {
         SCOPED_TRACE(std::string(isRecharge ? "recharge" : "exchange") + (cashIn ? " in" : "") + (cashOut ? " out" : ""));
         LobbyConfig::ActiveCashIn = cashIn;
         LobbyConfig::ActiveCashOut = cashOut;
-        ui.popups().ShowAuthen(isRecharge);
+        ui().popups().ShowAuthen(isRecharge);
         Settle();
-        EXPECT_EQ(ui.driver.IsActive("Shop/rechargePanel"), opens == "rechargePanel");
-        EXPECT_EQ(ui.driver.IsActive("Shop/exchangePanel"), opens == "exchangePanel");
-        EXPECT_EQ(ui.AlertShown(), opens.empty());
+        EXPECT_EQ(ui().driver.IsActive("Shop/rechargePanel"), opens == "rechargePanel");
+        EXPECT_EQ(ui().driver.IsActive("Shop/exchangePanel"), opens == "exchangePanel");
+        EXPECT_EQ(ui().AlertShown(), opens.empty());
         if (opens.empty()) {
-            EXPECT_EQ(ui.Alert(), "Tính năng đang phát triển");
+            EXPECT_EQ(ui().Alert(), "Tính năng đang phát triển");
         }
-        ui.popups().HidePopupWhenQuit();
-        ui.popups().HideAlert();
+        ui().popups().HidePopupWhenQuit();
+        ui().popups().HideAlert();
         Settle();
     }
 }
@@ -71,22 +71,22 @@ TEST_F(RechargePopupTest, TheTopUpEntryNeverFallsThroughToTheExchange) {
 TEST_F(RechargePopupTest, ItOpensOnTheTabTheSwitchesAllow) {
     LobbyConfig::ActiveGiftCode = false;
     LobbyConfig::ActiveCashIn = false;
-    ui.recharge().ShowRecharge(true);
+    ui().recharge().ShowRecharge(true);
     Settle();
     EXPECT_TRUE(Shown("iapPanel")) << "the store tab is the fallback";
     EXPECT_FALSE(Shown("tabs/toggleGift"));
     EXPECT_FALSE(Shown("tabs/toggleSc"));
     EXPECT_TRUE(Shown("tabs/toggleIap"));
-    ui.recharge().HideRecharge();
+    ui().recharge().HideRecharge();
     Settle();
 
     LobbyConfig::ActiveGiftCode = true;
     LobbyConfig::ActiveCashIn = true;
-    ui.recharge().ShowRecharge(true);
+    ui().recharge().ShowRecharge(true);
     Settle();
     EXPECT_TRUE(Shown("giftPanel"));
     EXPECT_FALSE(Shown("scPanel"));
-    ui.recharge().ShowRecharge(false);
+    ui().recharge().ShowRecharge(false);
     Settle();
     EXPECT_TRUE(Shown("scPanel")) << "the entry of every screen opens on the scratch-card tab";
     EXPECT_FALSE(Shown("giftPanel"));
@@ -101,24 +101,24 @@ TEST_F(RechargePopupTest, TheAmountTableListsEveryTelcosAmountsAndTheDropDownThe
     LobbyConfig::VMSR = Parse("[0, 0, 0, 0, 0, 0, 0, 0]");
     Open();
     const std::string table = ShopUi::Recharge("scPanel/rates/rechargeDenominationText");
-    EXPECT_EQ(ui.driver.Text(table),
+    EXPECT_EQ(ui().driver.Text(table),
               "10,000 vnđ     =   10,000 Chip  <color=yellow>(+1%)</color>\n"
               "20,000 vnđ     =   20,000 Chip  <color=yellow>(+1%)</color>\n"
               "50,000 vnđ     =   50,000 Chip  <color=yellow>(+10%)</color>\n");
-    EXPECT_EQ(ui.recharge().telcoSelected, "viettel");
+    EXPECT_EQ(ui().recharge().telcoSelected, "viettel");
 
     Click("scPanel/telcos/toggleVMS");
-    EXPECT_EQ(ui.recharge().telcoSelected, "mobifone");
-    EXPECT_EQ(ui.driver.Text(table),
+    EXPECT_EQ(ui().recharge().telcoSelected, "mobifone");
+    EXPECT_EQ(ui().driver.Text(table),
               "10,000 vnđ     =   10,000 Chip\n20,000 vnđ     =   20,000 Chip\n50,000 vnđ     =   50,000 Chip\n")
         << "the same amounts, Mobifone's bonuses";
-    const auto& options = ui.driver.Get<platform::ui::Dropdown>(ShopUi::Recharge("scPanel/dropDownRecharge")).options();
+    const auto& options = ui().driver.Get<platform::ui::Dropdown>(ShopUi::Recharge("scPanel/dropDownRecharge")).options();
     ASSERT_EQ(options.size(), 2u);
     EXPECT_EQ(options[0].text, "20,000");
     EXPECT_EQ(options[1].text, "10,000");
 
-    ui.driver.Pick(ShopUi::Recharge("scPanel/dropDownRecharge"), 1);
-    ui.driver.Pick(ShopUi::Recharge("scPanel/dropDownRecharge"), 0);
+    ui().driver.Pick(ShopUi::Recharge("scPanel/dropDownRecharge"), 1);
+    ui().driver.Pick(ShopUi::Recharge("scPanel/dropDownRecharge"), 0);
     TypeCard("100000000000001", "111111111111");
     Click("scPanel/btnRecharge");
     const auto sent = Sent("cardIn");
@@ -137,17 +137,17 @@ TEST_F(RechargePopupTest, TelcosSwitchedOffAreHiddenAndTheNextOneIsChosen) {
     Open();
     EXPECT_FALSE(Shown("scPanel/telcos/toggleVTT"));
     EXPECT_TRUE(Shown("scPanel/telcos/toggleVNP"));
-    EXPECT_EQ(ui.recharge().telcoSelected, "vinaphone");
+    EXPECT_EQ(ui().recharge().telcoSelected, "vinaphone");
 }
 
 TEST_F(RechargePopupTest, TheInputsAreCheckedBeforeAnythingIsSent) {
     Open();
     Click("scPanel/btnRecharge");
-    EXPECT_EQ(ui.Alert(), "Vui lòng nhập mã thẻ") << "both empty: only the card number is asked for";
-    ui.CloseAlert();
-    ui.driver.Type(ShopUi::Recharge("scPanel/pinInput"), "1111111111111");
+    EXPECT_EQ(ui().Alert(), "Vui lòng nhập mã thẻ") << "both empty: only the card number is asked for";
+    ui().CloseAlert();
+    ui().driver.Type(ShopUi::Recharge("scPanel/pinInput"), "1111111111111");
     Click("scPanel/btnRecharge");
-    EXPECT_EQ(ui.Alert(), "Vui lòng nhập số seri");
+    EXPECT_EQ(ui().Alert(), "Vui lòng nhập số seri");
     EXPECT_TRUE(Sent("cardIn").empty());
 }
 
@@ -156,19 +156,19 @@ TEST_F(RechargePopupTest, ACardRepliesWithTheServersVerdictAndTheInputsKeepTheir
     TypeCard("10000000002", "2222222222222");
     Answer("cardIn", R"({"ok": false, "err": -102})");
     Click("scPanel/btnRecharge");
-    EXPECT_TRUE(ui.driver.IsActive(ShopUi::Loading));
+    EXPECT_TRUE(ui().driver.IsActive(ShopUi::Loading));
     Settle();
-    EXPECT_TRUE(ui.AlertShown());
-    EXPECT_EQ(ui.Alert(), "") << "-102 without a message";
-    EXPECT_EQ(ui.driver.Text(ShopUi::Recharge("scPanel/seriInput")), "10000000002");
-    EXPECT_FALSE(ui.driver.IsActive(ShopUi::Loading));
-    ui.CloseAlert();
+    EXPECT_TRUE(ui().AlertShown());
+    EXPECT_EQ(ui().Alert(), "") << "-102 without a message";
+    EXPECT_EQ(ui().driver.Text(ShopUi::Recharge("scPanel/seriInput")), "10000000002");
+    EXPECT_FALSE(ui().driver.IsActive(ShopUi::Loading));
+    ui().CloseAlert();
 
     Answer("cardIn", R"({"ok": true, "err": 0})");
     Click("scPanel/btnRecharge");
     Settle();
-    EXPECT_EQ(ui.Alert(), "Thẻ đã được hệ thống tiếp nhận, quý khách vui lòng đợi để hệ thống xử lý!");
-    EXPECT_EQ(ui.driver.Text(ShopUi::Recharge("scPanel/pinInput")), "2222222222222");
+    EXPECT_EQ(ui().Alert(), "Thẻ đã được hệ thống tiếp nhận, quý khách vui lòng đợi để hệ thống xử lý!");
+    EXPECT_EQ(ui().driver.Text(ShopUi::Recharge("scPanel/pinInput")), "2222222222222");
 }
 
 TEST_F(RechargePopupTest, AGiftCodeCreditsTheBalanceEverywhereItIsShown) {
@@ -184,8 +184,8 @@ TEST_F(RechargePopupTest, AGiftCodeCreditsTheBalanceEverywhereItIsShown) {
     Open();
     Click("tabs/toggleGift");
     Click("giftPanel/btnGift");
-    EXPECT_EQ(ui.Alert(), "Vui lòng nhập giftcode");
-    ui.CloseAlert();
+    EXPECT_EQ(ui().Alert(), "Vui lòng nhập giftcode");
+    ui().CloseAlert();
 
     const struct {
         const char* reply;
@@ -195,18 +195,18 @@ TEST_F(RechargePopupTest, AGiftCodeCreditsTheBalanceEverywhereItIsShown) {
     for (const auto& [reply, alert] : refusals) {
         SCOPED_TRACE(reply);
         Answer("giftCode", reply);
-        ui.driver.Type(ShopUi::Recharge("giftPanel/giftInput"), "TET-2024");
+        ui().driver.Type(ShopUi::Recharge("giftPanel/giftInput"), "TET-2024");
         Click("giftPanel/btnGift");
         Settle();
-        EXPECT_EQ(ui.Alert(), alert);
-        EXPECT_EQ(ui.driver.Text(ShopUi::Recharge("giftPanel/giftInput")), "") << "cleared";
-        ui.CloseAlert();
+        EXPECT_EQ(ui().Alert(), alert);
+        EXPECT_EQ(ui().driver.Text(ShopUi::Recharge("giftPanel/giftInput")), "") << "cleared";
+        ui().CloseAlert();
     }
     Answer("giftCode", R"({"ok": true, "err": 0, "amount": 5000, "cash": 105000})");
-    ui.driver.Type(ShopUi::Recharge("giftPanel/giftInput"), "TET-2024");
+    ui().driver.Type(ShopUi::Recharge("giftPanel/giftInput"), "TET-2024");
     Click("giftPanel/btnGift");
     Settle();
-    EXPECT_EQ(ui.Alert(), "Bạn đã được cộng 5,000 vào tài khoản");
+    EXPECT_EQ(ui().Alert(), "Bạn đã được cộng 5,000 vào tài khoản");
     EXPECT_EQ(CPlayer::balance, 105000);
     EXPECT_EQ(lobbyBalance, std::vector<std::int64_t>{105000});
     EXPECT_TRUE(calls.Contains("ChangeBalance(2,105000)"));
@@ -226,7 +226,7 @@ TEST_F(RechargePopupTest, TheHistoryIsFetchedAgainOnlyAfterACardWasTaken) {
     EXPECT_EQ(HistoryRows(), (std::vector<std::string>{"2024-03-01 10:01|IAP|20,000|Thành công",
                                                        "2024-03-01 10:00|viettel|15,001|Chờ duyệt",
                                                        "2024-03-01 10:00|GiftCode\nTET-2024|5,000|Thành công"}));
-    EXPECT_EQ(ui.driver.Get<platform::ui::Image>(
+    EXPECT_EQ(ui().driver.Get<platform::ui::Image>(
                   ShopUi::Recharge("historyRechargePanel/list/Viewport/Content/historyItemPrefab"))
                   .sprite(),
               "row_bg_0");
@@ -238,10 +238,10 @@ TEST_F(RechargePopupTest, TheHistoryIsFetchedAgainOnlyAfterACardWasTaken) {
     };
     Answer("giftCode", R"({"ok": true, "err": 0, "amount": 5000, "cash": 105000})");
     Click("tabs/toggleGift");
-    ui.driver.Type(ShopUi::Recharge("giftPanel/giftInput"), "CODE-2");
+    ui().driver.Type(ShopUi::Recharge("giftPanel/giftInput"), "CODE-2");
     Click("giftPanel/btnGift");
     Settle();
-    ui.CloseAlert();
+    ui().CloseAlert();
     showHistoryAgain();
     EXPECT_EQ(Sent("chargingHistory").size(), 1u) << "a gift code keeps the cache";
     EXPECT_EQ(HistoryRows().size(), 3u) << "rebuilt from the cache";
@@ -251,16 +251,16 @@ TEST_F(RechargePopupTest, TheHistoryIsFetchedAgainOnlyAfterACardWasTaken) {
     TypeCard("10000000001", "1111111111111");
     Click("scPanel/btnRecharge");
     Settle();
-    ui.CloseAlert();
+    ui().CloseAlert();
     Click("tabs/toggleRechargeHistory");
     Settle();
     EXPECT_EQ(Sent("chargingHistory").size(), 2u) << "a card taken clears the cache";
 
     Answer("chargingHistory", R"({"ok": false, "err": 500})");
-    ui.recharge().cacheRechargeHistory = Kestrum::NodeRef();
+    ui().recharge().cacheRechargeHistory = Kestrum::NodeRef();
     showHistoryAgain();
     EXPECT_TRUE(HistoryRows().empty());
-    EXPECT_FALSE(ui.recharge().cacheRechargeHistory.IsAbsent()) << "a refusal is cached too";
+    EXPECT_FALSE(ui().recharge().cacheRechargeHistory.IsAbsent()) << "a refusal is cached too";
 }
 
 } // namespace
