@@ -63,7 +63,8 @@ GameObject* FindNamed(GameObject& root, std::string_view name) {
 
 UiDriver::UiDriver(DriverOptions options)
     : ownFolder_(options.dataFolder.empty() ? FreshFolder() : std::filesystem::path()),
-      backend_(options.width, options.height),
+      backend_(options.fonts != nullptr ? engine::HeadlessBackend(options.width, options.height, *options.fonts)
+                                        : engine::HeadlessBackend(options.width, options.height)),
       audio_(backend_.clock()),
       engine_(std::make_unique<engine::Engine>(backend_, ConfigOf(options, ownFolder_.empty() ? options.dataFolder : ownFolder_))),
       ui_(std::make_unique<Ui>(*engine_, audio_)) {

@@ -41,6 +41,9 @@ struct DriverOptions {
     std::filesystem::path scenesRoot;
     // Empty: a fresh temporary folder, removed with the driver.
     std::filesystem::path dataFolder;
+    // A real font's metrics, for runs whose frames are drawn into pictures; they outlive the
+    // driver. Null: the deterministic headless ones.
+    const engine::FontMetrics* fonts = nullptr;
 };
 
 // A headless run of the UI that a test drives as a player would: it owns the backend, the

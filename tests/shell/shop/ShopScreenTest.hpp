@@ -32,8 +32,9 @@ protected:
     // The phone's store: the fake one, which the test drives, or the desktop's, which has none.
     enum class PhoneStore { Fake, None };
 
-    explicit ShopScreenTest(PhoneStore phoneStore = PhoneStore::Fake)
+    explicit ShopScreenTest(PhoneStore phoneStore = PhoneStore::Fake, ShopLook look = {})
         : phoneStore_(phoneStore),
+          look_(std::move(look)),
           services(phoneStore == PhoneStore::Fake ? fakes.Get() : WithoutStore(fakes.Get())) {
         RozIz::client::CPlayer::id = 100001;
         RozIz::client::CPlayer::balance = 100000;
@@ -69,6 +70,7 @@ protected:
     void Settle(double seconds = 0.5) { ui().driver.Advance(seconds); }
 
     PhoneStore phoneStore_;
+    ShopLook look_;
     ShopConfigGuard guard;
     std::shared_ptr<testkit::FakeNetworkClient> transport;
     testkit::ScopedValue<RozIz::Libs::FacadeWiring> wiring{
@@ -82,7 +84,7 @@ protected:
 private:
     // Makes the screens and signs in: the catalogue is fetched and the store initialised.
     void Start() {
-        run_.emplace(services, std::vector<int>{8888});
+        run_.emplace(services, std::vector<int>{8888}, look_);
         run_->Connect();
         transport->AnswerRequests([this](const testkit::FakeNetworkClient::Sent& request) -> std::optional<Kestrum::NodeRef> {
             const auto found = answers.find(request.route);

@@ -25,11 +25,23 @@
 
 namespace shell::shop::testing {
 
+// How a run is drawn: the driver's options (a real font's metrics for pictures) and what puts
+// the sprites in the catalogue (empty: their sizes only, as a headless run needs).
+struct ShopLook {
+    platform::ui::testing::DriverOptions driver;
+    std::function<void(platform::engine::SpriteCatalog&)> art;
+};
+
 class ShopUi {
 public:
     // The manager picks its lobby port from ports; the services outlive this.
-    ShopUi(platform::services::Services& services, std::vector<int> ports) : context_(driver.engine(), services) {
-        driver.LoadSprites();
+    ShopUi(platform::services::Services& services, std::vector<int> ports, const ShopLook& look = {})
+        : driver(look.driver), context_(driver.engine(), services) {
+        if (look.art) {
+            look.art(driver.sprites());
+        } else {
+            driver.LoadSprites();
+        }
         driver.audio().AddClip("button", 0.1);
         auto& components = driver.ui().components();
         shell::widgets::RegisterWidgetComponents(components);
