@@ -60,7 +60,9 @@ protected:
         const auto& content = ui().driver.Find(ShopUi::Exchange("historyExchangePanel/list/Viewport/Content"));
         for (int i = 0; i < content.childCount(); ++i) {
             const platform::engine::GameObject& row = *content.GetChild(i);
-            const auto text = [&row](std::string_view label) { return row.Find(label)->Get<platform::ui::Text>()->text(); };
+            const auto text = [&row](std::string_view label) {
+                return row.Find(label)->Get<platform::ui::Text>()->text();
+            };
             const bool button = row.Find("btn")->activeSelf();
             rows.push_back(text("timeText") + "|" + text("telcoText") + "|" + text("prizeText") + "|" +
                            text("statusText") + "|" + (button ? text("btn/label") : "-"));
@@ -89,11 +91,15 @@ TEST_F(ExchangePopupTest, ItOpensOnTheFirstTelcoSwitchedOnWithItsOffers) {
         bool viettel, vinaphone, mobifone;
         std::vector<std::string> offers;
     } cases[] = {
-        {true, true, true,
+        {true,
+         true,
+         true,
          {"10,000 VND|11.5K GOLD|card_viettel", "20,000 VND|23K GOLD|card_viettel",
           "50,000 VND|57.5K GOLD|card_viettel"}},
         {false, true, true, {"20,000 VND|23K GOLD|card_vinaphone", "50,000 VND|57.5K GOLD|card_vinaphone"}},
-        {false, false, true,
+        {false,
+         false,
+         true,
          {"10,000 VND|11.5K GOLD|card_mobifone", "50,000 VND|57.5K GOLD|card_mobifone",
           "100,000 VND|115K GOLD|card_mobifone"}},
     };

@@ -74,13 +74,11 @@ protected:
     // A receipt as the phone store hands it over, signed by the given key.
     static std::string Receipt(const std::string& orderId, const std::string& productId,
                                const server::testkit::StoreKeyPair& key) {
-        const std::string signedData = nlohmann::json{{"orderId", orderId},
-                                                      {"packageName", std::string(CPlayer::GetAppId())},
-                                                      {"productId", productId},
-                                                      {"purchaseTime", 1700000000000},
-                                                      {"purchaseState", 0},
-                                                      {"purchaseToken", "token-" + orderId}}
-                                           .dump();
+        const std::string signedData =
+            nlohmann::json{{"orderId", orderId},     {"packageName", std::string(CPlayer::GetAppId())},
+                           {"productId", productId}, {"purchaseTime", 1700000000000},
+                           {"purchaseState", 0},     {"purchaseToken", "token-" + orderId}}
+                .dump();
         const nlohmann::json payload{{"json", signedData}, {"signature", key.Sign(signedData)}};
         return nlohmann::json{{"Store", "GooglePlay"}, {"TransactionID", orderId}, {"Payload", payload.dump()}}.dump();
     }
@@ -200,8 +198,10 @@ TEST_F(ShopLoopbackTest, AStorePurchaseIsCreditedOnceAndAForgedOneStaysPendingAc
     ui().popups().ShowAuthen(true);
     ui().driver.Advance(0.5);
     Click(ShopUi::Recharge("tabs/toggleIap"));
-    Drive([this] { return ui().driver.Text(ShopUi::Recharge("iapPanel/iapParent/item0/cashText")) != "" &&
-                          !ui().driver.IsActive(ShopUi::Loading); });
+    Drive([this] {
+        return ui().driver.Text(ShopUi::Recharge("iapPanel/iapParent/item0/cashText")) != "" &&
+               !ui().driver.IsActive(ShopUi::Loading);
+    });
     ASSERT_FALSE(ui().purchases().listIapItem.empty());
     const std::string product = ui().purchases().listIapItem[0].GetProductId();
     Click(ShopUi::Recharge("iapPanel/iapParent/item0/btnBuy"));

@@ -86,13 +86,14 @@ private:
     void Start() {
         run_.emplace(services, std::vector<int>{8888}, look_);
         run_->Connect();
-        transport->AnswerRequests([this](const testkit::FakeNetworkClient::Sent& request) -> std::optional<Kestrum::NodeRef> {
-            const auto found = answers.find(request.route);
-            if (found == answers.end()) {
-                return std::nullopt;
-            }
-            return Kestrum::JSON::Parse(found->second);
-        });
+        transport->AnswerRequests(
+            [this](const testkit::FakeNetworkClient::Sent& request) -> std::optional<Kestrum::NodeRef> {
+                const auto found = answers.find(request.route);
+                if (found == answers.end()) {
+                    return std::nullopt;
+                }
+                return Kestrum::JSON::Parse(found->second);
+            });
         run_->driver.Frames(4);
         // The first sign-in initialises the store with the catalogue; a phone's store answers
         // at once.

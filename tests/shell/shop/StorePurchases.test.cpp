@@ -85,8 +85,9 @@ TEST_F(StorePurchasesTest, TheCatalogueFillsItsRowsEachTimeTheTabOpensAndRegiste
 TEST_F(StorePurchasesTest, AVerifiedPurchaseIsFinishedInTheStoreAndShowsWhatWasCredited) {
     std::vector<std::int64_t> shown;
     using shell::session::BroadcastReceiver;
-    BroadcastReceiver::Register(BroadcastReceiver::ACTION_UPDATE_CASH,
-                                [&shown](const std::any& payload) { shown.push_back(std::any_cast<std::int64_t>(payload)); });
+    BroadcastReceiver::Register(BroadcastReceiver::ACTION_UPDATE_CASH, [&shown](const std::any& payload) {
+        shown.push_back(std::any_cast<std::int64_t>(payload));
+    });
     Buy();
     Answer("verifyGoogle", R"({"ok": true, "err": 0, "amount": 20000, "cash": 120000})");
     const std::string receipt = Receipt(Purchase20k, "c2lnbmF0dXJl");
@@ -94,7 +95,8 @@ TEST_F(StorePurchasesTest, AVerifiedPurchaseIsFinishedInTheStoreAndShowsWhatWasC
         << "pending until the server has it";
     const auto sent = Sent("verifyGoogle");
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0]->Keys(), (std::vector<std::string>{"signedData", "signature", "appId", "versionCode", "receipt"}));
+    EXPECT_EQ(sent[0]->Keys(),
+              (std::vector<std::string>{"signedData", "signature", "appId", "versionCode", "receipt"}));
     EXPECT_EQ(sent[0]["signedData"]->Value(), Purchase20k);
     EXPECT_EQ(sent[0]["signature"]->Value(), "c2lnbmF0dXJl");
     EXPECT_EQ(sent[0]["receipt"]->Value(), receipt);
