@@ -38,11 +38,11 @@ struct DriverOptions {
     int height = 1080;
     std::uint64_t seed = 7;
     // Where scene, prefab and skeleton files are found; the project's assets/scenes by default.
-    std::filesystem::path scenesRoot;
+    std::filesystem::path scenesRoot{};
     // Empty: a fresh temporary folder, removed with the driver.
-    std::filesystem::path dataFolder;
-    // A real font's metrics, for runs whose frames are drawn into pictures; they outlive the
-    // driver. Null: the deterministic headless ones.
+    std::filesystem::path dataFolder{};
+    // The text metrics the layout uses (a real face's, for frames drawn into pictures); null:
+    // the deterministic headless ones. Must outlive the driver.
     const engine::FontMetrics* fonts = nullptr;
 };
 
