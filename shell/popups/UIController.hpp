@@ -230,6 +230,8 @@ private:
     PopupWindow settings_;
     PopupWindow outOfMoney_;
     PopupRegistry popups_;
+    // From an alert's opening to the close that dismisses it.
+    bool alertShown_ = false;
     // From a toast's slide in to the end of its slide out.
     bool toastShowing_ = false;
 };
