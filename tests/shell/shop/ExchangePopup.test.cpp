@@ -170,6 +170,23 @@ TEST_F(ExchangePopupTest, AConfirmedExchangeTakesItsPriceAndTheHistoryIsFetchedA
     EXPECT_EQ(Sent("cashOutHistory").size(), 2u) << "fetched again within the cache's time";
 }
 
+TEST_F(ExchangePopupTest, ASecondTapOnTheClosingConfirmHoldsNoSecondExchange) {
+    Open();
+    Click("shopPanel/telcos/toggleExchangeVMS");
+    Click(Offer(1));
+    Settle();
+    Answer("cashOut", R"({"ok": true, "err": 0})");
+    ui().driver.Click(ShopUi::ConfirmExchange);
+    // A quick server: the reply is in and the loading panel gone while the dialog still
+    // animates its close, its button under the player's finger.
+    ui().driver.Frames(6);
+    ASSERT_FALSE(ui().driver.IsActive(ShopUi::Loading));
+    ui().driver.Click(ShopUi::ConfirmExchange);
+    Settle();
+    EXPECT_EQ(Sent("cashOut").size(), 1u);
+    EXPECT_EQ(CPlayer::balance, 100000 - 57500);
+}
+
 TEST_F(ExchangePopupTest, ARefusedExchangeSaysWhyOrNothingAndLeavesTheBalance) {
     const struct {
         const char* reply;
