@@ -52,17 +52,17 @@ protected:
         if (look.art) {
             look.art(driver.sprites());
         } else {
-            EXPECT_TRUE(platform::engine::PutSpriteSizes(std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites",
-                                                         driver.sprites())
-                            .empty());
+            EXPECT_TRUE(
+                platform::engine::PutSpriteSizes(std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites", driver.sprites())
+                    .empty());
         }
         // The clips the scenes name; the window's come from platform/sdl.
         driver.audio().AddClip("button", 0.1);
         driver.audio().AddClip("music_lobby", 30.0);
-        start_.emplace(driver.engine(), driver.ui(), services.Get(),
-                       shell::context::ScreenSettings{.bundleBaseAddress = "http://127.0.0.1:" +
-                                                                           std::to_string(server.HttpPort()),
-                                                      .lobbyPort = server.LobbyPort()});
+        start_.emplace(
+            driver.engine(), driver.ui(), services.Get(),
+            shell::context::ScreenSettings{.bundleBaseAddress = "http://127.0.0.1:" + std::to_string(server.HttpPort()),
+                                           .lobbyPort = server.LobbyPort()});
     }
     ~ClientOnLoopback() override {
         start_.reset();
@@ -156,10 +156,10 @@ private:
     }
     [[nodiscard]] platform::services::DesktopServices::Options ServiceOptions() const {
         using RozIz::client::CPlayer;
-        return {.device = {.appId = CPlayer::appId, .versionCode = CPlayer::VERSION_CODE,
-                           .applicationKey = "roziz device"},
-                .dataFolder = folder.Path() / "services",
-                .forceReachable = true};
+        return {
+            .device = {.appId = CPlayer::appId, .versionCode = CPlayer::VERSION_CODE, .applicationKey = "roziz device"},
+            .dataFolder = folder.Path() / "services",
+            .forceReachable = true};
     }
 
     // What the start installs is put back; the switches the sign-in reads are process-wide.

@@ -39,9 +39,9 @@ protected:
     static ClientOnLoopback::Look RealArt(const std::shared_ptr<platform::sdl::SpriteAtlas>& atlas) {
         return {.driver = {.fonts = &platform::sdl::testing::SharedFaces().Metrics()},
                 .art = [atlas](platform::engine::SpriteCatalog& catalog) {
-                    *atlas = platform::sdl::BuildSpriteAtlas(fs::path(ROZIZ_ASSETS_DIR) / "sprites",
-                                                             platform::sdl::RasterScales::ForViewWidth(Width), 1,
-                                                             catalog);
+                    *atlas =
+                        platform::sdl::BuildSpriteAtlas(fs::path(ROZIZ_ASSETS_DIR) / "sprites",
+                                                        platform::sdl::RasterScales::ForViewWidth(Width), 1, catalog);
                 }};
     }
 
@@ -53,8 +53,8 @@ protected:
                                                  server::community::Calendar::WeekOf(calendar.Today())};
         std::vector<std::int64_t> players;
         for (const char* name : {"CaMapVang", "ThanhHuong99", "BeCaNho"}) {
-            const auto other = server.Accounts().Register(std::string(name) + "_u", std::string(Password),
-                                                          std::string("d-") + name);
+            const auto other =
+                server.Accounts().Register(std::string(name) + "_u", std::string(Password), std::string("d-") + name);
             EXPECT_EQ(server.Accounts().SetNickname(other.account.id, name), server::accounts::NicknameStatus::Updated);
             players.push_back(other.account.id);
         }
