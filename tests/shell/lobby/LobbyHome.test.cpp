@@ -278,9 +278,9 @@ TEST_F(LobbyHomeTest, EntriesThisBuildDoesNotHaveSayTheyAreInDevelopment) {
     lobby().PlaySlot(5);
     driver.Frames(2);
     EXPECT_FALSE(driver.IsActive(AlertPanel)) << "no slot of that id: nothing";
+    // Without the community's popups there is no card-room browser to open.
     driver.Click("Canvas/content/games/viewport/list/tileCards");
-    driver.Advance(0.3);
-    EXPECT_TRUE(driver.IsActive("Canvas/cardGameRoomPanel"));
+    EXPECT_EQ(AlertShown(), InDevelopment);
     EXPECT_EQ(CPlayer::gameId, RozIz::client::GameId::TLMN_DL);
 }
 
