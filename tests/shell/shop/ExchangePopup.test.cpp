@@ -256,6 +256,23 @@ TEST_F(ExchangePopupTest, TheHistoryShowsEachExchangeWithWhatCanBeDoneWithIt) {
     EXPECT_EQ(CPlayer::balance, 111500);
 }
 
+// The history shows the cards given: within its cache's seconds the next player signed in on
+// this device still gets a history of their own.
+TEST_F(ExchangePopupTest, TheHistoryCachedForOnePlayerIsNotShownToTheNext) {
+    Answer("cashOutHistory", std::string(History));
+    Open();
+    ShowHistory();
+    ASSERT_EQ(HistoryRows().size(), 4u);
+    ui().popups().HidePopupWhenQuit();
+
+    CPlayer::id = 100002;
+    Answer("cashOutHistory", R"({"ok": true, "data": []})");
+    Open();
+    ShowHistory();
+    EXPECT_EQ(Sent("cashOutHistory").size(), 2u);
+    EXPECT_TRUE(HistoryRows().empty());
+}
+
 TEST_F(ExchangePopupTest, AHistoryReplyIsUsedAgainForFiveSecondsOnly) {
     Answer("cashOutHistory", std::string(History));
     Open();
