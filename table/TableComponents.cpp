@@ -10,9 +10,11 @@
 #include "table/SeatInfoView.hpp"
 #include "table/ShowHideAuto.hpp"
 #include "table/SoundManager.hpp"
+#include "table/TableSeaHost.hpp"
 #include "table/Toast.hpp"
 #include "table/WaterLight.hpp"
 #include "table/WorldLiteNet.hpp"
+#include "table/views/ViewComponents.hpp"
 
 namespace table {
 namespace {
@@ -64,7 +66,10 @@ void RegisterSeats(ComponentRegistry& registry) {
         .Part("Info/Avatar/Picture", &SeatInfoView::avatarImage)
         .Part("Balance", &SeatInfoView::balance)
         .Part("Balance/Value", &SeatInfoView::balanceText);
-    registry.Register<WorldLiteNet>("WorldLiteNet").Part("Coins", &WorldLiteNet::coinParent);
+    registry.Register<WorldLiteNet>("WorldLiteNet")
+        .Part("/Coins", &WorldLiteNet::coinParent)
+        .Part(".", &WorldLiteNet::views);
+    registry.Register<TableSeaHost>("TableSeaHost");
 }
 
 void RegisterSound(ComponentRegistry& registry) {
@@ -128,6 +133,7 @@ void RegisterTableComponents(ComponentRegistry& registry) {
     RegisterSound(registry);
     RegisterHelp(registry);
     RegisterEffects(registry);
+    views::RegisterViewComponents(registry);
 }
 
 } // namespace table
