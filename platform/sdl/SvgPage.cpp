@@ -58,6 +58,25 @@ std::uint32_t ToStraight(std::uint32_t pixel) {
            (Unpremultiply(pixel & 0xFFu, alpha) << 16) | (alpha << 24);
 }
 
+// Two pixels side by side with red and blue swapped.
+std::uint64_t RedBlueSwapped(std::uint64_t pair) {
+    constexpr std::uint64_t Low = 0x000000FF000000FFu;
+    return (pair & 0xFF00FF00FF00FF00u) | ((pair >> 16) & Low) | ((pair & Low) << 16);
+}
+
+// Whether each of four pixels (two pairs) is fully clear or fully opaque: the runs inside and
+// around a sprite, which need no division.
+bool AllClearOrOpaque(std::uint64_t first, std::uint64_t second) {
+    constexpr std::uint64_t Alphas = 0xFF000000FF000000u;
+    const auto settled = [](std::uint64_t pair) {
+        const std::uint64_t alphas = pair & Alphas;
+        const auto low = static_cast<std::uint32_t>(alphas);
+        const auto high = static_cast<std::uint32_t>(alphas >> 32);
+        return (low == 0 || low == 0xFF000000u) && (high == 0 || high == 0xFF000000u);
+    };
+    return settled(first) && settled(second);
+}
+
 } // namespace
 
 struct SvgPage::Cairo {
@@ -142,7 +161,23 @@ void SvgPage::CopyInto(const PixelRect& from, Picture& to, PixelPoint corner) co
             to.rgba.data() + (static_cast<std::size_t>(row - from.y + corner.y) * static_cast<std::size_t>(to.width) +
                               static_cast<std::size_t>(x0 - from.x + corner.x)) *
                                  4u;
-        for (int column = x0; column < x1; ++column, in += 4, out += 4) {
+        int column = x0;
+        for (; column + 4 <= x1; column += 4, in += 16, out += 16) {
+            std::array<std::uint64_t, 2> pairs{};
+            std::memcpy(pairs.data(), in, sizeof pairs);
+            if (AllClearOrOpaque(pairs[0], pairs[1])) {
+                pairs = {RedBlueSwapped(pairs[0]), RedBlueSwapped(pairs[1])};
+                std::memcpy(out, pairs.data(), sizeof pairs);
+                continue;
+            }
+            for (int pixel = 0; pixel < 4; ++pixel) {
+                std::uint32_t word = 0;
+                std::memcpy(&word, in + pixel * 4, sizeof word);
+                const std::uint32_t straight = ToStraight(word);
+                std::memcpy(out + pixel * 4, &straight, sizeof straight);
+            }
+        }
+        for (; column < x1; ++column, in += 4, out += 4) {
             std::uint32_t pixel = 0;
             std::memcpy(&pixel, in, sizeof pixel);
             const std::uint32_t straight = ToStraight(pixel);
