@@ -1,14 +1,11 @@
 #include "platform/sdl/SoftwareTexture.hpp"
 
+#include "platform/sdl/HugePages.hpp"
 #include "platform/sdl/PixelLanes.hpp"
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace platform::sdl {
 namespace {
@@ -33,33 +30,7 @@ std::uint32_t Premultiplied(std::uint32_t straight) {
     return redBlue | (green << 8) | (a << 24);
 }
 
-// Memory for count texels. An atlas page is 16 MB, and the first touch of fresh memory in
-// 4 KB pieces costs more than premultiplying it: large textures ask for 2 MB pages, which
-// the kernel gives where it can (and plain pages otherwise).
-std::uint32_t* AllocateTexels(std::size_t count) {
-    constexpr std::size_t HugePage = std::size_t{2} << 20;
-    std::size_t bytes = count * sizeof(std::uint32_t);
-    void* memory = nullptr;
-    if (bytes >= HugePage) {
-        bytes = (bytes + HugePage - 1) / HugePage * HugePage;
-        memory = std::aligned_alloc(HugePage, bytes);
-#ifdef MADV_HUGEPAGE
-        if (memory != nullptr) {
-            madvise(memory, bytes, MADV_HUGEPAGE);
-        }
-#endif
-    } else {
-        memory = std::malloc(bytes);
-    }
-    if (memory == nullptr) {
-        throw std::bad_alloc();
-    }
-    return static_cast<std::uint32_t*>(memory);
-}
-
 } // namespace
-
-void SoftwareTexture::Release::operator()(std::uint32_t* texels) const { std::free(texels); }
 
 std::uint32_t PremultipliedWord(Rgba8 straight) {
     std::uint32_t word = 0;
@@ -74,7 +45,9 @@ SoftwareTexture::SoftwareTexture(const Picture& straight) {
     width_ = straight.width;
     height_ = straight.height;
     stride_ = width_ + RowPadding;
-    texels_.reset(AllocateTexels(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_)));
+    const std::size_t count = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_);
+    texels_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    AdviseHugePages(texels_.get(), count * sizeof(std::uint32_t));
     Update(straight, {0, 0});
 }
 

@@ -32,12 +32,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
-    struct Release {
-        void operator()(std::uint32_t* texels) const;
-    };
     // Not zeroed first: every texel of a row is written before it is read (the padding is
-    // never read).
-    std::unique_ptr<std::uint32_t[], Release> texels_;
+    // never read), and a page is megabytes.
+    std::unique_ptr<std::uint32_t[]> texels_;
 };
 
 // A straight-alpha colour as a premultiplied texel word, each channel rounded.
