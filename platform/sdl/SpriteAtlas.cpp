@@ -65,9 +65,23 @@ std::vector<std::size_t> FirstOfSame(const std::vector<engine::SpriteSource>& sp
     return first;
 }
 
+// Zeroes the areas of the picture, each clipped to it.
+void ClearAreas(Picture& picture, const std::vector<PixelRect>& areas) {
+    for (const PixelRect& area : areas) {
+        const int x0 = std::max(0, area.x);
+        const int x1 = std::min(picture.width, area.x + area.width);
+        for (int row = std::max(0, area.y); row < std::min(picture.height, area.y + area.height) && x0 < x1; ++row) {
+            const auto begin =
+                picture.rgba.begin() + (static_cast<std::ptrdiff_t>(row) * picture.width + x0) * std::ptrdiff_t{4};
+            std::fill_n(begin, static_cast<std::ptrdiff_t>(x1 - x0) * 4, std::uint8_t{0});
+        }
+    }
+}
+
 // Rasterizes the art under root page by page: every page's sprites are drawn into `page`
-// (cleared first, reused from one page to the next unless `take` moved it away), then the
-// page is handed to take(index, page). Errors go to `errors` in the folder's order.
+// (reused from one page to the next unless `take` moved it away, the sprites of the one
+// before cleared), then the page is handed to take(index, page), which must not draw into
+// it. Errors go to `errors` in the folder's order.
 void RasterizePages(const fs::path& root, const RasterScales& scales, engine::TextureId firstTexture,
                     engine::SpriteCatalog& catalog, const AtlasOptions& options, std::vector<std::string>& errors,
                     const std::function<void(int, Picture&)>& take) {
@@ -113,12 +127,14 @@ void RasterizePages(const fs::path& root, const RasterScales& scales, engine::Te
     const auto pageWidth = static_cast<float>(pageOptions.pageWidth);
     const auto pageHeight = static_cast<float>(pageOptions.pageHeight);
     Picture page;
+    std::vector<PixelRect> drawn; // on the page, by the page before
     for (int index = 0; index < layout.pageCount; ++index) {
         if (page.width == pageOptions.pageWidth && page.height == pageOptions.pageHeight && WellFormed(page)) {
-            std::fill(page.rgba.begin(), page.rgba.end(), std::uint8_t{0});
+            ClearAreas(page, drawn);
         } else {
             page = BlankPicture(pageOptions.pageWidth, pageOptions.pageHeight);
         }
+        drawn.clear();
         const auto texture = firstTexture + static_cast<engine::TextureId>(index);
         for (const std::size_t i : spritesOfPage[static_cast<std::size_t>(index)]) {
             const engine::SpriteSource& source = folder.sprites[i];
@@ -128,6 +144,7 @@ void RasterizePages(const fs::path& root, const RasterScales& scales, engine::Te
                 continue;
             }
             scratch.CopyInto({0, 0, size.width, size.height}, page, corner);
+            drawn.push_back({corner.x, corner.y, size.width, size.height});
             catalog.Put(source.name, engine::Sprite{.texture = texture,
                                                     .uv = {static_cast<float>(corner.x) / pageWidth,
                                                            static_cast<float>(corner.y) / pageHeight,
