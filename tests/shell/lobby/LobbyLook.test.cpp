@@ -25,6 +25,7 @@
 #include "tests/kit/TemporaryFolder.hpp"
 #include "tests/kit/services/FakeServices.hpp"
 #include "tests/sdl/SharedFaces.hpp"
+#include "tests/shell/lobby/LobbyManagers.hpp"
 #include "world/Config.hpp"
 
 #include <gtest/gtest.h>
@@ -94,17 +95,7 @@ protected:
         audio.AddClip("button", 0.1);
         audio.AddClip("music_lobby", 30.0);
         shell::client::RegisterShellComponents(ui.components());
-        engine.scenes().Register("Managers", [this](platform::engine::Scene& scene) -> std::optional<std::string> {
-            auto& managers = scene.CreateRoot("Managers");
-            managers.AddComponent<RozIz::client::GM>();
-            managers.AddComponent<shell::pictures::ImageLoader>();
-            const auto popups = ui.files().Prefab("popups/UIController");
-            if (popups.prefab == nullptr) {
-                return popups.error;
-            }
-            platform::engine::Instantiate(*popups.prefab, scene);
-            return std::nullopt;
-        });
+        RegisterManagers(engine.scenes(), ui, {8888});
         engine.scenes().LoadScene("Managers");
         Advance(0.1);
         ui.files().RegisterScene("Lobby");
