@@ -3,9 +3,7 @@
 // popup. Every label shown fits its place; the pictures are kept in the build folder.
 #include "messaging/FacadeWiring.hpp"
 #include "messaging/json/JSON.hpp"
-#include "platform/engine/Backend.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/engine/ManualClock.hpp"
 #include "platform/engine/Objects.hpp"
 #include "platform/sdl/OffscreenRenderer.hpp"
 #include "platform/sdl/SpriteAtlas.hpp"
@@ -24,6 +22,7 @@
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/TemporaryFolder.hpp"
 #include "tests/kit/services/FakeServices.hpp"
+#include "tests/sdl/LookBackend.hpp"
 #include "tests/sdl/SharedFaces.hpp"
 #include "tests/shell/lobby/LobbyManagers.hpp"
 #include "world/Config.hpp"
@@ -38,24 +37,11 @@ namespace {
 namespace fs = std::filesystem;
 using Kestrum::JSON::Parse;
 using platform::engine::GameObject;
+using platform::sdl::testing::LookBackend;
 using RozIz::client::CPlayer;
 
 constexpr int Width = 1920;
 constexpr int Height = 1080;
-
-// No window: a clock the test moves, the real text face's metrics.
-class LookBackend final : public platform::engine::Backend {
-public:
-    void PollEvents(std::vector<platform::engine::InputEvent>& /*events*/) override {}
-    void Present(const platform::engine::DrawList& /*frame*/) override {}
-    [[nodiscard]] platform::engine::Clock& clock() override { return clock_; }
-    [[nodiscard]] const platform::engine::FontMetrics& fonts() const override {
-        return platform::sdl::testing::SharedFaces().Metrics();
-    }
-    [[nodiscard]] int initialWidth() const override { return Width; }
-    [[nodiscard]] int initialHeight() const override { return Height; }
-    platform::engine::ManualClock clock_;
-};
 
 // What the server answers in these pictures.
 std::optional<Kestrum::NodeRef> Answer(const testkit::FakeNetworkClient::Sent& request) {
@@ -154,7 +140,7 @@ protected:
             return transport;
         }}};
     testkit::ScopedValue<std::string> device{CPlayer::deviceId, "look-device"};
-    LookBackend backend;
+    LookBackend backend{Width, Height};
     platform::engine::Engine engine{backend, [this] {
                                         platform::engine::EngineConfig config;
                                         config.dataFolder = folder.Path() / "data";
