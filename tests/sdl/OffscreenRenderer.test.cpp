@@ -2,6 +2,7 @@
 
 #include "tests/sdl/ImageProbe.hpp"
 #include "tests/sdl/SharedFaces.hpp"
+#include "tests/sdl/TestQuads.hpp"
 
 #include <SDL_image.h>
 
@@ -17,39 +18,19 @@ using engine::Color;
 using engine::DrawList;
 using engine::DrawQuad;
 using engine::DrawText;
-using engine::Rect;
-using engine::Vec2;
 using testing::InkBox;
 using testing::Near;
 using testing::Rgba;
+using testing::Box;
+using testing::Stripes;
 using testing::TextRun;
-
-constexpr engine::TextureId Stripes = 1; // left half blue, right half yellow
-constexpr engine::TextureId White = 2;
-
-DrawQuad Box(Rect r, Color color, engine::TextureId texture = engine::NoTexture) {
-    return {.texture = texture,
-            .corners = {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x + r.width, r.y + r.height},
-                        Vec2{r.x, r.y + r.height}},
-            .color = color};
-}
+using testing::White;
 
 class OffscreenRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         renderer_ = std::make_unique<OffscreenRenderer>(320, 200, testing::SharedFaces());
-        Picture stripes = BlankPicture(8, 2);
-        for (int y = 0; y < 2; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                const std::size_t at = static_cast<std::size_t>((y * 8 + x) * 4);
-                const Rgba pixel = x < 4 ? Rgba{0, 0, 255, 255} : Rgba{255, 255, 0, 255};
-                std::copy(pixel.begin(), pixel.end(), stripes.rgba.begin() + static_cast<std::ptrdiff_t>(at));
-            }
-        }
-        Picture white = BlankPicture(2, 2);
-        std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
-        ASSERT_TRUE(renderer_->Target().PutTexture(Stripes, stripes));
-        ASSERT_TRUE(renderer_->Target().PutTexture(White, white));
+        ASSERT_TRUE(testing::PutTestTextures(renderer_->Target()));
         list_.SetTargetSize(320, 200);
     }
 
