@@ -2,7 +2,6 @@
 emoticons, and the medals and crowns of the rankings and the duel."""
 
 import math
-import os
 
 import svg
 from palette import GOLD, GOLD_DEEP, GOLD_LIGHT, INK, WHITE
@@ -430,31 +429,21 @@ def crown(place):
     return d.text()
 
 
-def write(out_dir, items):
-    written = []
-    for name, text in items.items():
-        path = os.path.join(out_dir, f"{name}.svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written.append(path)
-    return written
-
-
 def generate_avatars(out_dir):
-    return write(out_dir, {f"img_avatar_{6 + i}": draw() for i, draw in enumerate(AVATARS)})
+    return svg.write_files(out_dir, {f"img_avatar_{6 + i}": draw() for i, draw in enumerate(AVATARS)})
 
 
 def generate_badges(out_dir):
-    return write(out_dir, {f"dh_{i}": badge(i) for i in range(BADGES)})
+    return svg.write_files(out_dir, {f"dh_{i}": badge(i) for i in range(BADGES)})
 
 
 def generate_emoticons(out_dir):
-    return write(out_dir, {f"emoticon_{i}": emoticon(i) for i in range(EMOTICONS)})
+    return svg.write_files(out_dir, {f"emoticon_{i}": emoticon(i) for i in range(EMOTICONS)})
 
 
 def generate_medals(out_dir):
-    return write(out_dir, {f"medal_{p}": medal(p) for p in (1, 2, 3)})
+    return svg.write_files(out_dir, {f"medal_{p}": medal(p) for p in (1, 2, 3)})
 
 
 def generate_crowns(out_dir):
-    return write(out_dir, {f"crown_{p}": crown(p) for p in (1, 2)})
+    return svg.write_files(out_dir, {f"crown_{p}": crown(p) for p in (1, 2)})

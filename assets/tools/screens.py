@@ -4,7 +4,6 @@ the lobby background, the profile bar, the jackpot frame, the game tiles and the
 These scenes are seen from the side (the table's floor is seen from above)."""
 
 import math
-import os
 import random
 
 import fish_big
@@ -476,10 +475,4 @@ def generate(out_dir):
              "tile_fish_room_3": tile_fish_room(3), "tile_dice": tile_dice(), "tile_mini_poker": tile_mini_poker(),
              "tile_card_room": tile_card_room(),
              "tile_mini_slot": tile_mini_slot(), "tile_slots": tile_slots()}
-    written = []
-    for name, text in items.items():
-        path = os.path.join(out_dir, f"{name}.svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written.append(path)
-    return written
+    return svg.write_files(out_dir, items)

@@ -4,6 +4,7 @@ Everything here is plain text building; no randomness, so equal input gives equa
 """
 
 import math
+import os
 
 
 # Decimals written for coordinates: a tenth of a unit is below a pixel at every drawn size.
@@ -237,3 +238,14 @@ def group(inner, transform=None, opacity=None, clip=None, filt=None):
         a.append(f'filter="{filt}"')
     body = "".join(inner) if isinstance(inner, (list, tuple)) else inner
     return f'<g {" ".join(a)}>{body}</g>' if a else f"<g>{body}</g>"
+
+
+def write_files(out_dir, items):
+    """Writes each drawing {name: svg text} as out_dir/name.svg; returns the paths written."""
+    written = []
+    for name, text in items.items():
+        path = os.path.join(out_dir, f"{name}.svg")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        written.append(path)
+    return written
