@@ -3,6 +3,7 @@
 Everything here is plain text building; no randomness, so equal input gives equal files.
 """
 
+import contextlib
 import math
 import os
 
@@ -163,6 +164,15 @@ class Doc:
 
     def add(self, text):
         self.body.append(text)
+
+    @contextlib.contextmanager
+    def grouped(self, **attributes):
+        """What the block adds goes into one group, with group()'s attributes."""
+        start = len(self.body)
+        yield
+        inner = self.body[start:]
+        del self.body[start:]
+        self.add(group(inner, **attributes))
 
     def text(self):
         vb = " ".join(num(v) for v in self.view)
