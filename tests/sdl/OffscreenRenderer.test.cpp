@@ -1,10 +1,9 @@
 #include "platform/sdl/OffscreenRenderer.hpp"
 
 #include "tests/sdl/ImageProbe.hpp"
+#include "tests/sdl/ReadPng.hpp"
 #include "tests/sdl/SharedFaces.hpp"
 #include "tests/sdl/TestQuads.hpp"
-
-#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
@@ -194,25 +193,12 @@ TEST_F(OffscreenRendererTest, TheScreenshotIsAPngOfWhatWasDrawn) {
     const auto path = std::filesystem::temp_directory_path() / ("shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_EQ(renderer_->SavePng(path), std::nullopt);
 
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const Picture file = testing::ReadPng(path);
     std::filesystem::remove(path);
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(rgba, nullptr);
     const Picture& drawn = renderer_->Image();
-    EXPECT_EQ(rgba->w, drawn.width);
-    EXPECT_EQ(rgba->h, drawn.height);
-    int different = 0;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const Rgba file{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
-            different += file == PixelAt(drawn, x, y) ? 0 : 1;
-        }
-    }
-    SDL_FreeSurface(rgba);
-    EXPECT_EQ(different, 0);
+    ASSERT_EQ(file.width, drawn.width);
+    ASSERT_EQ(file.height, drawn.height);
+    EXPECT_TRUE(file.rgba == drawn.rgba) << "the file differs from what was drawn";
     EXPECT_TRUE(Near(PixelAt(drawn, 80, 100), {255, 128, 0, 255}));
 
     EXPECT_TRUE(renderer_->SavePng("/nonexistent-folder/shot.png").has_value());
