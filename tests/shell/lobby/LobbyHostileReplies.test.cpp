@@ -97,11 +97,7 @@ protected:
     std::shared_ptr<testkit::FakeNetworkClient> transport;
     testkit::ScopedValue<RozIz::Libs::FacadeWiring> wiring{
         RozIz::Libs::FacadeWiring::Installed(),
-        RozIz::Libs::FacadeWiring{.makeTransport = [this](const auto& endpoint) {
-            transport = std::make_shared<testkit::FakeNetworkClient>(endpoint);
-            transport->AnswerRequests(Answer);
-            return transport;
-        }}};
+        RozIz::Libs::FacadeWiring{.makeTransport = testkit::FakeNetworkClient::Factory(transport, Answer)}};
     testkit::ScopedValue<std::string> device{CPlayer::deviceId, "hostile-device"};
     platform::ui::testing::UiDriver driver;
     platform::services::FakeServices services;
