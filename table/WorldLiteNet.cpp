@@ -1,11 +1,16 @@
+// WorldLiteNet: its life in the scene, the view build and the messaging layer's calls.
 #include "table/WorldLiteNet.hpp"
 
+#include "messaging/RozIzClient.hpp"
 #include "messaging/upward/Instance.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/log/Log.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "table/GamePlayController.hpp"
 #include "table/SeatMapping.hpp"
+
+#include <utility>
 
 namespace RozIz::client {
 namespace {
@@ -25,6 +30,10 @@ void MoveLoadingBar(float from, float to, float seconds) {
 void WorldLiteNet::OnAwake() {
     if (instance.ClaimFirst(*this)) {
         Upward::Register(Shared<messaging::upward::WorldLiteNet>());
+        live_ = true;
+    }
+    if (auto* nickname = myInforWhenQuit[0].Get()) {
+        nickname->SetSupportRichText(false);
     }
 }
 
@@ -37,11 +46,23 @@ void WorldLiteNet::OnDisable() {
 void WorldLiteNet::OnDestroy() { GiveUpPlaces(); }
 
 void WorldLiteNet::GiveUpPlaces() {
+    if (!std::exchange(live_, false)) {
+        return;
+    }
     instance.Release(*this);
     Upward::Unregister(this);
+    // Nothing steps the table's world once its scene has ended; the client stays connected.
+    if (Libs::RozIzClient* client = Client()) {
+        client->AttachWorld(nullptr);
+    }
 }
 
-void WorldLiteNet::Flip(platform::engine::GameObject& object) {
+Libs::RozIzClient* WorldLiteNet::Client() {
+    const GM* gm = GM::instance.Get();
+    return gm != nullptr ? gm->rozizClient() : nullptr;
+}
+
+void WorldLiteNet::Flip(GameObject& object) {
     const auto flip = table::SeatMapping(CPlayer::posIndex).FlipFactors();
     auto scale = object.transform().localScale();
     if (flip.x < 0) {
@@ -51,6 +72,31 @@ void WorldLiteNet::Flip(platform::engine::GameObject& object) {
         scale.y = -1.0f;
     }
     object.transform().SetLocalScale(scale);
+}
+
+void WorldLiteNet::buildWorld() {
+    const auto sea = world();
+    if (sea == nullptr) {
+        platform::log::Debug("WorldLiteNet: no world to build the table's views from");
+        return;
+    }
+    const bool firstBuild = !gameLoaded_;
+    gameLoaded_ = true;
+    auto* table = GamePlayController::instance.Get();
+    for (int seat = 0; seat < Libs::GameRozIz::Seats; ++seat) {
+        const Libs::Player* player = sea->PlayerAt(seat);
+        if (player == nullptr || listPlayerActive.contains(player->PosIndex)) {
+            continue;
+        }
+        listPlayerActive.emplace(player->PosIndex, player->PlayerId);
+        if (table != nullptr) {
+            table->ActivePlayer(player->PosIndex, player->Cash, player->Level, player->Avatar, player->Nickname, true);
+        }
+    }
+    // Once for the build: an empty sea hides the panel too.
+    if (firstBuild) {
+        StartRoutine(HideLoadingPanel());
+    }
 }
 
 platform::engine::Routine WorldLiteNet::HideLoadingPanel() {
@@ -85,13 +131,5 @@ void WorldLiteNet::CheckToast(const std::string& message) {
 }
 
 std::shared_ptr<messaging::upward::FishView> WorldLiteNet::getFishById(std::int32_t) { return nullptr; }
-
-void WorldLiteNet::ShowInforWhenDisconnect() {
-    platform::log::Debug("WorldLiteNet: ShowInforWhenDisconnect: no summary panel at this table yet");
-}
-
-void WorldLiteNet::QuitGame() {
-    platform::log::Debug("WorldLiteNet: QuitGame: no connection of its own at this table yet");
-}
 
 } // namespace RozIz::client
