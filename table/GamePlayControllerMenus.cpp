@@ -4,6 +4,7 @@
 #include "messaging/upward/UIController.hpp"
 #include "platform/log/Log.hpp"
 #include "shell/core/GM.hpp"
+#include "shell/popups/UIController.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "table/GamePlayController.hpp"
 #include "table/HelpPopup.hpp"
@@ -37,7 +38,13 @@ void GamePlayController::BackToLobby() {
     }
 }
 
-void GamePlayController::ShowSetting() { NoPopup("settings"); }
+void GamePlayController::ShowSetting() {
+    if (auto* popups = shell::popups::UIController::instance.Get()) {
+        popups->ShowSetting(true);
+    } else {
+        NoPopup("settings");
+    }
+}
 
 void GamePlayController::ShowHelp() {
     if (auto* help = HelpPopup::instance.Get()) {
@@ -49,7 +56,13 @@ void GamePlayController::ShowHelp() {
 
 void GamePlayController::ShowHistory() { NoPopup("game history"); }
 
-void GamePlayController::ShowRecharge() { NoPopup("top-up"); }
+void GamePlayController::ShowRecharge() {
+    if (auto* popups = shell::popups::UIController::instance.Get()) {
+        popups->ShowAuthen(true);
+    } else {
+        NoPopup("top-up");
+    }
+}
 
 void GamePlayController::ToggleButtonFunction() {
     auto* panel = btnFunctionParent.Get();

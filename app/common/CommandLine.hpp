@@ -18,7 +18,8 @@ template <typename Number>
 [[nodiscard]] std::optional<Number> ParseNumber(std::string_view text, Number low, Number high) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high) {
+    // Written so a NaN, which compares false with everything, is out of range too.
+    if (error != std::errc{} || end != text.data() + text.size() || !(value >= low && value <= high)) {
         return std::nullopt;
     }
     return value;

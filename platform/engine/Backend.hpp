@@ -37,6 +37,14 @@ public:
                                                   std::span<const std::uint8_t> /*rgba*/) {
         return NoTexture;
     }
+
+    // Text input for the focused input field: the UI starts it when a field takes the keyboard
+    // focus and stops it when the field lets go. While it is on, typed text and the input
+    // method's composition arrive as Text and TextEditing events, and the input method shows
+    // its candidates near caretArea (screen pixels). A backend without a keyboard of its own
+    // does nothing.
+    virtual void StartTextInput(const Rect& /*caretArea*/) {}
+    virtual void StopTextInput() {}
 };
 
 } // namespace platform::engine

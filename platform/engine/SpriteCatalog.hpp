@@ -16,7 +16,7 @@ struct Sprite {
     // headless runs never do: there sizes are all that matters.
     TextureId texture = NoTexture;
     Rect uv{0, 0, 1, 1};
-    // The native size in reference pixels.
+    // The native size: reference pixels of the canvas, or world units for the world's sprites.
     Vec2 size{0, 0};
     // 0..1 within the sprite, (0.5, 0.5) the centre.
     Vec2 pivot{0.5f, 0.5f};

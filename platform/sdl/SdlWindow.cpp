@@ -37,16 +37,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, TextFac
         return nullptr;
     }
     return std::unique_ptr<SdlWindow>(
-        new SdlWindow(std::move(video), std::move(window), std::move(renderer), accelerated, options.aspect, faces));
+        new SdlWindow(std::move(video), std::move(window), std::move(renderer), accelerated, options, faces));
 }
 
 SdlWindow::SdlWindow(std::unique_ptr<SdlSubsystem> video, WindowPointer window, RendererPointer renderer,
-                     bool accelerated, AspectRange aspect, TextFaces& faces)
+                     bool accelerated, const WindowOptions& options, TextFaces& faces)
     : video_(std::move(video)),
       window_(std::move(window)),
       renderer_(std::move(renderer)),
       accelerated_(accelerated),
-      aspect_(aspect),
+      aspect_(options.aspect),
+      fullscreenKey_(options.fullscreenKey),
       target_(std::make_unique<SdlDrawTarget>(renderer_.get())),
       drawer_(std::make_unique<DrawListRenderer>(*target_, faces)) {
     // SDL starts with text input on; fields turn it on when they take the focus.
@@ -78,6 +79,9 @@ void SdlWindow::PollEvents(std::vector<engine::InputEvent>& events) {
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             UpdateGeometry();
+        }
+        if (fullscreenKey_ && event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            SetFullscreen(!IsFullscreen());
         }
         if (auto translated = translator_.Translate(event)) {
             events.push_back(std::move(*translated));

@@ -22,6 +22,8 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool fullscreen = false;
+    // F11 switches between full screen and the window.
+    bool fullscreenKey = true;
     bool vsync = true;
     AspectRange aspect;
 };
@@ -37,7 +39,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Appends every event that arrived since the last call, in arrival order.
+    // Appends every event that arrived since the last call, in arrival order. F11 (pressed,
+    // not held) also toggles full screen when the options ask for it.
     void PollEvents(std::vector<engine::InputEvent>& events);
 
     // The view in drawable pixels: its size is the draw list's target size.
@@ -60,7 +63,7 @@ public:
 
 private:
     SdlWindow(std::unique_ptr<SdlSubsystem> video, WindowPointer window, RendererPointer renderer, bool accelerated,
-              AspectRange aspect, TextFaces& faces);
+              const WindowOptions& options, TextFaces& faces);
     void UpdateGeometry();
 
     std::unique_ptr<SdlSubsystem> video_;
@@ -68,6 +71,7 @@ private:
     RendererPointer renderer_;
     bool accelerated_;
     AspectRange aspect_;
+    bool fullscreenKey_;
     std::unique_ptr<SdlDrawTarget> target_;
     std::unique_ptr<DrawListRenderer> drawer_;
     SdlEventTranslator translator_;

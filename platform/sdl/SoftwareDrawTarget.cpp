@@ -31,32 +31,20 @@ bool SoftwareDrawTarget::PutTexture(engine::TextureId id, const Picture& image) 
     if (id == engine::NoTexture || !Usable(image)) {
         return false;
     }
-    textures_.emplace(id, image);
+    textures_.emplace(id, SoftwareTexture(image));
     return true;
 }
 
 void SoftwareDrawTarget::UpdateTexture(engine::TextureId id, const Picture& image, PixelPoint corner) {
     const auto found = textures_.find(id);
-    if (found == textures_.end() || !Usable(image)) {
-        return;
-    }
-    Picture& texture = found->second;
-    const int x0 = std::max(0, corner.x);
-    const int x1 = std::min(texture.width, corner.x + image.width);
-    for (int y = std::max(0, corner.y); y < std::min(texture.height, corner.y + image.height); ++y) {
-        if (x0 >= x1) {
-            break;
-        }
-        const auto from =
-            image.rgba.begin() + static_cast<std::ptrdiff_t>(((y - corner.y) * image.width + x0 - corner.x) * 4);
-        std::copy(from, from + (x1 - x0) * 4,
-                  texture.rgba.begin() + static_cast<std::ptrdiff_t>((y * texture.width + x0) * 4));
+    if (found != textures_.end() && Usable(image)) {
+        found->second.Update(image, corner);
     }
 }
 
 void SoftwareDrawTarget::AddQuad(engine::TextureId texture, const std::array<engine::Vec2, 4>& corners,
                                  const std::array<engine::Vec2, 4>& uvs, Rgba8 color) {
-    const Picture* image = nullptr;
+    const SoftwareTexture* image = nullptr;
     if (texture != engine::NoTexture) {
         const auto found = textures_.find(texture);
         if (found == textures_.end()) {

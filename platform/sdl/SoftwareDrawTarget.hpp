@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sdl/DrawTarget.hpp"
+#include "platform/sdl/SoftwareTexture.hpp"
 
 #include <unordered_map>
 
@@ -8,8 +9,8 @@ namespace platform::sdl {
 
 // Draws into an image in memory with RasterizeQuad, each quad at once: no display, no SDL
 // renderer. Screenshots for tests and CI, and the headless main job. (SDL's own software
-// renderer draws the same lists about three times slower: its triangles go through a
-// temporary surface each.) Main thread only.
+// renderer draws the same lists several times slower: its triangles go through a temporary
+// surface each.) Textures are kept premultiplied (SoftwareTexture). Main thread only.
 class SoftwareDrawTarget final : public DrawTarget {
 public:
     // Sides are clamped to 1..8192.
@@ -31,7 +32,7 @@ public:
 private:
     Picture canvas_;
     PixelRect clip_;
-    std::unordered_map<engine::TextureId, Picture> textures_;
+    std::unordered_map<engine::TextureId, SoftwareTexture> textures_;
 };
 
 } // namespace platform::sdl

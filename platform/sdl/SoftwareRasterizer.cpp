@@ -1,5 +1,7 @@
 #include "platform/sdl/SoftwareRasterizer.hpp"
 
+#include "platform/sdl/TexelSpan.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,11 @@
 namespace platform::sdl {
 namespace {
 
+using detail::ContiguousTexels;
+using detail::FractionBits;
+using detail::One;
+using detail::SameTexel;
+using detail::SteppedTexels;
 using engine::Vec2;
 
 constexpr float Far = 1.0e6f;
@@ -36,146 +43,172 @@ std::optional<UvMap> MapOf(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 t0, Vec2 t1, Vec2 t2)
     return UvMap{t0 - perX * p0.x - perY * p0.y, perX, perY};
 }
 
-std::uint32_t Word(Rgba8 color) {
-    return std::uint32_t{color[0]} | (std::uint32_t{color[1]} << 8) | (std::uint32_t{color[2]} << 16) |
-           (std::uint32_t{color[3]} << 24);
+// The texel position under the centre of pixel (x, y), in 16.16 fixed point:
+// u = u0 + x * uPerX + y * uPerY, and v alike. Stepping by whole pixels keeps every row of a
+// quad on one grid, so neighbouring rows never disagree by a rounding.
+struct TexelMap {
+    std::int64_t u0 = 0;
+    std::int64_t v0 = 0;
+    std::int64_t uPerX = 0;
+    std::int64_t vPerX = 0;
+    std::int64_t uPerY = 0;
+    std::int64_t vPerY = 0;
+};
+
+std::int64_t Fixed(double value) {
+    constexpr double Bound = 4.0 * Far * static_cast<double>(One);
+    return std::llround(std::clamp(value * static_cast<double>(One), -Bound, Bound));
 }
 
-// Pixel arithmetic on all four channels at once, as 16-bit lanes of one small vector (GCC's
-// vector extensions: SSE2 or NEON code, no intrinsics). Products of two channels fit a lane.
-using Lanes = std::uint16_t __attribute__((vector_size(8)));
-using Bytes = std::uint8_t __attribute__((vector_size(4)));
-
-// Forced inline: GCC keeps these out of line otherwise, and a call per pixel costs more than
-// the pixel.
-[[gnu::always_inline]] inline Lanes Widen(std::uint32_t pixel) {
-    Bytes bytes;
-    std::memcpy(&bytes, &pixel, sizeof bytes);
-    return __builtin_convertvector(bytes, Lanes);
-}
-
-[[gnu::always_inline]] inline std::uint32_t Narrow(Lanes lanes) {
-    const Bytes bytes = __builtin_convertvector(lanes, Bytes);
-    std::uint32_t pixel = 0;
-    std::memcpy(&pixel, &bytes, sizeof pixel);
-    return pixel;
-}
-
-// x / 255 rounded, for x up to 255 * 255 in every lane.
-[[gnu::always_inline]] inline Lanes Div255(Lanes x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-// Pixels are one word each in memory order R, G, B, A, moved with memcpy (never by casting
-// pointers) so byte i of the word is channel i.
-[[gnu::always_inline]] inline std::uint32_t Load(const std::uint8_t* at) {
-    std::uint32_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-[[gnu::always_inline]] inline void Store(std::uint8_t* at, std::uint32_t word) { std::memcpy(at, &word, sizeof word); }
-
-// src (straight alpha, as lanes) over the pixel at out with SDL's blend mode: colour = src *
-// a + dst * (1 - a), alpha = a + dst alpha * (1 - a).
-[[gnu::always_inline]] inline void Put(std::uint8_t* out, Lanes src) {
-    const std::uint16_t a = src[3];
-    if (a == 255) {
-        Store(out, Narrow(src));
-    } else if (a != 0) {
-        src[3] = 255; // so the alpha lane comes out as a + dst alpha * (1 - a)
-        Store(out, Narrow(Div255(src * a + Widen(Load(out)) * static_cast<std::uint16_t>(255 - a))));
-    }
-}
-
-[[gnu::always_inline]] inline void Put(std::uint8_t* out, std::uint32_t src) {
-    if (src >= 0xFF000000u) {
-        Store(out, src);
-    } else if (src >= 0x01000000u) {
-        Put(out, Widen(src));
-    }
+TexelMap ToTexels(const UvMap& map, const SoftwareTexture& texture) {
+    const auto width = static_cast<double>(texture.Width());
+    const auto height = static_cast<double>(texture.Height());
+    const double u = map.origin.x + 0.5 * (static_cast<double>(map.perX.x) + map.perY.x);
+    const double v = map.origin.y + 0.5 * (static_cast<double>(map.perX.y) + map.perY.y);
+    return {Fixed(u * width),           Fixed(v * height),         Fixed(map.perX.x * width),
+            Fixed(map.perX.y * height), Fixed(map.perY.x * width), Fixed(map.perY.y * height)};
 }
 
 struct Paint {
-    const Picture* texture;
-    Rgba8 color;
-    UvMap map;
+    const SoftwareTexture* texture = nullptr;
+    std::uint32_t plain = 0; // the colour premultiplied, for quads without a texture
+    bool tinted = false;     // a colour other than opaque white
+    detail::Tint tint;
+    TexelMap map;
 };
 
-// One row of pixels [x0, x1) at row y. Everything the loop reads is a local: stores through
-// byte pointers could otherwise alias the image's fields and force reloads on every pixel.
-// Clamping to the texture's edge is only paid for rows that reach past it.
-template <bool Tinted, bool Clamped>
-void TexturedSpan(std::uint8_t* out, const Picture& texture, Lanes color, std::int64_t u, std::int64_t v,
-                  std::int64_t du, std::int64_t dv, int count) {
-    const std::int64_t maxU = texture.width - 1;
-    const std::int64_t maxV = texture.height - 1;
-    const std::int64_t stride = texture.width;
-    const std::uint8_t* const texels = texture.rgba.data();
-    for (int i = 0; i < count; ++i, u += du, v += dv, out += 4) {
-        std::int64_t tu = u >> 16;
-        std::int64_t tv = v >> 16;
-        if constexpr (Clamped) {
-            tu = std::clamp<std::int64_t>(tu, 0, maxU);
-            tv = std::clamp<std::int64_t>(tv, 0, maxV);
-        }
-        const std::uint32_t texel = Load(texels + (tv * stride + tu) * 4);
-        if (texel < 0x01000000u) {
-            continue; // transparent: most of a glyph's box, the margins of a sprite
-        }
-        if constexpr (Tinted) {
-            Put(out, Div255(Widen(texel) * color));
-        } else {
-            Put(out, texel);
-        }
-    }
-}
-
-void TexturedRow(Picture& target, const Paint& paint, int y, int x0, int x1) {
-    const Picture& texture = *paint.texture;
-    const double yc = static_cast<double>(y) + 0.5;
-    const double xc = static_cast<double>(x0) + 0.5;
-    const auto width = static_cast<double>(texture.width);
-    const auto height = static_cast<double>(texture.height);
-    // Texel coordinates in 16.16 fixed point, stepped along the row.
-    const auto fixed = [](double value) {
-        constexpr double One = 65536.0;
-        return static_cast<std::int64_t>(std::clamp(value * One, -4.0 * Far * One, 4.0 * Far * One));
-    };
-    const UvMap& map = paint.map;
-    const std::int64_t u = fixed((map.origin.x + map.perX.x * xc + map.perY.x * yc) * width);
-    const std::int64_t v = fixed((map.origin.y + map.perX.y * xc + map.perY.y * yc) * height);
-    const std::int64_t du = fixed(map.perX.x * width);
-    const std::int64_t dv = fixed(map.perX.y * height);
-    const int count = x1 - x0;
-    const std::int64_t lastU = u + du * (count - 1);
-    const std::int64_t lastV = v + dv * (count - 1);
-    const auto inside = [](std::int64_t first, std::int64_t last, int size) {
-        const std::int64_t end = std::int64_t{size} << 16;
-        return first >= 0 && last >= 0 && first < end && last < end;
-    };
-    const bool clamped = !inside(u, lastU, texture.width) || !inside(v, lastV, texture.height);
-    const bool tinted = paint.color != Rgba8{255, 255, 255, 255};
-    const Lanes color = Widen(Word(paint.color));
-    std::uint8_t* out =
-        target.rgba.data() +
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) + static_cast<std::size_t>(x0)) * 4u;
-    if (tinted) {
-        clamped ? TexturedSpan<true, true>(out, texture, color, u, v, du, dv, count)
-                : TexturedSpan<true, false>(out, texture, color, u, v, du, dv, count);
+// count pixels from out on, from the texels.
+template <class Texels>
+void PaintSpan(std::uint8_t* out, int count, Texels texels, const Paint& paint) {
+    if (paint.tinted) {
+        detail::ComposeRow<true>(out, count, texels, paint.tint);
     } else {
-        clamped ? TexturedSpan<false, true>(out, texture, color, u, v, du, dv, count)
-                : TexturedSpan<false, false>(out, texture, color, u, v, du, dv, count);
+        detail::ComposeRow<false>(out, count, texels, paint.tint);
     }
 }
 
-void PlainRow(Picture& target, Rgba8 color, int y, int x0, int x1) {
-    const std::uint32_t word = Word(color);
-    std::uint8_t* out =
-        target.rgba.data() +
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) + static_cast<std::size_t>(x0)) * 4u;
-    for (int x = x0; x < x1; ++x, out += 4) {
-        Put(out, word);
+std::uint8_t* PixelAddress(Picture& target, int x, int y) {
+    return target.rgba.data() +
+           (static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) + static_cast<std::size_t>(x)) * 4u;
+}
+
+// The position moves along a line, so a span whose ends are inside the texture is inside.
+bool Inside(std::int64_t first, std::int64_t last, int size) {
+    const std::int64_t end = std::int64_t{size} << FractionBits;
+    return first >= 0 && last >= 0 && first < end && last < end;
+}
+
+// Texel columns rising by exactly one per pixel: between 0 and 2 texels per step the column
+// rises by 0 or 1 (1 or 2) each step, so the ends tell.
+bool OneTexelPerPixel(std::int64_t first, std::int64_t last, std::int64_t step, int count) {
+    return step > 0 && step < 2 * One && (last >> FractionBits) - (first >> FractionBits) == count - 1;
+}
+
+// Asks for the target pixels of the next row while this one is drawn: quads are small and
+// scattered over a target larger than the caches, and rows of pixels lie far apart in memory,
+// so each row would otherwise start by waiting for memory.
+void PrefetchBelow(Picture& target, int x, int y, int count) {
+    if (y + 1 >= target.height) {
+        return;
+    }
+    const std::uint8_t* below = PixelAddress(target, x, y + 1);
+    for (int byte = 0; byte < count * 4; byte += 64) {
+        __builtin_prefetch(below + byte, 1);
+    }
+}
+
+// The same for the texels a turned quad's next row will read: every sixteenth, clamped
+// into the texture.
+void PrefetchTexelsBelow(const SoftwareTexture& texture, const TexelMap& map, std::int64_t u, std::int64_t v,
+                         int count) {
+    const std::int64_t maxU = texture.Width() - 1;
+    const std::int64_t maxV = texture.Height() - 1;
+    u += map.uPerY;
+    v += map.vPerY;
+    for (int pixel = 0; pixel < count; pixel += 16, u += 16 * map.uPerX, v += 16 * map.vPerX) {
+        const std::int64_t column = std::clamp<std::int64_t>(u >> FractionBits, 0, maxU);
+        const std::int64_t row = std::clamp<std::int64_t>(v >> FractionBits, 0, maxV);
+        __builtin_prefetch(texture.Row(static_cast<int>(row)) + column);
+    }
+}
+
+// Pixels [x0, x1) of row y.
+void PaintRow(Picture& target, const Paint& paint, int y, int x0, int x1) {
+    std::uint8_t* out = PixelAddress(target, x0, y);
+    const int count = x1 - x0;
+    PrefetchBelow(target, x0, y, count);
+    if (paint.texture == nullptr) {
+        detail::ComposeRow<false>(out, count, SameTexel(paint.plain), paint.tint);
+        return;
+    }
+    const SoftwareTexture& texture = *paint.texture;
+    const TexelMap& map = paint.map;
+    const std::int64_t u = map.u0 + x0 * map.uPerX + y * map.uPerY;
+    const std::int64_t v = map.v0 + x0 * map.vPerX + y * map.vPerY;
+    const std::int64_t lastU = u + map.uPerX * (count - 1);
+    const std::int64_t lastV = v + map.vPerX * (count - 1);
+    if (!Inside(u, lastU, texture.Width()) || !Inside(v, lastV, texture.Height())) {
+        PaintSpan(out, count, SteppedTexels<true>(texture, u, v, map.uPerX, map.vPerX), paint);
+        return;
+    }
+    const std::int64_t row = v >> FractionBits;
+    if (std::abs(map.vPerX) < One && (lastV >> FractionBits) == row && OneTexelPerPixel(u, lastU, map.uPerX, count)) {
+        PaintSpan(out, count, ContiguousTexels(texture.Row(static_cast<int>(row)) + (u >> FractionBits)), paint);
+    } else {
+        PrefetchTexelsBelow(texture, map, u, v, count);
+        PaintSpan(out, count, SteppedTexels<false>(texture, u, v, map.uPerX, map.vPerX), paint);
+    }
+}
+
+// An upright (perhaps mirrored) sprite: every row reads the same texel columns, so they are
+// checked once, and each row only finds its texel row.
+void PaintUprightRect(Picture& target, const Paint& paint, const PixelRect& area) {
+    const SoftwareTexture& texture = *paint.texture;
+    const TexelMap& map = paint.map;
+    const int count = area.width;
+    const std::int64_t u = map.u0 + area.x * map.uPerX;
+    const std::int64_t lastU = u + map.uPerX * (count - 1);
+    const bool columnsInside = Inside(u, lastU, texture.Width());
+    const bool contiguous = OneTexelPerPixel(u, lastU, map.uPerX, count);
+    const std::int64_t end = std::int64_t{texture.Height()} << FractionBits;
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        std::uint8_t* out = PixelAddress(target, area.x, y);
+        PrefetchBelow(target, area.x, y, count);
+        const std::int64_t v = map.v0 + y * map.vPerY;
+        if (!columnsInside || v < 0 || v >= end) {
+            PaintSpan(out, count, SteppedTexels<true>(texture, u, v, map.uPerX, 0), paint);
+        } else if (contiguous) {
+            PaintSpan(out, count,
+                      ContiguousTexels(texture.Row(static_cast<int>(v >> FractionBits)) + (u >> FractionBits)), paint);
+        } else {
+            PaintSpan(out, count, SteppedTexels<false>(texture, u, v, map.uPerX, 0), paint);
+        }
+    }
+}
+
+// The pixels whose centres lie in [left, right) x [top, bottom), within the clip.
+PixelRect CoveredPixels(float left, float top, float right, float bottom, const PixelRect& clip) {
+    const int x0 = std::max(clip.x, static_cast<int>(std::ceil(left - 0.5f)));
+    const int x1 = std::min(clip.x + clip.width, static_cast<int>(std::ceil(right - 0.5f)));
+    const int y0 = std::max(clip.y, static_cast<int>(std::ceil(top - 0.5f)));
+    const int y1 = std::min(clip.y + clip.height, static_cast<int>(std::ceil(bottom - 0.5f)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// A quad whose sides are level and plumb: one span for every row.
+void FillRect(Picture& target, const std::array<Vec2, 4>& corners, const Paint& paint, const PixelRect& clip) {
+    const PixelRect area =
+        CoveredPixels(std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                      std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y), clip);
+    if (area.width == 0 || area.height == 0) {
+        return;
+    }
+    if (paint.texture != nullptr && paint.map.uPerY == 0 && paint.map.vPerX == 0) {
+        PaintUprightRect(target, paint, area);
+        return;
+    }
+    for (int y = area.y; y < area.y + area.height; ++y) {
+        PaintRow(target, paint, y, area.x, area.x + area.width);
     }
 }
 
@@ -226,15 +259,15 @@ void FillConvex(Picture& target, std::span<const Vec2> points, const Paint& pain
         }
         const int x0 = std::max(clip.x, static_cast<int>(std::ceil(left - 0.5f)));
         const int x1 = std::min(clip.x + clip.width, static_cast<int>(std::ceil(right - 0.5f)));
-        if (x0 >= x1) {
-            continue;
-        }
-        if (paint.texture == nullptr) {
-            PlainRow(target, paint.color, y, x0, x1);
-        } else {
-            TexturedRow(target, paint, y, x0, x1);
+        if (x0 < x1) {
+            PaintRow(target, paint, y, x0, x1);
         }
     }
+}
+
+bool IsLevelRect(const std::array<Vec2, 4>& c) {
+    return (c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x) ||
+           (c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y);
 }
 
 bool IsParallelogram(const std::array<Vec2, 4>& c) {
@@ -243,11 +276,21 @@ bool IsParallelogram(const std::array<Vec2, 4>& c) {
     return std::abs(gap.x) + std::abs(gap.y) <= 1e-4f * size;
 }
 
+Paint PaintOf(const SoftwareTexture* texture, Rgba8 color) {
+    const std::uint32_t premultiplied = PremultipliedWord(color);
+    Paint paint{.texture = texture,
+                .plain = premultiplied,
+                .tinted = color != Rgba8{255, 255, 255, 255},
+                .tint = {.color = lanes::Splat(premultiplied), .opaque = color[3] == 255},
+                .map = {}};
+    return paint;
+}
+
 } // namespace
 
-void RasterizeQuad(Picture& target, const Picture* texture, const std::array<Vec2, 4>& corners,
+void RasterizeQuad(Picture& target, const SoftwareTexture* texture, const std::array<Vec2, 4>& corners,
                    const std::array<Vec2, 4>& uvs, Rgba8 color, const PixelRect& clip) {
-    if (color[3] == 0 || !WellFormed(target) || (texture != nullptr && !WellFormed(*texture))) {
+    if (color[3] == 0 || !WellFormed(target) || (texture != nullptr && texture->Empty())) {
         return;
     }
     for (const Vec2 p : corners) {
@@ -263,18 +306,31 @@ void RasterizeQuad(Picture& target, const Picture* texture, const std::array<Vec
     if (bounds.width <= 0 || bounds.height <= 0) {
         return;
     }
+    Paint paint = PaintOf(texture, color);
+    const auto fill = [&](std::span<const Vec2> points, const std::optional<UvMap>& map) {
+        if (!map) {
+            return;
+        }
+        if (texture != nullptr) {
+            paint.map = ToTexels(*map, *texture);
+        }
+        FillConvex(target, points, paint, bounds);
+    };
     if (IsParallelogram(corners)) {
-        if (const auto map = MapOf(corners[0], corners[1], corners[3], uvs[0], uvs[1], uvs[3])) {
-            FillConvex(target, corners, {texture, color, *map}, bounds);
+        const auto map = MapOf(corners[0], corners[1], corners[3], uvs[0], uvs[1], uvs[3]);
+        if (map && IsLevelRect(corners)) {
+            if (texture != nullptr) {
+                paint.map = ToTexels(*map, *texture);
+            }
+            FillRect(target, corners, paint, bounds);
+        } else {
+            fill(corners, map);
         }
         return;
     }
     for (const std::array<std::size_t, 3> triangle : {std::array<std::size_t, 3>{0, 1, 2}, {0, 2, 3}}) {
         const std::array<Vec2, 3> points{corners[triangle[0]], corners[triangle[1]], corners[triangle[2]]};
-        if (const auto map =
-                MapOf(points[0], points[1], points[2], uvs[triangle[0]], uvs[triangle[1]], uvs[triangle[2]])) {
-            FillConvex(target, points, {texture, color, *map}, bounds);
-        }
+        fill(points, MapOf(points[0], points[1], points[2], uvs[triangle[0]], uvs[triangle[1]], uvs[triangle[2]]));
     }
 }
 

@@ -29,6 +29,25 @@ std::uint8_t Unpremultiply(std::uint32_t channel, std::uint32_t alpha) {
     return static_cast<std::uint8_t>(std::min<std::uint32_t>(255, (channel * 255 + alpha / 2) / alpha));
 }
 
+// One cairo pixel (a native-endian premultiplied ARGB word) as straight RGBA bytes. Most
+// pixels of the art are fully opaque or fully clear, which need no division.
+void ToStraight(std::uint32_t pixel, std::uint8_t* out) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0) {
+        return;
+    }
+    if (alpha == 255) {
+        out[0] = static_cast<std::uint8_t>(pixel >> 16);
+        out[1] = static_cast<std::uint8_t>(pixel >> 8);
+        out[2] = static_cast<std::uint8_t>(pixel);
+    } else {
+        out[0] = Unpremultiply((pixel >> 16) & 0xFFu, alpha);
+        out[1] = Unpremultiply((pixel >> 8) & 0xFFu, alpha);
+        out[2] = Unpremultiply(pixel & 0xFFu, alpha);
+    }
+    out[3] = static_cast<std::uint8_t>(alpha);
+}
+
 } // namespace
 
 struct SvgPage::Cairo {
@@ -101,17 +120,9 @@ Picture SvgPage::ToImage() const {
     for (int row = 0; row < height; ++row) {
         const unsigned char* in = data + static_cast<std::ptrdiff_t>(row) * stride;
         for (int column = 0; column < width; ++column, in += 4, out += 4) {
-            // Cairo's ARGB32 is one native-endian word per pixel, premultiplied.
             std::uint32_t pixel = 0;
             std::memcpy(&pixel, in, sizeof pixel);
-            const std::uint32_t alpha = pixel >> 24;
-            if (alpha == 0) {
-                continue;
-            }
-            out[0] = Unpremultiply((pixel >> 16) & 0xFFu, alpha);
-            out[1] = Unpremultiply((pixel >> 8) & 0xFFu, alpha);
-            out[2] = Unpremultiply(pixel & 0xFFu, alpha);
-            out[3] = static_cast<std::uint8_t>(alpha);
+            ToStraight(pixel, out);
         }
     }
     return image;

@@ -28,9 +28,9 @@ bool IsAsciiAlphanumeric(char32_t codePoint) {
 
 void AddQuad(engine::DrawContext& context, const Affine2& map, const Rect& box, const Color& color) {
     const auto corners = TopDownCorners(box);
-    context.list().AddQuad({.corners = {map.Apply(corners[0]), map.Apply(corners[1]), map.Apply(corners[2]),
-                                        map.Apply(corners[3])},
-                            .color = color});
+    context.list().AddQuad(
+        {.corners = {map.Apply(corners[0]), map.Apply(corners[1]), map.Apply(corners[2]), map.Apply(corners[3])},
+         .color = color});
 }
 
 } // namespace
@@ -79,15 +79,43 @@ void InputField::OnSelect() {
     buffer_.SelectAll();
     blinkStart_ = engine().time().time();
     Refresh();
+    engine().backend().StartTextInput(ScreenArea());
 }
 
 void InputField::OnDeselect() {
     Selectable::OnDeselect();
+    engine().backend().StopTextInput();
     composition_.clear();
     buffer_.PlaceCaret(buffer_.text().size(), false);
     shift_ = 0.0f;
     Refresh();
     onEndEdit.Invoke(buffer_.text());
+}
+
+void InputField::OnDisable() {
+    if (isSelected()) {
+        engine().backend().StopTextInput();
+    }
+    Selectable::OnDisable();
+}
+
+Rect InputField::ScreenArea() const {
+    const Text* label = textComponent_.Get();
+    const engine::GameObject& shown = label != nullptr ? label->gameObject() : gameObject();
+    const Ui* ui = Ui::Of(engine());
+    if (ui == nullptr) {
+        return {};
+    }
+    const Affine2 toScreen = ui->LocalToScreen(shown);
+    const auto corners = TopDownCorners(shown.transform().rect());
+    Vec2 low = toScreen.Apply(corners[0]);
+    Vec2 high = low;
+    for (const Vec2 corner : corners) {
+        const Vec2 at = toScreen.Apply(corner);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void InputField::OnKeyDown(const engine::InputEvent& event) {
@@ -276,7 +304,8 @@ void InputField::Draw(engine::DrawContext& context) {
     if (label == nullptr || !label->isActiveAndEnabled()) {
         return;
     }
-    const Affine2 labelToScreen = context.toScreen() * transform().WorldMatrix().Inverse() * label->transform().WorldMatrix();
+    const Affine2 labelToScreen =
+        context.toScreen() * transform().WorldMatrix().Inverse() * label->transform().WorldMatrix();
     const Rect area = label->rect();
     context.PushClip(MappedBounds(labelToScreen, area));
     if (!isSelected()) {
@@ -306,8 +335,8 @@ void InputField::Draw(engine::DrawContext& context) {
         if (begin.baseline == end.baseline) {
             Color color = selectionColor_;
             color.a *= alpha;
-            AddQuad(context, labelToScreen, {begin.x, begin.baseline - descent, end.x - begin.x, begin.top - begin.baseline + descent},
-                    color);
+            AddQuad(context, labelToScreen,
+                    {begin.x, begin.baseline - descent, end.x - begin.x, begin.top - begin.baseline + descent}, color);
         }
         return;
     }
@@ -316,8 +345,8 @@ void InputField::Draw(engine::DrawContext& context) {
         const float width = std::max(1.0f, size * 0.06f);
         Color color = caretColor_;
         color.a *= alpha;
-        AddQuad(context, labelToScreen, {caret.x, caret.baseline - descent, width, caret.top - caret.baseline + descent},
-                color);
+        AddQuad(context, labelToScreen,
+                {caret.x, caret.baseline - descent, width, caret.top - caret.baseline + descent}, color);
     }
 }
 

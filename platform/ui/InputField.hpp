@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/ui/Graphic.hpp"
-#include "platform/ui/Text.hpp"
 #include "platform/engine/Drawable.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/ui/EditBuffer.hpp"
+#include "platform/ui/Graphic.hpp"
 #include "platform/ui/Selectable.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/ui/UiEvent.hpp"
 
 #include <cstdint>
@@ -13,7 +13,6 @@
 #include <string_view>
 
 namespace platform::ui {
-
 
 // A one-line text box. A press on it takes the keyboard focus and selects everything; a press
 // while it has the focus puts the caret there. Typed and pasted text replaces the selection,
@@ -29,7 +28,9 @@ namespace platform::ui {
 // empty. While it has the focus it draws the selection and a blinking caret and keeps the caret
 // in view; its drawing clips to the text component's rect (put its background image before it
 // on the object). onValueChanged tells every change of the text, onSubmit the text at Enter,
-// onEndEdit the text when the focus goes. Main thread only.
+// onEndEdit the text when the focus goes. While it has the focus the backend's text input is on
+// (StartTextInput with the text's area on the screen), so the window sends typed text and the
+// input method's composition. Main thread only.
 class InputField : public Selectable, public KeyboardHandler, public engine::Drawable {
 public:
     enum class ContentType : std::uint8_t { Standard, IntegerNumber, Alphanumeric, Password };
@@ -82,6 +83,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Assign(std::string_view text, bool notify);
@@ -93,6 +95,8 @@ private:
     [[nodiscard]] std::size_t TextOffset(std::size_t shownOffset) const;
     [[nodiscard]] EditBuffer::Accepts Rule() const;
     [[nodiscard]] bool CaretShown() const;
+    // The box around the shown text in screen pixels: where the input method shows.
+    [[nodiscard]] Rect ScreenArea() const;
 
     EditBuffer buffer_;
     int characterLimit_ = 0;

@@ -101,6 +101,8 @@ void Selectable::OnDisable() {
         if (Ui* ui = Ui::Of(engine()); ui != nullptr && ui->events().selected() == &gameObject()) {
             ui->events().SetSelected(nullptr);
         }
+        // Handlers of a disabled object are not called, so OnDeselect did not run.
+        selected_ = false;
     }
     RefreshTint();
 }

@@ -4,6 +4,7 @@
 #include "shell/language/LanguageComponents.hpp"
 #include "shell/layout/LayoutComponents.hpp"
 #include "shell/pictures/ImageLoader.hpp"
+#include "shell/popups/UIController.hpp"
 #include "shell/startup/AssetBundleManager.hpp"
 #include "shell/startup/LoadAssetBundles.hpp"
 #include "shell/widgets/WidgetComponents.hpp"
@@ -18,6 +19,7 @@ void RegisterShellComponents(platform::ui::ComponentRegistry& registry) {
     widgets::RegisterWidgetComponents(registry);
     language::RegisterLanguageComponents(registry);
     layout::RegisterLayoutComponents(registry);
+    popups::UIController::Register(registry);
 }
 
 } // namespace shell::client

@@ -13,6 +13,8 @@ public:
         log_.Record("lobby.UpdateJackpot", jackpots.ToString());
     }
     void SoundClick() override { log_.Record("lobby.SoundClick"); }
+    void ChangeMusic(bool active) override { log_.Record("lobby.ChangeMusic", active); }
+    void PlayGame(std::int32_t blindIndex) override { log_.Record("lobby.PlayGame", blindIndex); }
 
 private:
     CallLog& log_;

@@ -48,7 +48,7 @@ TEST(SpriteAtlasTest, EverySvgUnderTheArtFoldersRasterizes) {
         }
         SCOPED_TRACE(root.string());
         engine::SpriteCatalog catalog;
-        const SpriteAtlas atlas = BuildSpriteAtlas(root, 1.0f, 1, catalog);
+        const SpriteAtlas atlas = BuildSpriteAtlas(root, {}, 1, catalog);
         EXPECT_TRUE(atlas.errors.empty()) << Joined(atlas.errors);
         const engine::SpriteFolder folder = engine::ReadSpriteFolder(root);
         for (const engine::SpriteSource& source : folder.sprites) {
@@ -59,7 +59,8 @@ TEST(SpriteAtlasTest, EverySvgUnderTheArtFoldersRasterizes) {
 
 TEST(SpriteAtlasTest, SpritesAreFoundByNameWithTheirArtWhereTheirUvsPoint) {
     engine::SpriteCatalog catalog;
-    const SpriteAtlas atlas = BuildSpriteAtlas(TestSprites, 0.5f, 7, catalog, {.pageWidth = 256, .pageHeight = 256});
+    const SpriteAtlas atlas = BuildSpriteAtlas(TestSprites, {.canvas = 0.5f, .world = 0.75f}, 7, catalog,
+                                               {.pageWidth = 256, .pageHeight = 256});
     ASSERT_TRUE(atlas.errors.empty()) << Joined(atlas.errors);
     ASSERT_FALSE(atlas.pages.empty());
     EXPECT_EQ(atlas.firstTexture, 7u);
@@ -77,6 +78,11 @@ TEST(SpriteAtlasTest, SpritesAreFoundByNameWithTheirArtWhereTheirUvsPoint) {
     const engine::Sprite& swatch = *catalog.Find("swatch_red");
     EXPECT_EQ(swatch.size, (engine::Vec2{40, 20})); // reference size, whatever the scale
     EXPECT_FLOAT_EQ(swatch.uv.width * 256.0f, 20.0f);
+    // A world sprite (under fish/) at the world's scale: 120 x 60 world units.
+    const engine::Sprite& fish = *catalog.Find("fish_test_0");
+    EXPECT_EQ(fish.size, (engine::Vec2{120, 60}));
+    EXPECT_FLOAT_EQ(fish.uv.width * 256.0f, 90.0f);
+    EXPECT_FLOAT_EQ(fish.uv.height * 256.0f, 45.0f);
     EXPECT_TRUE(Near(SpritePixel(atlas, swatch, 0.5f, 0.5f), Rgba{255, 0, 0, 255}));
     const engine::Sprite& arrow = *catalog.Find("arrow_right");
     EXPECT_TRUE(Near(SpritePixel(atlas, arrow, 0.25f, 0.5f), Rgba{0, 0, 255, 255}));
@@ -96,7 +102,7 @@ TEST(SpriteAtlasTest, SpritesAreFoundByNameWithTheirArtWhereTheirUvsPoint) {
     EXPECT_TRUE(Near(rim, Rgba{0x8a, 0x5a, 0x00, rim[3]}, 16)) << int{rim[0]} << " " << int{rim[1]};
 }
 
-class BrokenArtTest : public ::testing::Test {
+class ArtFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("broken-art-" + std::to_string(::getpid()));
@@ -109,15 +115,16 @@ protected:
     fs::path root_;
 };
 
-TEST_F(BrokenArtTest, ABrokenFileNamesItselfAndTheOthersStillLoad) {
+TEST_F(ArtFolderTest, ABrokenFileNamesItselfAndTheOthersStillLoad) {
     Write("ui/good.svg",
           R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
     Write("ui/truncated.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width=")");
-    Write("ui/huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4000" height="10"/>)");
+    Write("ui/huge.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="6000" height="10"/>)");
     engine::SpriteCatalog catalog;
     catalog.Put("truncated", engine::Sprite{.texture = 99}); // an older load's entry
 
-    const SpriteAtlas atlas = BuildSpriteAtlas(root_, 1.0f, 1, catalog);
+    // At a 3840-pixel view: 12000 pixels wide, more than the largest page.
+    const SpriteAtlas atlas = BuildSpriteAtlas(root_, RasterScales::ForViewWidth(3840), 1, catalog);
 
     ASSERT_EQ(atlas.errors.size(), 2u) << Joined(atlas.errors);
     const std::string errors = Joined(atlas.errors);
@@ -126,6 +133,27 @@ TEST_F(BrokenArtTest, ABrokenFileNamesItselfAndTheOthersStillLoad) {
     EXPECT_TRUE(catalog.Contains("good"));
     EXPECT_FALSE(catalog.Contains("truncated"));
     EXPECT_FALSE(catalog.Contains("huge"));
+}
+
+// A floor of the table at the world scale of a 2560-pixel view is wider than a default page.
+TEST_F(ArtFolderTest, PagesGrowToHoldTheLargestSprite) {
+    fs::create_directories(root_ / "table");
+    Write("table/floor.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1280" height="720">)"
+                             R"(<rect width="1280" height="720" fill="#1d7fa8"/></svg>)");
+    Write("ui/dot.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)");
+    engine::SpriteCatalog catalog;
+    const SpriteAtlas atlas = BuildSpriteAtlas(root_, RasterScales::ForViewWidth(2560), 1, catalog);
+
+    ASSERT_TRUE(atlas.errors.empty()) << Joined(atlas.errors);
+    ASSERT_EQ(atlas.pages.size(), 1u);
+    EXPECT_EQ(atlas.pages[0].width, 4096);
+    EXPECT_EQ(atlas.pages[0].height, 2048);
+    const engine::Sprite& floor = *catalog.Find("floor");
+    EXPECT_FLOAT_EQ(floor.uv.width * 4096.0f, 2560.0f);
+    EXPECT_FLOAT_EQ(floor.uv.height * 2048.0f, 1440.0f);
+    EXPECT_TRUE(Near(SpritePixel(atlas, floor, 0.99f, 0.99f), Rgba{0x1d, 0x7f, 0xa8, 255}));
+    EXPECT_FLOAT_EQ(catalog.Find("dot")->uv.width * 4096.0f, 11.0f); // 8 reference pixels at 4/3
 }
 
 // The cheap size scan and librsvg agree on how big a file is, units included, at the 96

@@ -17,9 +17,6 @@ namespace {
 
 using Rgba = std::array<std::uint8_t, 4>;
 
-// The window's pixels per reference pixel at 1920 x 1080 is 1; the sea's art is drawn at 1.5.
-constexpr float ArtScale = 1.5f;
-
 Rgba PixelAt(const platform::sdl::Picture& picture, int x, int y) {
     const auto at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
@@ -32,14 +29,12 @@ TEST(TableScreenshot, FourSeatedPlayersAroundTheSea) {
     platform::sdl::OffscreenRenderer renderer(1920, 1080, *faces);
     platform::sdl::SpriteAtlas atlas;
     TableScene scene({.room = 2, .art = [&](platform::engine::SpriteCatalog& catalog) {
-                          atlas = platform::sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites", ArtScale,
-                                                                  1, catalog);
+                          // Canvas sprites at 1 pixel per reference pixel, the sea's at 1.5.
+                          atlas = platform::sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites",
+                                                                  platform::sdl::RasterScales::ForViewWidth(1920), 1,
+                                                                  catalog);
                       }});
-    // Only the full-screen pictures of the lobby and the splash are too large for a page here.
-    for (const std::string& error : atlas.errors) {
-        EXPECT_TRUE(error.find("bg_lobby") != std::string::npos || error.find("bg_splash") != std::string::npos)
-            << error;
-    }
+    EXPECT_TRUE(atlas.errors.empty());
     ASSERT_TRUE(platform::sdl::UploadPages(atlas, renderer.Target()));
 
     scene.Enter("me", 1, 1250000, "Me");

@@ -45,7 +45,7 @@ TEST_F(InputFieldTest, TypingVietnameseWithTheCaretEditsWholeCharacters) {
     for (int i = 0; i < 6; ++i) {
         driver.PressKey(Key::Right);
     }
-    driver.PressKey(Key::Backspace);  // the "n" before the caret
+    driver.PressKey(Key::Backspace); // the "n" before the caret
     EXPECT_EQ(field->text(), "Nguyễ Văn");
     driver.PressKey(Key::Left);
     driver.PressKey(Key::Left, false, true);
@@ -63,6 +63,27 @@ TEST_F(InputFieldTest, TypingVietnameseWithTheCaretEditsWholeCharacters) {
     driver.Click("Canvas/elsewhere");
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, (std::vector<std::string>{"Nguễ Văn A"}));
+}
+
+// The window takes typed text only while a field has the focus, its input method by the text.
+TEST_F(InputFieldTest, TextInputIsOnWhileTheFieldHasTheFocus) {
+    EXPECT_FALSE(driver.backend().textInput().has_value());
+    driver.Click("Canvas/userName");
+    ASSERT_TRUE(driver.backend().textInput().has_value());
+    const engine::Rect area = *driver.backend().textInput();
+    EXPECT_FLOAT_EQ(area.x, 960 - 300);
+    EXPECT_FLOAT_EQ(area.y, 540 - 30);
+    EXPECT_FLOAT_EQ(area.width, 600);
+    EXPECT_FLOAT_EQ(area.height, 60);
+    driver.PressKey(Key::Enter);
+    EXPECT_FALSE(driver.backend().textInput().has_value());
+
+    // Hidden while it has the focus: the focus and the text input go with it.
+    driver.Click("Canvas/userName");
+    field->gameObject().SetActive(false);
+    EXPECT_FALSE(driver.backend().textInput().has_value());
+    field->gameObject().SetActive(true);
+    EXPECT_FALSE(field->isFocused());
 }
 
 TEST_F(InputFieldTest, FocusSelectsAllSoTypingReplacesAndEnterSubmits) {

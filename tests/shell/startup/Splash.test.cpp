@@ -118,15 +118,15 @@ TEST_F(SplashTest, ALobbyBundleThatDoesNotMatchIsRefusedAndTheRetryFetchesItAgai
     ASSERT_TRUE(LobbyOpens(run));
 }
 
-TEST_F(SplashTest, SceneChangesAfterTheLobbyShowTheLoadingPanel) {
+TEST_F(SplashTest, SceneChangesAfterTheLobbyShowThePopupOwnersLoadingPanel) {
     ServeLobby();
     SplashRun run(services.Get(), std::string(Base));
     ASSERT_TRUE(LobbyOpens(run));
     auto& driver = run.driver();
-    EXPECT_FALSE(driver.IsActive("Managers/LoadingPanel"));
+    EXPECT_FALSE(driver.IsActive("UIController/loadingIcon"));
     RozIz::client::GM::instance->LoadScene("Lobby");
-    EXPECT_TRUE(driver.IsActive("Managers/LoadingPanel"));
-    EXPECT_TRUE(run.FramesUntil([&] { return !driver.IsActive("Managers/LoadingPanel"); }, 20));
+    EXPECT_TRUE(driver.IsActive("UIController/loadingIcon"));
+    EXPECT_TRUE(run.FramesUntil([&] { return !driver.IsActive("UIController/loadingIcon"); }, 20));
     EXPECT_EQ(Requests("scene_lobby"), 1) << "the bundle of this run is reused";
     EXPECT_EQ(run.ActiveScene(), "Lobby");
 }

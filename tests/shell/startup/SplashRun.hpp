@@ -21,7 +21,7 @@
 namespace shell::startup::testing {
 
 // One run of the client from its first scene, headless: the UI driver, the project's sprites
-// (sizes only), and the client's start on the given services and bundle server. The start
+// (sizes only) and the click sound, and the client's start on the given services and bundle server. The start
 // ends before the driver does, as in the program.
 class SplashRun {
 public:
@@ -30,6 +30,8 @@ public:
         const auto errors =
             platform::engine::PutSpriteSizes(std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites", driver_.sprites());
         EXPECT_TRUE(errors.empty());
+        // The click sound the popup owner names; the window's clips come from platform/sdl.
+        driver_.audio().AddClip("button", 0.1);
         start_.emplace(driver_.engine(), driver_.ui(), services,
                        shell::context::ScreenSettings{.bundleBaseAddress = std::move(bundleBase)});
         driver_.Frames(1);

@@ -1,0 +1,26 @@
+// roziz: the game client. Opens its window and runs the start-up scene until the window is
+// closed; with --screenshot it draws the scene without a window into a PNG file and exits.
+// Exits 0 when done, 1 when it could not start, 2 on a bad command line.
+#include "app/roziz/ClientOptions.hpp"
+#include "app/roziz/ScreenshotRun.hpp"
+#include "app/roziz/WindowRun.hpp"
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const auto parsed = roziz::ParseOptions(args);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "roziz: " << *error << '\n' << roziz::Usage();
+        return 2;
+    }
+    const auto& options = std::get<roziz::ClientOptions>(parsed);
+    if (options.help) {
+        std::cout << roziz::Usage();
+        return 0;
+    }
+    const std::filesystem::path assets(ROZIZ_ASSETS_DIR);
+    return options.screenshot ? roziz::RunScreenshot(assets, *options.screenshot) : roziz::RunInWindow(assets);
+}
