@@ -6,6 +6,13 @@
 namespace RozIz::client {
 
 void PlayerEnd::OnAwake() {
+    // Rows are prefab instances: their labels are found under each row as it wakes.
+    for (std::size_t i = 0; i < LabelNames.size(); ++i) {
+        auto* label = gameObject().Find(LabelNames[i]);
+        auto* text = label != nullptr ? label->Get<platform::ui::Text>() : nullptr;
+        playerInfoText[i] = text != nullptr ? platform::engine::Handle<platform::ui::Text>(*text)
+                                            : platform::engine::Handle<platform::ui::Text>();
+    }
     if (auto* name = playerInfoText[0].Get()) {
         name->SetSupportRichText(false);
     }

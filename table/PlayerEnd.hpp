@@ -12,10 +12,11 @@
 namespace RozIz::client {
 
 // One row of a player's result: on the end-of-table summary and on the duel's result panel.
-// Parts: the nickname and cash-gain labels, the avatar. Main thread only.
+// Parts: the nickname and cash-gain labels (children "Name" and "Gain"), the avatar. Main thread only.
 class PlayerEnd final : public platform::ui::Controller {
 public:
-    // [0] the nickname, [1] the cash gained.
+    // [0] the nickname, [1] the cash gained: the row's children of these names.
+    static constexpr std::array<std::string_view, 2> LabelNames{"Name", "Gain"};
     std::array<platform::engine::Handle<platform::ui::Text>, 2> playerInfoText;
     platform::engine::Handle<platform::ui::Image> avatarImage;
 

@@ -81,9 +81,7 @@ void RegisterDriver(ComponentRegistry& registry) {
         .Method("CheckDisconnect", &WorldLiteNet::CheckDisconnect);
     scene::RefArray(type, "myInforWhenQuit", &WorldLiteNet::myInforWhenQuit);
     scene::RefList(type, "listPlayerEnd", &WorldLiteNet::listPlayerEnd);
-    auto row = registry.Register<PlayerEnd>("PlayerEnd");
-    row.Part("Avatar/Picture", &PlayerEnd::avatarImage);
-    scene::RefArray(row, "playerInfoText", &PlayerEnd::playerInfoText);
+    registry.Register<PlayerEnd>("PlayerEnd").Part("Avatar/Picture", &PlayerEnd::avatarImage);
 }
 
 void RegisterInput(ComponentRegistry& registry) {

@@ -24,7 +24,7 @@ constexpr float LobbyDelaySeconds = 0.5f;
 void WorldLiteNet::QuitGame() {
     Libs::RozIzClient* client = Client();
     if (client == nullptr) {
-        platform::log::Debug("WorldLiteNet: no connection to leave the table by");
+        platform::log::Debug("WorldLiteNet: QuitGame: no connection to leave the table by");
         return;
     }
     const Handle<WorldLiteNet> self(*this);

@@ -56,7 +56,7 @@ TEST(TableJoin, AnOpenTableOnItsServersPortJoinsThereAndTakesTheSnapshotIn) {
     EXPECT_TRUE(session.net().gameLoaded());
     EXPECT_TRUE(session.driver.IsActive("Players/Seat0"));
     EXPECT_TRUE(session.table().canShoot);
-    EXPECT_EQ(session.driver.Text("Canvas/Seats/SeatInfo0/Balance/Value"), RozIz::client::StringUtil::FormatNumber(5000));
+    EXPECT_EQ(session.driver.Text("Canvas/Seats/SeatInfo0/Balance/Value"), RozIz::client::StringUtil::FormatNumber(std::int64_t{5000}));
     EXPECT_EQ(session.net().listPlayerActive, (std::map<std::int32_t, std::string>{{0, "me"}}));
     EXPECT_EQ(CPlayer::tableIndex, 1);
     EXPECT_EQ(CPlayer::port, TableSession::TablePort);

@@ -100,13 +100,13 @@ TEST_F(TableLeave, AnAcceptedQuitTakesTheBalanceAndShowsTheSummaryOfTheSeats) {
     ASSERT_TRUE(session.driver.IsActive(Summary));
     EXPECT_FALSE(session.table().isGame());
     EXPECT_EQ(session.driver.Text("Popups/InforPanel/Panel/Mine/Name"), "Me");
-    EXPECT_EQ(session.driver.Text("Popups/InforPanel/Panel/Mine/Gain"), StringUtil::FormatNumber(1234567));
+    EXPECT_EQ(session.driver.Text("Popups/InforPanel/Panel/Mine/Gain"), StringUtil::FormatNumber(std::int64_t{1234567}));
     EXPECT_EQ(CPlayer::exp, 88);
     EXPECT_EQ(CPlayer::level, 4);
     // The two others fill the first two rows in seat order; the third keeps its scene state.
     EXPECT_TRUE(session.driver.IsActive(std::string(Rows) + "0"));
     EXPECT_EQ(session.driver.Text(std::string(Rows) + "0/Name"), "Khách an");
-    EXPECT_EQ(session.driver.Text(std::string(Rows) + "0/Gain"), StringUtil::FormatNumber(1200 * 101));
+    EXPECT_EQ(session.driver.Text(std::string(Rows) + "0/Gain"), StringUtil::FormatNumber(std::int64_t{1200 * 101}));
     EXPECT_EQ(session.driver.Text(std::string(Rows) + "1/Name"), "Khách binh");
     EXPECT_FALSE(session.driver.IsActive(std::string(Rows) + "2"));
 

@@ -123,8 +123,8 @@ NodeRef TableSession::Snapshot(bool withFish, std::int64_t ageMs, const std::vec
         snapshot->Add("objects", Kestrum::JSON::Parse("[]"));
         snapshot->Add("sobjects", Kestrum::JSON::Parse("[]"));
     }
-    snapshot->Add("id", Kestrum::JSON::Parse(std::to_string(TableId)));
-    snapshot->Add("time", Kestrum::JSON::Parse(std::to_string(clock.now - ageMs)));
+    snapshot->Add("id", NodeRef(TableId));
+    snapshot->Add("time", NodeRef(static_cast<std::int64_t>(clock.now - ageMs)));
     // Serialised now: the fish elements are the server world's, which goes here.
     return Kestrum::JSON::Parse(snapshot.ToString());
 }
