@@ -7,6 +7,7 @@
 #include "platform/ui/Ui.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "table/TableComponents.hpp"
+#include "tests/table/TableClips.hpp"
 #include "world/Config.hpp"
 #include "world/GameRozIz.hpp"
 #include "world/SeededRandom.hpp"
@@ -21,10 +22,6 @@ using RozIz::client::CPlayer;
 using RozIz::Libs::Config;
 
 namespace {
-
-constexpr std::pair<const char*, double> GameClips[] = {{"shot", 0.1},       {"coin", 0.3},       {"hit", 0.2},
-                                                        {"win", 1.2},        {"button", 0.05},    {"countdown", 0.4},
-                                                        {"music_lobby", 30}, {"music_table", 30}, {"music_duel", 30}};
 
 void ResetSession() {
     CPlayer::Reset();
@@ -67,9 +64,7 @@ TableSession::TableSession(SessionOptions options)
     CPlayer::port = options.port;
     table::RegisterTableComponents(driver.ui().components());
     driver.LoadSprites();
-    for (const auto& [clip, seconds] : GameClips) {
-        driver.audio().AddClip(clip, seconds);
-    }
+    AddTableClips(driver);
     for (const auto& [key, value] : options.settings) {
         driver.Settings().SetInt(key, value);
     }
