@@ -14,6 +14,7 @@
 #include "table/ShowHideAuto.hpp"
 #include "table/SoundManager.hpp"
 #include "table/Toast.hpp"
+#include "table/UIButtonClick.hpp"
 #include "table/WaterLight.hpp"
 #include "table/WorldLiteNet.hpp"
 
@@ -87,6 +88,7 @@ void RegisterDriver(ComponentRegistry& registry) {
 void RegisterInput(ComponentRegistry& registry) {
     registry.Register<BGClick>("BGClick");
     registry.Register<Btn>("Btn");
+    registry.Register<UIButtonClick>("UIButtonClick");
 }
 
 void RegisterSound(ComponentRegistry& registry) {
