@@ -13,10 +13,12 @@
 #include "table/SeatInfoView.hpp"
 #include "table/ShowHideAuto.hpp"
 #include "table/SoundManager.hpp"
+#include "table/TableSeaHost.hpp"
 #include "table/Toast.hpp"
 #include "table/UIButtonClick.hpp"
 #include "table/WaterLight.hpp"
 #include "table/WorldLiteNet.hpp"
+#include "table/views/ViewComponents.hpp"
 
 namespace table {
 namespace {
@@ -72,7 +74,8 @@ void RegisterSeats(ComponentRegistry& registry) {
 
 void RegisterDriver(ComponentRegistry& registry) {
     auto type = registry.Register<WorldLiteNet>("WorldLiteNet");
-    type.Part("Coins", &WorldLiteNet::coinParent)
+    type.Part("/Coins", &WorldLiteNet::coinParent)
+        .Part(".", &WorldLiteNet::views)
         .Part("/Canvas/PingLb", &WorldLiteNet::PingLb)
         .Part("/Popups/InforPanel", &WorldLiteNet::inforPanel)
         .Part("/Popups/InforPanel/Panel/Mine/Avatar/Picture", &WorldLiteNet::myAvatarWhenQuit)
@@ -82,6 +85,7 @@ void RegisterDriver(ComponentRegistry& registry) {
         .Method("CheckDisconnect", &WorldLiteNet::CheckDisconnect);
     scene::RefArray(type, "myInforWhenQuit", &WorldLiteNet::myInforWhenQuit);
     scene::RefList(type, "listPlayerEnd", &WorldLiteNet::listPlayerEnd);
+    registry.Register<TableSeaHost>("TableSeaHost");
     registry.Register<PlayerEnd>("PlayerEnd").Part("Avatar/Picture", &PlayerEnd::avatarImage);
 }
 
@@ -154,6 +158,7 @@ void RegisterTableComponents(ComponentRegistry& registry) {
     RegisterSound(registry);
     RegisterHelp(registry);
     RegisterEffects(registry);
+    views::RegisterViewComponents(registry);
 }
 
 } // namespace table

@@ -6,6 +6,7 @@
 #include "platform/engine/Transform.hpp"
 #include "platform/log/Log.hpp"
 #include "shell/core/GM.hpp"
+#include "shell/popups/UIController.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "table/GamePlayController.hpp"
 #include "table/SeatMapping.hpp"
@@ -74,31 +75,6 @@ void WorldLiteNet::Flip(GameObject& object) {
     object.transform().SetLocalScale(scale);
 }
 
-void WorldLiteNet::buildWorld() {
-    const auto sea = world();
-    if (sea == nullptr) {
-        platform::log::Debug("WorldLiteNet: no world to build the table's views from");
-        return;
-    }
-    const bool firstBuild = !gameLoaded_;
-    gameLoaded_ = true;
-    auto* table = GamePlayController::instance.Get();
-    for (int seat = 0; seat < Libs::GameRozIz::Seats; ++seat) {
-        const Libs::Player* player = sea->PlayerAt(seat);
-        if (player == nullptr || listPlayerActive.contains(player->PosIndex)) {
-            continue;
-        }
-        listPlayerActive.emplace(player->PosIndex, player->PlayerId);
-        if (table != nullptr) {
-            table->ActivePlayer(player->PosIndex, player->Cash, player->Level, player->Avatar, player->Nickname, true);
-        }
-    }
-    // Once for the build: an empty sea hides the panel too.
-    if (firstBuild) {
-        StartRoutine(HideLoadingPanel());
-    }
-}
-
 platform::engine::Routine WorldLiteNet::HideLoadingPanel() {
     MoveLoadingBar(0.8f, 1.0f, 0.3f);
     co_await WaitSeconds{0.5f};
@@ -126,10 +102,44 @@ void WorldLiteNet::AddPlayerActive(std::int32_t seat, const std::string& playerI
 
 void WorldLiteNet::RemovePlayerActive(std::int32_t seat) { listPlayerActive.erase(seat); }
 
-void WorldLiteNet::CheckToast(const std::string& message) {
-    platform::log::Debug("WorldLiteNet: CheckToast: no toast queue at this table yet: " + message);
+void WorldLiteNet::buildWorld() {
+    const auto world = world_.lock();
+    auto* sea = views.Get();
+    if (world == nullptr || sea == nullptr) {
+        return;
+    }
+    sea->buildWorld(world);
+    const bool firstBuild = !gameLoaded_;
+    gameLoaded_ = true;
+    auto* table = GamePlayController::instance.Get();
+    for (int seat = 0; seat < table::SeatMapping::Seats; ++seat) {
+        const Libs::Player* player = world->PlayerAt(seat);
+        if (player == nullptr || listPlayerActive.contains(seat)) {
+            continue;
+        }
+        listPlayerActive.emplace(seat, player->PlayerId);
+        if (table != nullptr) {
+            table->ActivePlayer(seat, player->Cash, player->Level, player->Avatar, player->Nickname, true);
+        }
+    }
+    if (auto* popups = shell::popups::UIController::instance.Get()) {
+        popups->HideProgress();
+    }
+    // Once for the build, not once per fish view: an empty sea hides the panel too.
+    if (firstBuild) {
+        StartRoutine(HideLoadingPanel());
+    }
 }
 
-std::shared_ptr<messaging::upward::FishView> WorldLiteNet::getFishById(std::int32_t) { return nullptr; }
+void WorldLiteNet::CheckToast(const std::string& message) {
+    if (auto* sea = views.Get()) {
+        sea->CheckToast(message);
+    }
+}
+
+std::shared_ptr<messaging::upward::FishView> WorldLiteNet::getFishById(std::int32_t fishId) {
+    auto* sea = views.Get();
+    return sea != nullptr ? sea->FishViewById(fishId) : nullptr;
+}
 
 } // namespace RozIz::client

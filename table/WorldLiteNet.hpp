@@ -15,6 +15,7 @@
 #include "table/FireClock.hpp"
 #include "table/PlayerEnd.hpp"
 #include "table/PlayerInfor.hpp"
+#include "table/views/WorldViews.hpp"
 #include "world/GameRozIz.hpp"
 
 #include <array>
@@ -22,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +43,9 @@ class GamePlayController;
 //
 // It has no connection of its own: it works on the manager's client (GM::rozizClient), which
 // it replaces when the table's server is on another port, and attaches a client-mode world to
-// it, which the client steps and the server's pushes change. Its road through a visit:
+// it, which the client steps and the server's pushes change; the sea's views, their effects
+// and the toasts are `views`, beside this driver, which builds them once the snapshot is in.
+// Its road through a visit:
 //   scene start -> "bestServer" -> same port, or a new client on the table's port -> "ping"
 //   -> "play" -> "state" (the snapshot: views, seats, resume record; the 1 s ping loop runs
 //   from here) -> playing -> "quit" -> the summary (open table) or the lobby (duel).
@@ -73,8 +77,10 @@ public:
 
     // ---- Scene parts --------------------------------------------------------------------------
 
-    // The coin layer, below the world view.
+    // The coin layer, beside the world view (mirrored on its own), and the sea's views on this
+    // object.
     Handle<GameObject> coinParent;
+    Handle<table::views::WorldViews> views;
     // The connection's status line (the ping loop's).
     Handle<platform::ui::Text> PingLb;
     // The end-of-table summary: the own nickname [0] and cash gained [1], the own avatar, one
@@ -104,9 +110,6 @@ public:
     table::FireClock fire;
     // The aiming point, made when the scene starts.
     Handle<GameObject> clickPoint;
-    // The locked fish (-1: none) and where it is, in world units.
-    std::int32_t targetId = -1;
-    Vec2 mousePos;
 
     // ---- The world ----------------------------------------------------------------------------
 
@@ -116,9 +119,10 @@ public:
     [[nodiscard]] std::shared_ptr<Libs::GameRozIz> world() const { return world_.lock(); }
     // Set by the view build once the bullet views exist.
     void SetGameLoaded(bool loaded) { gameLoaded_ = loaded; }
-    // The views and the seats of the snapshot's players not shown yet, once the snapshot is in;
-    // the loading panel's last stage starts once for the build, whether the sea holds fish or
-    // not. A second call adds nothing that is there.
+    // The attached world's views and effect pools (each part only while it is empty), then
+    // the panel of every seated player whose seat is not shown yet, then the shell's loading
+    // icon hidden; the loading panel's last stage starts once for the first build, whether the
+    // sea holds fish or not. Nothing without a world.
     void buildWorld();
 
     // Mirrors an object by the player's server seat (CPlayer::posIndex): scale x -1 for seats
@@ -150,6 +154,9 @@ public:
 
     // ---- Fire ---------------------------------------------------------------------------------
 
+    // The golden frog's display coins for a hit by a bullet of that value, drawn once (0 for
+    // most hits: no coins).
+    [[nodiscard]] std::int64_t GoldenFrogMoney(float bulletValue);
     // Rapid fire on and off: the period 1 / (FIRE_RATE x 1.5) or 1 / FIRE_RATE, the countdown
     // starting again at it.
     void SpeedUp();
@@ -168,7 +175,6 @@ public:
     void AddPlayerActive(std::int32_t seat, const std::string& playerId) override;
     void RemovePlayerActive(std::int32_t seat) override;
     void CheckToast(const std::string& message) override;
-    // No fish views yet: always none.
     [[nodiscard]] std::shared_ptr<messaging::upward::FishView> getFishById(std::int32_t fishId) override;
 
 protected:
@@ -218,6 +224,11 @@ private:
     void Fire(GamePlayController& table, Vec2 aim, std::int64_t cost, std::int32_t target, bool isAuto);
     void PlayShotEffects(Vec2 aim);
     [[nodiscard]] static bool AutoShootOn(const GamePlayController* table);
+    // The targeted fire's lock, which the sea's fish views keep; null without the views.
+    [[nodiscard]] table::views::TargetLock* Lock() const;
+    // The world's hit report: the net, the flash of a fish hit by the player's own bullet, and
+    // a golden frog's display coins.
+    void OnBulletHit(std::int32_t bulletId, std::int32_t fishId);
 
     std::weak_ptr<Libs::GameRozIz> world_;
     // This one holds the table's places (the first to wake), until its scene ends.
@@ -228,6 +239,8 @@ private:
     // The money message of the current press has been raised.
     bool moneyWarned_ = false;
     platform::engine::RoutineHandle pingLoop_;
+    // The golden frog's display draws.
+    std::mt19937 coinDraws_{std::random_device{}()};
 };
 
 } // namespace RozIz::client

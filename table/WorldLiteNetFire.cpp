@@ -99,10 +99,12 @@ bool WorldLiteNet::TryManualFire(GamePlayController& table) {
 
 void WorldLiteNet::AutoShoot() {
     auto* table = GamePlayController::instance.Get();
-    if (table == nullptr || targetId == -1) {
+    const table::views::TargetLock* lock = Lock();
+    if (table == nullptr || lock == nullptr || !lock->locked()) {
         return;
     }
-    const Vec2 aim = PlaceClickPoint(mousePos);
+    const std::int32_t target = lock->targetId;
+    const Vec2 aim = PlaceClickPoint(lock->mousePos);
     const auto cost = PriceIfAffordable();
     if (!cost) {
         // An open room's auto-shoot stops with the money.
@@ -113,7 +115,7 @@ void WorldLiteNet::AutoShoot() {
         }
         return;
     }
-    Fire(*table, aim, *cost, targetId, AutoShootOn(table));
+    Fire(*table, aim, *cost, target, AutoShootOn(table));
     fire.Fired();
 }
 
@@ -194,9 +196,16 @@ platform::engine::Routine WorldLiteNet::DelayToShoot(Handle<WorldLiteNet> table,
         controls->Shoot(CPlayer::posIndex, angle);
     }
     if (const auto sea = self->world()) {
-        sea->Shoot(sea->getPlayer(CPlayer::userName), angle * table::RadiansPerDegree, HeldGun(), self->targetId,
+        const table::views::TargetLock* lock = self->Lock();
+        sea->Shoot(sea->getPlayer(CPlayer::userName), angle * table::RadiansPerDegree, HeldGun(),
+                   lock != nullptr ? lock->targetId : table::views::TargetLock::None,
                    controls != nullptr && controls->allowSpeedUp, AutoShootOn(controls));
     }
+}
+
+table::views::TargetLock* WorldLiteNet::Lock() const {
+    auto* sea = views.Get();
+    return sea != nullptr ? &sea->lock : nullptr;
 }
 
 bool WorldLiteNet::AutoShootOn(const GamePlayController* table) {

@@ -67,9 +67,8 @@ void WorldLiteNet::TakeWorld(RozIzClient& client, bool logAge) {
     AttachWorld(sea);
     const Handle<WorldLiteNet> self(*this);
     sea->OnBulletHitClient = [self](std::int32_t bulletId, std::int32_t fishId) {
-        if (self.Get() != nullptr) {
-            platform::log::Debug("WorldLiteNet: bullet " + std::to_string(bulletId) + " hit fish " +
-                                 std::to_string(fishId) + ", with no views to show it");
+        if (auto* live = self.Get()) {
+            live->OnBulletHit(bulletId, fishId);
         }
     };
     sea->OnTimeDifferent = [self, logAge](float ageSeconds) {

@@ -72,7 +72,9 @@ void WorldLiteNet::EndAutoShoot(GamePlayController* table) {
         toggle->SetIsOn(false);
     }
     table->allowSnip = false;
-    targetId = -1;
+    if (auto* lock = Lock()) {
+        lock->Clear();
+    }
     isShoot = false;
 }
 

@@ -214,9 +214,14 @@ TEST_F(TableFire, TargetedFireAimsAtTheLockedFishEachPeriodWithoutEffects) {
     session.driver.Advance(1.0);
     EXPECT_EQ(Shots(), 0u) << "no fish locked: nothing, the countdown stays due";
 
-    const RozIz::Libs::RozIzObject* fish = world->allObjects.front();
-    session.net().targetId = fish->ID;
-    session.net().mousePos = {200, 100};
+    // A fish on screen: the fish views let go of a lock on one that is off it or dead.
+    const auto onScreen = std::ranges::find_if(world->allObjects, [](const RozIz::Libs::RozIzObject* object) {
+        return object->Health > 0 && std::abs(object->Pos.X) < 500 && std::abs(object->Pos.Y) < 250;
+    });
+    ASSERT_NE(onScreen, world->allObjects.end());
+    const RozIz::Libs::RozIzObject* fish = *onScreen;
+    session.net().views->lock.targetId = fish->ID;
+    session.net().views->lock.mousePos = {200, 100};
     session.driver.Frames(1);
     ASSERT_EQ(Shots(), 1u) << "at once";
     const auto body = session.Shots()[0].envelope["data"];
@@ -227,6 +232,39 @@ TEST_F(TableFire, TargetedFireAimsAtTheLockedFishEachPeriodWithoutEffects) {
     EXPECT_FALSE(session.driver.Get<platform::ui::ParticleSystem>("Players/BubbleShot").isPlaying());
     session.driver.Advance(1.0);
     EXPECT_NEAR(static_cast<double>(Shots()), 5.0, 1.0);
+}
+
+// The world's hit report: a net where any bullet hit, a flash only for the player's own
+// bullets, and one log line for a bullet or fish that has no view.
+TEST_F(TableFire, AHitShowsANetAndFlashesTheFishOnlyForTheOwnBullet) {
+    session.driver.PressDownAt(Aim);
+    session.driver.Release();
+    session.driver.Frames(1);
+    ASSERT_EQ(OwnBullets(), 1);
+    RozIz::Libs::RozIzBullet& bullet = *world->activeBullets.front();
+    auto& sea = *session.net().views.Get();
+    const auto onScreen = std::ranges::find_if(world->allObjects, [](const RozIz::Libs::RozIzObject* object) {
+        return object->Health > 0 && std::abs(object->Pos.X) < 500 && std::abs(object->Pos.Y) < 250;
+    });
+    ASSERT_NE(onScreen, world->allObjects.end());
+    const std::int32_t fishId = (*onScreen)->ID;
+    auto& fish = *sea.getFishById(fishId);
+
+    bullet.PlayerId = "someone else";
+    world->OnBulletHitClient(bullet.ID, fishId);
+    EXPECT_EQ(sea.effects().gridPool().inUseCount(), 1u);
+    EXPECT_FALSE(fish.isShoot) << "another player's bullet only makes a net";
+    bullet.PlayerId = "me";
+    world->OnBulletHitClient(bullet.ID, fishId);
+    EXPECT_EQ(sea.effects().gridPool().inUseCount(), 2u);
+    EXPECT_TRUE(fish.isShoot);
+
+    world->OnBulletHitClient(bullet.ID, 99999);
+    EXPECT_EQ(sea.effects().gridPool().inUseCount(), 3u) << "the net comes before the fish is looked up";
+    EXPECT_TRUE(session.Logged("no view of fish 99999"));
+    world->OnBulletHitClient(99999, fishId);
+    EXPECT_EQ(sea.effects().gridPool().inUseCount(), 3u);
+    EXPECT_TRUE(session.Logged("no view of bullet 99999"));
 }
 
 } // namespace

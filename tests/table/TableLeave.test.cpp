@@ -157,13 +157,13 @@ TEST_F(TableLeave, LeavingEndsAutoShootAndItsTargetedFire) {
     toggle->onValueChanged.AddListener([&](bool on) { turnedOff += on ? 0 : 1; });
     toggle->SetIsOn(true);
     session.table().allowSnip = true;
-    session.net().targetId = 5;
+    session.net().views->lock.targetId = 5;
     session.net().isShoot = true;
     Quit(R"({"ok": true, "cash": 10})");
     EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(turnedOff, 1) << "its handler heard it go off";
     EXPECT_FALSE(session.table().allowSnip);
-    EXPECT_EQ(session.net().targetId, -1);
+    EXPECT_EQ(session.net().views->lock.targetId, -1);
     EXPECT_FALSE(session.net().isShoot);
 }
 
