@@ -1,6 +1,7 @@
 #include "app/roziz/TableTally.hpp"
 
 #include "shell/session/CPlayer.hpp"
+#include "world/CashSource.hpp"
 
 namespace roziz {
 namespace {
@@ -16,6 +17,14 @@ namespace {
     return value && *value > 0 ? *value : 0;
 }
 
+// A golden frog's win or a jackpot break; a kill's cash update repeats its "OnObjectDie".
+[[nodiscard]] bool IsWin(const Kestrum::NodeRef& body) {
+    using RozIz::Libs::CashSource;
+    const auto source = body["scr"].TryTo<std::int32_t>();
+    return source == static_cast<std::int32_t>(CashSource::GoldenFrog) ||
+           source == static_cast<std::int32_t>(CashSource::KillAll);
+}
+
 } // namespace
 
 void TableTally::Hear(const std::optional<std::string>& route, const Kestrum::NodeRef& body) {
@@ -27,7 +36,7 @@ void TableTally::Hear(const std::optional<std::string>& route, const Kestrum::No
     } else if (*route == "OnObjectDie") {
         ++kills_;
         won_ += Amount(body);
-    } else if (*route == "OnUpdateCash") {
+    } else if (*route == "OnUpdateCash" && IsWin(body)) {
         won_ += Amount(body);
     }
 }

@@ -10,8 +10,9 @@ namespace roziz {
 
 // What the table told the signed-in player (CPlayer::userName) about their own play, counted
 // from the pushes as they arrive: shots the server took ("OnShoot"), kills ("OnObjectDie")
-// and what they won (the kills' values and the wins "OnUpdateCash" announces). Pushes about
-// other players, and fields that do not read, count nothing. Main thread only.
+// and what they won (the kills' values, and the golden frogs' wins and jackpot breaks that
+// "OnUpdateCash" announces). Pushes about other players, and fields that do not read, count
+// nothing. Main thread only.
 class TableTally {
 public:
     void Hear(const std::optional<std::string>& route, const Kestrum::NodeRef& body);
