@@ -11,6 +11,7 @@
 #include "platform/engine/Scene.hpp"
 #include "platform/sdl/DrawListRenderer.hpp"
 #include "platform/sdl/GameClips.hpp"
+#include "platform/sdl/OffscreenRenderer.hpp"
 #include "platform/sdl/SdlDrawTarget.hpp"
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SpriteAtlas.hpp"
@@ -222,29 +223,26 @@ void FullTableFrame(benchmark::State& state) {
 }
 BENCHMARK(FullTableFrame)->Unit(benchmark::kMillisecond);
 
-// The same frame as the window shows it when there is no GPU (under Xvfb, say): the frame
-// above, then its draw list drawn at 1920x1080 with the project's art and text face by SDL's
-// software renderer, the window's fallback. The time is the whole frame.
-void FullTableFrameInSoftwareWindow(benchmark::State& state) {
+constexpr int PictureWidth = 1920;
+constexpr int PictureHeight = 1080;
+
+platform::sdl::TextFaces* Faces() {
+    static const std::unique_ptr<platform::sdl::TextFaces> faces = platform::sdl::TextFaces::Load();
+    return faces.get();
+}
+
+// Whole table frames, each drawn into a picture at 1920x1080 with the project's art (uploaded
+// to the target) and text face by `draw`, the time being the frame and its drawing.
+void TableFramesDrawn(benchmark::State& state, platform::sdl::DrawTarget& target,
+                      const std::function<platform::sdl::RenderStats(const platform::engine::DrawList&)>& draw) {
     namespace sdl = platform::sdl;
-    constexpr int Width = 1920;
-    constexpr int Height = 1080;
-    const auto faces = sdl::TextFaces::Load();
-    if (faces == nullptr) {
-        state.SkipWithError("no text face");
-        return;
-    }
-    const sdl::SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32));
-    const sdl::RendererPointer renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    sdl::SdlDrawTarget target(renderer.get());
-    sdl::DrawListRenderer drawer(target, *faces);
     sdl::SpriteAtlas atlas;
     FullTable table({.load =
                          [&atlas](platform::engine::SpriteCatalog& catalog) {
                              atlas = sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites",
-                                                           sdl::RasterScales::ForViewWidth(Width), 1, catalog);
+                                                           sdl::RasterScales::ForViewWidth(PictureWidth), 1, catalog);
                          },
-                     .fonts = &faces->Metrics()});
+                     .fonts = &Faces()->Metrics()});
     if (!sdl::UploadPages(atlas, target)) {
         state.SkipWithError("the art's pages were refused");
         return;
@@ -253,9 +251,7 @@ void FullTableFrameInSoftwareWindow(benchmark::State& state) {
     std::uint64_t frames = 0;
     for (auto _ : state) {
         table.Frame();
-        SDL_RenderClear(renderer.get());
-        stats = drawer.Render(table.DrawList());
-        SDL_RenderFlush(renderer.get());
+        stats = draw(table.DrawList());
         if (++frames % KillEvery == 0) {
             state.PauseTiming();
             table.KillOne();
@@ -263,9 +259,43 @@ void FullTableFrameInSoftwareWindow(benchmark::State& state) {
         }
     }
     state.counters["quads"] = stats.quads;
-    state.counters["draw calls"] = stats.drawCalls;
+    state.counters["labels"] = static_cast<double>(table.DrawList().Texts().size());
 }
-BENCHMARK(FullTableFrameInSoftwareWindow)->Unit(benchmark::kMillisecond);
+
+// The frame drawn by the project's own software rasterizer (the screenshots' renderer).
+void FullTableFrameInSoftware(benchmark::State& state) {
+    if (Faces() == nullptr) {
+        state.SkipWithError("no text face");
+        return;
+    }
+    platform::sdl::OffscreenRenderer renderer(PictureWidth, PictureHeight, *Faces());
+    TableFramesDrawn(state, renderer.Target(), [&renderer](const platform::engine::DrawList& list) {
+        return renderer.Render(list);
+    });
+}
+BENCHMARK(FullTableFrameInSoftware)->Unit(benchmark::kMillisecond);
+
+// The frame drawn by SDL's own software renderer (SDL_RenderGeometry on a surface): the
+// window's renderer when it gets no accelerated one.
+void FullTableFrameInSdlSoftwareRenderer(benchmark::State& state) {
+    namespace sdl = platform::sdl;
+    if (Faces() == nullptr) {
+        state.SkipWithError("no text face");
+        return;
+    }
+    const sdl::SurfacePointer surface(
+        SDL_CreateRGBSurfaceWithFormat(0, PictureWidth, PictureHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    const sdl::RendererPointer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    sdl::SdlDrawTarget target(renderer.get());
+    sdl::DrawListRenderer drawer(target, *Faces());
+    TableFramesDrawn(state, target, [&](const platform::engine::DrawList& list) {
+        SDL_RenderClear(renderer.get());
+        const sdl::RenderStats stats = drawer.Render(list);
+        SDL_RenderFlush(renderer.get());
+        return stats;
+    });
+}
+BENCHMARK(FullTableFrameInSdlSoftwareRenderer)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench::fishtable
