@@ -75,8 +75,13 @@ public:
     Handle<platform::engine::GameObject> remainTimeObj;
     Handle<platform::engine::GameObject> scorePanel;
 
-    // The shot input's gate: true once the player's own seat is shown.
+    // The shot input's gate: true once the player's own seat is shown; false while a table
+    // button is held.
     bool canShoot = false;
+    // Targeted fire at a locked fish (a snipe or auto-shoot) and rapid fire, as the power-ups
+    // set them; the table's driver fires by them.
+    bool allowSnip = false;
+    bool allowSpeedUp = false;
     // Fish id -> its killer's seat and the value won, until the fish's view plays its death.
     std::map<std::int32_t, messaging::upward::FishDie> listFishDie;
     bool isClearStage = false;
@@ -153,6 +158,8 @@ public:
     // ---- What the messaging layer reads and sets ------------------------------------------
 
     [[nodiscard]] bool isGame() const override { return isGame_; }
+    // Off once the end-of-table summary shows.
+    void SetIsGame(bool live) { isGame_ = live; }
     [[nodiscard]] bool soloplaying() const override { return soloplaying_; }
     void setSoloplaying(bool running) override { soloplaying_ = running; }
     [[nodiscard]] float remainTimeCountDown() const override { return remainTimeCountDown_; }

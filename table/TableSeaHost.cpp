@@ -68,6 +68,11 @@ const std::string* TableSeaHost::GridSprite(std::int32_t bulletType) const {
                             : nullptr;
 }
 
+bool TableSeaHost::allowSnip() const {
+    const auto* table = GamePlayController::instance.Get();
+    return table != nullptr && table->allowSnip;
+}
+
 bool TableSeaHost::autoShootOn() const {
     const auto* table = GamePlayController::instance.Get();
     const auto* toggle = table != nullptr ? table->btnAutoShoot.Get() : nullptr;
@@ -76,11 +81,9 @@ bool TableSeaHost::autoShootOn() const {
 
 platform::engine::Routine TableSeaHost::ChooseTarget(std::int32_t) { return {}; }
 
-void TableSeaHost::FishViewBuilt() {
-    if (auto* net = WorldLiteNet::instance.Get()) {
-        net->StartRoutine(net->HideLoadingPanel());
-    }
-}
+// The driver starts the loading panel's last stage once for the whole build instead, so an
+// empty sea hides the panel too.
+void TableSeaHost::FishViewBuilt() {}
 
 void TableSeaHost::BombExplosionSound() {
     if (auto* sound = SoundManager::instance.Get()) {
