@@ -7,6 +7,7 @@
 #include "shell/session/CPlayer.hpp"
 #include "table/PickedRoom.hpp"
 #include "table/SoundManager.hpp"
+#include "table/TableCash.hpp"
 #include "table/WorldLiteNet.hpp"
 
 #include <algorithm>
@@ -65,6 +66,9 @@ void GamePlayController::Start() {
     }
     SetActive(TableObject::btnBomb, solo);
     RegisterListeners();
+    if (auto* label = jackpot.Get()) {
+        label->ShowJackPot();
+    }
 }
 
 void GamePlayController::OnDisable() {
@@ -207,7 +211,7 @@ void GamePlayController::ChangeBalance(std::int32_t seat, std::int64_t balance) 
         return;
     }
     if (seat == CPlayer::posIndex) {
-        CPlayer::balance = balance;
+        table::OwnTableCash() = balance;
     }
     if (SeatInfoView* info = InfoAt(ServerPosToLocal(seat))) {
         info->SetBalance(balance);
@@ -284,6 +288,9 @@ void GamePlayController::ChangeGun(bool plus) {
         own->ShowGun(*sprite);
     }
     own->ShowPrice(Config::GetBulletValue(CPlayer::tableIndex, static_cast<Config::BulletType>(CPlayer::currentGun)));
+    if (auto* label = jackpot.Get()) {
+        label->ShowJackPot();
+    }
 }
 
 void GamePlayController::OtherPlayerChangeGun(std::int32_t seat, std::int32_t gunType) {

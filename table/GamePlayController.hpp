@@ -13,9 +13,13 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "table/GunChoice.hpp"
+#include "table/JackpotLabel.hpp"
 #include "table/PlayerSeat.hpp"
+#include "table/PowerUpControls.hpp"
 #include "table/SeatInfoView.hpp"
 #include "table/SeatMapping.hpp"
+#include "table/TableChat.hpp"
+#include "table/WaveBanner.hpp"
 #include "world/Config.hpp"
 
 #include <array>
@@ -74,9 +78,19 @@ public:
     Handle<platform::engine::GameObject> countDownStartObj;
     Handle<platform::engine::GameObject> remainTimeObj;
     Handle<platform::engine::GameObject> scorePanel;
+    // The chat, the jackpot label, the new-wave banner and the power-ups.
+    Handle<TableChat> chat;
+    Handle<JackpotLabel> jackpot;
+    Handle<WaveBanner> newWave;
+    Handle<PowerUpControls> powerUps;
 
-    // The shot input's gate: true once the player's own seat is shown.
+    // The shot input's gate: true once the player's own seat is shown; false while a table
+    // button is held.
     bool canShoot = false;
+    // Targeted fire at a locked fish (a snipe or auto-shoot) and rapid fire, as the power-ups
+    // set them; the table's driver fires by them.
+    bool allowSnip = false;
+    bool allowSpeedUp = false;
     // Fish id -> its killer's seat and the value won, until the fish's view plays its death.
     std::map<std::int32_t, messaging::upward::FishDie> listFishDie;
     bool isClearStage = false;
@@ -162,16 +176,18 @@ public:
     // Occupied seats of the world the table draws.
     [[nodiscard]] std::int32_t CountPlayer() override;
 
-    // The power-ups, the duel, chat, the jackpot label and banners add their HUD to this
-    // controller; until then their calls find nothing to show.
-    void PlayVersusMoveOut() override {}
+    // The chat, the jackpot label, the banner and the power-ups do these; a big fish's kill
+    // shows nothing more.
     void CheckWhenFishDie(std::int32_t, std::int64_t, const std::string&) override {}
-    void JackpotBreak(const std::string&, std::int64_t) override {}
-    void ShowChat(std::int32_t, const std::string&) override {}
-    void UpdateJackpot(const Kestrum::NodeRef&) override {}
-    void NewWave() override {}
-    void CheckSnipCoolDown(std::int64_t) override {}
-    void CheckSpeedUpCoolDown(std::int64_t) override {}
+    void JackpotBreak(const std::string& nickname, std::int64_t value) override;
+    void ShowChat(std::int32_t seat, const std::string& message) override;
+    void UpdateJackpot(const Kestrum::NodeRef& jackpots) override;
+    void NewWave() override;
+    void CheckSnipCoolDown(std::int64_t usedAtMs) override;
+    void CheckSpeedUpCoolDown(std::int64_t usedAtMs) override;
+
+    // The duel adds its HUD to this controller; until then its calls find nothing to show.
+    void PlayVersusMoveOut() override {}
     void StartCountDown() override {}
     void StopCountDown() override {}
     void SetUpRemainTimeSolo(std::int32_t) override {}

@@ -2,7 +2,10 @@
 
 #include "platform/ui/ComponentRegistry.hpp"
 #include "table/GamePlayController.hpp"
+#include "table/GiftEffect.hpp"
 #include "table/HelpPopup.hpp"
+#include "table/JackpotLabel.hpp"
+#include "table/PowerUpControls.hpp"
 #include "table/PS.hpp"
 #include "table/PlayerSeat.hpp"
 #include "table/SceneFields.hpp"
@@ -10,8 +13,10 @@
 #include "table/SeatInfoView.hpp"
 #include "table/ShowHideAuto.hpp"
 #include "table/SoundManager.hpp"
+#include "table/TableChat.hpp"
 #include "table/Toast.hpp"
 #include "table/WaterLight.hpp"
+#include "table/WaveBanner.hpp"
 #include "table/WorldLiteNet.hpp"
 
 namespace table {
@@ -37,6 +42,10 @@ void RegisterController(ComponentRegistry& registry) {
         .Part("/Popups/Alert", &GamePlayController::alert)
         .Part("/Popups/Alert/Panel/alertText", &GamePlayController::alertText)
         .Part("/Popups/ConfirmAFK", &GamePlayController::confirmAFK)
+        .Part("/Canvas/Chat", &GamePlayController::chat)
+        .Part("/Canvas/Jackpot", &GamePlayController::jackpot)
+        .Part("/Canvas/newWave", &GamePlayController::newWave)
+        .Part("/Canvas/PowerUps", &GamePlayController::powerUps)
         .Method("ChangeGun", &GamePlayController::ChangeGun)
         .Method("ShowConfirmQuit", &GamePlayController::ShowConfirmQuit)
         .Method("BackToLobby", &GamePlayController::BackToLobby)
@@ -65,6 +74,36 @@ void RegisterSeats(ComponentRegistry& registry) {
         .Part("Balance", &SeatInfoView::balance)
         .Part("Balance/Value", &SeatInfoView::balanceText);
     registry.Register<WorldLiteNet>("WorldLiteNet").Part("Coins", &WorldLiteNet::coinParent);
+}
+
+void RegisterChatAndPowerUps(ComponentRegistry& registry) {
+    auto chat = registry.Register<TableChat>("TableChat");
+    chat.Part("chatParent", &TableChat::chatParent)
+        .Part("chatParent/Panel/chatInput", &TableChat::chatInput)
+        .Part("/Gifts", &TableChat::giftParent)
+        .Method("showChat", &TableChat::showChat)
+        .Method("HideChatParent", &TableChat::HideChatParent)
+        .Method("ChatQuickMsg", &TableChat::ChatQuickMsg)
+        .Method("ChatNormal", &TableChat::ChatNormal);
+    scene::RefArray(chat, "listChatShow", &TableChat::listChatShow);
+    scene::RefList(chat, "listGift", &TableChat::listGift);
+    scene::SpriteList(chat, "listSpriteEmoticon", &TableChat::listSpriteEmoticon);
+    registry.Register<GiftEffect>("GiftEffect").Method("Hide", &GiftEffect::Hide);
+    registry.Register<JackpotLabel>("JackpotLabel").Part("jackpotText", &JackpotLabel::jackpotText);
+    registry.Register<WaveBanner>("WaveBanner");
+    registry.Register<PowerUpControls>("PowerUpControls")
+        .Part("btnSnip/Cooldown", &PowerUpControls::snipCooldownImage)
+        .Part("btnSnip/Count", &PowerUpControls::bgTextCountSnip)
+        .Part("btnSpeedUp/Cooldown", &PowerUpControls::speedCooldownImage)
+        .Part("btnSpeedUp/Count", &PowerUpControls::bgTextCountRF)
+        .Part("btnAutoShoot", &PowerUpControls::btnAutoShoot)
+        .Part("btnAutoShoot/Caption", &PowerUpControls::txtAutoShoot)
+        .Part("btnBomb", &PowerUpControls::btnBomb)
+        .Part("/Canvas/bgBlack", &PowerUpControls::bgBlack)
+        .Method("Snip", &PowerUpControls::Snip)
+        .Method("SpeedUp", &PowerUpControls::SpeedUp)
+        .Method("ClickBomb", &PowerUpControls::ClickBomb)
+        .Method("AutoShoot", &PowerUpControls::AutoShoot);
 }
 
 void RegisterSound(ComponentRegistry& registry) {
@@ -125,6 +164,7 @@ void RegisterEffects(ComponentRegistry& registry) {
 void RegisterTableComponents(ComponentRegistry& registry) {
     RegisterController(registry);
     RegisterSeats(registry);
+    RegisterChatAndPowerUps(registry);
     RegisterSound(registry);
     RegisterHelp(registry);
     RegisterEffects(registry);
