@@ -96,8 +96,12 @@ void GamePlayController::RegisterListeners() {
             live->ChangeBalance(CPlayer::posIndex, *balance);
         }
     });
-    // The duel's clock reads the remaining time itself; the bomb count needs nothing here.
-    BroadcastReceiver::Register(BroadcastReceiver::ACTION_UPDATE_REMAINTIME, [](const std::any&) {});
+    BroadcastReceiver::Register(BroadcastReceiver::ACTION_UPDATE_REMAINTIME, [self](const std::any&) {
+        if (auto* live = self.Get()) {
+            live->SetUpRemainTimeSolo(CPlayer::remainTime);
+        }
+    });
+    // The bomb button follows the count in the snapshot's duel step.
     BroadcastReceiver::Register(BroadcastReceiver::ACTION_UPDATE_BOMB, [](const std::any&) {});
     listening_ = true;
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
+#include "table/DuelHud.hpp"
 #include "table/GunChoice.hpp"
 #include "table/JackpotLabel.hpp"
 #include "table/PlayerSeat.hpp"
@@ -72,12 +73,13 @@ public:
     Handle<platform::ui::Toggle> btnAutoShoot;
     Handle<platform::engine::GameObject> btnBomb;
     Handle<platform::engine::GameObject> btnQuitGame;
-    // The duel's waiting and score objects; empty while the scene has no duel HUD.
+    // The duel's waiting and score objects, its head-up display.
     Handle<platform::engine::GameObject> btnInviteSolo;
     Handle<platform::engine::GameObject> waitingText;
     Handle<platform::engine::GameObject> countDownStartObj;
     Handle<platform::engine::GameObject> remainTimeObj;
     Handle<platform::engine::GameObject> scorePanel;
+    Handle<DuelHud> duel;
     // The chat, the jackpot label, the new-wave banner and the power-ups.
     Handle<TableChat> chat;
     Handle<JackpotLabel> jackpot;
@@ -169,7 +171,7 @@ public:
     [[nodiscard]] bool isGame() const override { return isGame_; }
     [[nodiscard]] bool soloplaying() const override { return soloplaying_; }
     void setSoloplaying(bool running) override { soloplaying_ = running; }
-    [[nodiscard]] float remainTimeCountDown() const override { return remainTimeCountDown_; }
+    [[nodiscard]] float remainTimeCountDown() const override;
     void setClearStage(bool clear) override { isClearStage = clear; }
     bool AddFishDie(std::int32_t fishId, messaging::upward::FishDie death) override;
     void SetActive(TableObject object, bool active) override;
@@ -186,15 +188,15 @@ public:
     void CheckSnipCoolDown(std::int64_t usedAtMs) override;
     void CheckSpeedUpCoolDown(std::int64_t usedAtMs) override;
 
-    // The duel adds its HUD to this controller; until then its calls find nothing to show.
-    void PlayVersusMoveOut() override {}
-    void StartCountDown() override {}
-    void StopCountDown() override {}
-    void SetUpRemainTimeSolo(std::int32_t) override {}
-    void SetUpRemainTimeSolo() override {}
-    void SetUpListPlayerSolo() override {}
-    void UpdateRankPosition() override {}
-    void EndSolo(const std::string&, std::int64_t) override {}
+    // The duel's head-up display does these.
+    void PlayVersusMoveOut() override;
+    void StartCountDown() override;
+    void StopCountDown() override;
+    void SetUpRemainTimeSolo(std::int32_t seconds) override;
+    void SetUpRemainTimeSolo() override;
+    void SetUpListPlayerSolo() override;
+    void UpdateRankPosition() override;
+    void EndSolo(const std::string& winner, std::int64_t winCash) override;
 
 protected:
     void OnAwake() override;
@@ -218,7 +220,6 @@ private:
     table::GunChoice gun_;
     bool isGame_ = false;
     bool soloplaying_ = false;
-    float remainTimeCountDown_ = 0.0f;
     bool listening_ = false;
 };
 

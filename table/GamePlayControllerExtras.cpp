@@ -1,5 +1,5 @@
-// GamePlayController: the calls the chat, the jackpot label, the new-wave banner and the
-// power-ups answer; each finds nothing to do while its part is gone.
+// GamePlayController: the calls the chat, the jackpot label, the new-wave banner, the
+// power-ups and the duel's display answer; each finds nothing to do while its part is gone.
 #include "table/GamePlayController.hpp"
 
 namespace RozIz::client {
@@ -37,6 +37,59 @@ void GamePlayController::CheckSnipCoolDown(std::int64_t usedAtMs) {
 void GamePlayController::CheckSpeedUpCoolDown(std::int64_t usedAtMs) {
     if (auto* controls = powerUps.Get()) {
         controls->CheckSpeedUpCoolDown(usedAtMs);
+    }
+}
+
+float GamePlayController::remainTimeCountDown() const {
+    const auto* hud = duel.Get();
+    return hud != nullptr ? hud->remainTimeCountDown : 0.0f;
+}
+
+void GamePlayController::PlayVersusMoveOut() {
+    if (auto* hud = duel.Get()) {
+        hud->PlayVersusMoveOut();
+    }
+}
+
+void GamePlayController::StartCountDown() {
+    if (auto* hud = duel.Get()) {
+        hud->StartCountDown();
+    }
+}
+
+void GamePlayController::StopCountDown() {
+    if (auto* hud = duel.Get()) {
+        hud->StopCountDown();
+    }
+}
+
+void GamePlayController::SetUpRemainTimeSolo(std::int32_t seconds) {
+    if (auto* hud = duel.Get()) {
+        hud->SetUpRemainTimeSolo(seconds);
+    }
+}
+
+void GamePlayController::SetUpRemainTimeSolo() {
+    if (auto* hud = duel.Get()) {
+        hud->StoreRemainTime();
+    }
+}
+
+void GamePlayController::SetUpListPlayerSolo() {
+    if (auto* hud = duel.Get()) {
+        hud->SetUpListPlayerSolo();
+    }
+}
+
+void GamePlayController::UpdateRankPosition() {
+    if (auto* hud = duel.Get()) {
+        hud->UpdateRankPosition();
+    }
+}
+
+void GamePlayController::EndSolo(const std::string& winner, std::int64_t winCash) {
+    if (auto* hud = duel.Get()) {
+        hud->EndSolo(winner, winCash);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "table/TableComponents.hpp"
 
 #include "platform/ui/ComponentRegistry.hpp"
+#include "table/DuelHud.hpp"
+#include "table/DuelScoreBoard.hpp"
 #include "table/GamePlayController.hpp"
 #include "table/GiftEffect.hpp"
 #include "table/HelpPopup.hpp"
@@ -46,6 +48,12 @@ void RegisterController(ComponentRegistry& registry) {
         .Part("/Canvas/Jackpot", &GamePlayController::jackpot)
         .Part("/Canvas/newWave", &GamePlayController::newWave)
         .Part("/Canvas/PowerUps", &GamePlayController::powerUps)
+        .Part("/Canvas/Duel", &GamePlayController::duel)
+        .Part("/Canvas/Duel/btnInviteSolo", &GamePlayController::btnInviteSolo)
+        .Part("/Canvas/Duel/waitingText", &GamePlayController::waitingText)
+        .Part("/Canvas/Duel/countDownStartObj", &GamePlayController::countDownStartObj)
+        .Part("/Canvas/Duel/remainTimeObj", &GamePlayController::remainTimeObj)
+        .Part("/Canvas/Duel/scorePanel", &GamePlayController::scorePanel)
         .Method("ChangeGun", &GamePlayController::ChangeGun)
         .Method("ShowConfirmQuit", &GamePlayController::ShowConfirmQuit)
         .Method("BackToLobby", &GamePlayController::BackToLobby)
@@ -80,7 +88,7 @@ void RegisterChatAndPowerUps(ComponentRegistry& registry) {
     auto chat = registry.Register<TableChat>("TableChat");
     chat.Part("chatParent", &TableChat::chatParent)
         .Part("chatParent/Panel/chatInput", &TableChat::chatInput)
-        .Part("/Gifts", &TableChat::giftParent)
+        .Part("Gifts", &TableChat::giftParent)
         .Method("showChat", &TableChat::showChat)
         .Method("HideChatParent", &TableChat::HideChatParent)
         .Method("ChatQuickMsg", &TableChat::ChatQuickMsg)
@@ -100,10 +108,42 @@ void RegisterChatAndPowerUps(ComponentRegistry& registry) {
         .Part("btnAutoShoot/Caption", &PowerUpControls::txtAutoShoot)
         .Part("btnBomb", &PowerUpControls::btnBomb)
         .Part("/Canvas/bgBlack", &PowerUpControls::bgBlack)
+        .Part("focusEffect", &PowerUpControls::focusEffect)
         .Method("Snip", &PowerUpControls::Snip)
         .Method("SpeedUp", &PowerUpControls::SpeedUp)
         .Method("ClickBomb", &PowerUpControls::ClickBomb)
         .Method("AutoShoot", &PowerUpControls::AutoShoot);
+}
+
+void RegisterDuel(ComponentRegistry& registry) {
+    auto hud = registry.Register<DuelHud>("DuelHud");
+    hud.Part("btnInviteSolo", &DuelHud::btnInviteSolo)
+        .Part("waitingText", &DuelHud::waitingText)
+        .Part("countDownStartObj", &DuelHud::countDownStartObj)
+        .Part("countDownStartObj/Number", &DuelHud::countDownStartText)
+        .Part("vsObj", &DuelHud::vsObj)
+        .Part("remainTimeObj", &DuelHud::remainTimeObj)
+        .Part("remainTimeObj/Time", &DuelHud::remainTimeText)
+        .Part("scorePanel", &DuelHud::scorePanel)
+        .Part(".", &DuelHud::scoreBoard)
+        .Part("soloWinPanel", &DuelHud::soloWinPanel)
+        .Part("soloWinPanel/Panel/Prize", &DuelHud::soloWinText)
+        .Part("soloLosePanel", &DuelHud::soloLosePanel)
+        .Part("resultPanel", &DuelHud::resultPanel)
+        .Part("soloGuidePanel", &DuelHud::soloGuidePanel)
+        .Method("Invite", &DuelHud::Invite)
+        .Method("ShowGuideSolo", &DuelHud::ShowGuideSolo);
+    scene::RefArray(hud, "listTextPlayer", &DuelHud::listTextPlayer);
+    auto board = registry.Register<DuelScoreBoard>("DuelScoreBoard");
+    board.Field("rank1Pos", &DuelScoreBoard::rank1Pos).Field("rank2Pos", &DuelScoreBoard::rank2Pos);
+    scene::RefArray(board, "listScoreObj", &DuelScoreBoard::listScoreObj);
+    scene::RefArray(board, "listCrown", &DuelScoreBoard::listCrown);
+    scene::RefArray(board, "rankPlayerImage", &DuelScoreBoard::rankPlayerImage);
+    scene::RefArray(board, "rankPlayerName", &DuelScoreBoard::rankPlayerName);
+    scene::RefArray(board, "rankPlayerBalance", &DuelScoreBoard::rankPlayerBalance);
+    board.Custom("myRankSprite", [](DuelScoreBoard& component, platform::ui::FieldReader& reader) {
+        return reader.ReadSprite(component.myRankSprite);
+    });
 }
 
 void RegisterSound(ComponentRegistry& registry) {
@@ -165,6 +205,7 @@ void RegisterTableComponents(ComponentRegistry& registry) {
     RegisterController(registry);
     RegisterSeats(registry);
     RegisterChatAndPowerUps(registry);
+    RegisterDuel(registry);
     RegisterSound(registry);
     RegisterHelp(registry);
     RegisterEffects(registry);

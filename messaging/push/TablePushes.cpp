@@ -96,8 +96,13 @@ void OnShoot(GameRozIz& world, const NodeRef& body) {
         table->OtherPlayerChangeGun(seat, type);
         return;
     }
-    // The own echo; the shot itself entered the world when it was sent.
-    CPlayer::balance = cash;
+    // The own echo; the shot itself entered the world when it was sent. A duel's cash is play
+    // money and never the balance.
+    if (CPlayer::roomType == RoomType::Solo) {
+        CPlayer::balanceSolo = cash;
+    } else {
+        CPlayer::balance = cash;
+    }
 }
 
 void OnObjectDie(GameRozIz& world, const NodeRef& body) {
