@@ -54,6 +54,12 @@ void DuelHud::OnAwake() { instance.ClaimFirst(*this); }
 
 void DuelHud::OnDestroy() { instance.Release(*this); }
 
+void DuelHud::OnCloned(const platform::engine::CloneMap& copies) {
+    for (auto& label : listTextPlayer) {
+        label = copies.Remap(label);
+    }
+}
+
 void DuelHud::Start() {
     remainTimeCountDown = Config::SOLO_DURATION;
     ShowGuideSolo(true);

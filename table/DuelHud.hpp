@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/CloneMap.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/InstanceSlot.hpp"
@@ -89,6 +90,9 @@ public:
     void Invite();
     // An empty winner is a draw.
     void EndSolo(const std::string& winner, std::int64_t prize);
+
+    // A copy (the prefab's instance) points its scene lists at the copied objects.
+    void OnCloned(const platform::engine::CloneMap& copies) override;
 
 protected:
     void OnAwake() override;

@@ -9,6 +9,25 @@
 
 namespace RozIz::client {
 
+namespace {
+
+template <class T, std::size_t N>
+void RemapAll(std::array<platform::engine::Handle<T>, N>& handles, const platform::engine::CloneMap& copies) {
+    for (auto& handle : handles) {
+        handle = copies.Remap(handle);
+    }
+}
+
+} // namespace
+
+void DuelScoreBoard::OnCloned(const platform::engine::CloneMap& copies) {
+    RemapAll(listScoreObj, copies);
+    RemapAll(listCrown, copies);
+    RemapAll(rankPlayerImage, copies);
+    RemapAll(rankPlayerName, copies);
+    RemapAll(rankPlayerBalance, copies);
+}
+
 void DuelScoreBoard::Fill(std::size_t row, const Libs::Player& player) {
     auto* loader = shell::pictures::ImageLoader::instance.Get();
     if (auto* avatar = rankPlayerImage[row].Get(); avatar != nullptr && loader != nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/CloneMap.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Math.hpp"
@@ -44,6 +45,9 @@ public:
     void SetUp(const std::vector<Libs::Player>& players);
     // Ranks the rows by gain and counts each gain from the one shown last.
     void Rank(const std::vector<Libs::Player>& players);
+
+    // A copy (the prefab's instance) points its scene lists at the copied objects.
+    void OnCloned(const platform::engine::CloneMap& copies) override;
 
 private:
     void Fill(std::size_t row, const Libs::Player& player);

@@ -50,6 +50,15 @@ void TableChat::Start() {
     }
 }
 
+void TableChat::OnCloned(const platform::engine::CloneMap& copies) {
+    for (auto& bubble : listChatShow) {
+        bubble = copies.Remap(bubble);
+    }
+    for (auto& gift : listGift) {
+        gift = copies.Remap(gift);
+    }
+}
+
 void TableChat::SetListQuickMsg() { listQuickMsg.assign(QuickTexts.begin(), QuickTexts.end()); }
 
 void TableChat::showChat(bool show) {

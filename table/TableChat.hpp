@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/CloneMap.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Handle.hpp"
 #include "platform/engine/Routine.hpp"
@@ -57,6 +58,9 @@ public:
     void ShowChat(int serverSeat, const std::string& message);
 
     [[nodiscard]] const table::GiftPool& gifts() const { return gifts_; }
+
+    // A copy (the prefab's instance) points its scene lists at the copied objects.
+    void OnCloned(const platform::engine::CloneMap& copies) override;
 
 protected:
     void OnAwake() override;

@@ -9,6 +9,7 @@
 #include "shell/core/GM.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "table/TableComponents.hpp"
+#include "tests/kit/ScopedValue.hpp"
 #include "world/Config.hpp"
 
 #include <stdexcept>
@@ -98,6 +99,21 @@ void TableScene::ShowTable() {
         panel->SetActive(false);
     }
     driver.Frames(1);
+}
+
+testkit::FakeNetworkClient& TableScene::ConnectManager() {
+    auto* gm = RozIz::client::GM::instance.Get();
+    if (gm == nullptr) {
+        throw std::logic_error("TableScene: no manager to connect");
+    }
+    const testkit::ScopedValue wiring(
+        RozIz::Libs::FacadeWiring::Installed(),
+        RozIz::Libs::FacadeWiring{.makeTransport = testkit::FakeNetworkClient::Factory(managerTransport)});
+    gm->StartRoutine(gm->Connect({}));
+    if (managerTransport == nullptr || gm->rozizClient() == nullptr) {
+        throw std::logic_error("TableScene: the manager made no client");
+    }
+    return *managerTransport;
 }
 
 namespace {

@@ -54,6 +54,10 @@ public:
     // server's shots read.
     void ShowTable();
 
+    // Gives the manager a client of its own on a fake transport, which the table sends its
+    // requests through; the transport, to read and answer them.
+    testkit::FakeNetworkClient& ConnectManager();
+
     [[nodiscard]] RozIz::client::GamePlayController& table() const;
     [[nodiscard]] RozIz::client::SoundManager& sound() const;
     [[nodiscard]] RozIz::client::WorldLiteNet& net() const;
@@ -72,6 +76,7 @@ public:
     std::shared_ptr<RozIz::Libs::GameRozIz> world;
     std::shared_ptr<testkit::FakeNetworkClient> transport;
     std::unique_ptr<RozIz::Libs::RozIzClient> client;
+    std::shared_ptr<testkit::FakeNetworkClient> managerTransport;
 };
 
 } // namespace tabletest
