@@ -6,6 +6,7 @@
 #include "shell/session/CPlayer.hpp"
 #include "world/Config.hpp"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -26,6 +27,12 @@ struct SessionFields {
     std::int64_t balance = 0;
     std::string nickName;
     std::int32_t level = 0;
+    std::int64_t exp = 0;
+    std::string phoneNumber;
+    std::int32_t totalIap = 0;
+    std::int64_t totalRecharge = 0;
+    // Whole seconds; only when the reply tells it.
+    std::optional<std::int64_t> onlineTime;
 
     void Store() && {
         CPlayer::userName = std::move(userName);
@@ -35,8 +42,23 @@ struct SessionFields {
         CPlayer::balance = balance;
         CPlayer::nickName = std::move(nickName);
         CPlayer::level = level;
+        CPlayer::exp = exp;
+        CPlayer::phoneNumber = std::move(phoneNumber);
+        CPlayer::totalIap = totalIap;
+        CPlayer::totalRecharge = totalRecharge;
+        if (onlineTime) {
+            CPlayer::onlineTime = *onlineTime;
+        }
     }
 };
+
+// "onlineTime" comes in milliseconds.
+[[nodiscard]] std::optional<std::int64_t> OnlineSeconds(const NodeRef& milliseconds) {
+    if (milliseconds.IsNullLike()) {
+        return std::nullopt;
+    }
+    return milliseconds.To<std::int64_t>() / 1000;
+}
 
 [[nodiscard]] std::variant<SessionFields, ReadFailure> ReadSession(const NodeRef& reply) {
     std::string_view reading;
@@ -52,7 +74,12 @@ struct SessionFields {
                              .avatar = member("avatar").ToText().value_or(""),
                              .balance = member("cash").To<std::int64_t>(),
                              .nickName = member("nickname").ToText().value_or(""),
-                             .level = member("level").To<std::int32_t>()};
+                             .level = member("level").To<std::int32_t>(),
+                             .exp = member("exp").To<std::int64_t>(),
+                             .phoneNumber = member("phone").ToText().value_or(""),
+                             .totalIap = member("iap").To<std::int32_t>(),
+                             .totalRecharge = member("cardin").To<std::int64_t>(),
+                             .onlineTime = OnlineSeconds(member("onlineTime"))};
     } catch (const Kestrum::JSONError& error) {
         return ReadFailure{std::string(reading), error.what()};
     }

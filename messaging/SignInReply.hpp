@@ -23,7 +23,9 @@ public:
     [[nodiscard]] static std::int32_t ErrorCode(const Kestrum::NodeRef& reply);
 
     // Applies an accepted reply whole or not at all: "username", "password", "userId",
-    // "avatar", "cash", "nickname" and "level" to the session record, then "meta", then
+    // "avatar", "cash", "nickname", "level", "exp", "phone", "iap", "cardin" and, when
+    // present, "onlineTime" (milliseconds, kept as whole seconds) to the session record, then
+    // "meta", then
     // "config". When any of them does not read, nothing changes in any of the three records,
     // the failure is written to the debug log and returned (its key names the part, e.g.
     // "meta.code"); the caller reports the sign-in as failed.

@@ -234,23 +234,28 @@ void PowerUpControls::AutoShoot() {
     }
 }
 
-platform::engine::Routine PowerUpControls::ChooseTarget(std::int32_t fishId) {
+platform::engine::Routine PowerUpControls::Pick(Handle<PowerUpControls> self, std::int32_t fishId) {
     co_await platform::engine::WaitSeconds{PickSeconds};
-    if (!autoShootOn()) {
+    auto* live = self.Get();
+    if (live == nullptr || !live->autoShootOn()) {
         co_return;
     }
+    live->Aim(fishId);
+    live->StartRoutine(live->ChooseTarget(OrdinaryPick));
+}
+
+void PowerUpControls::Aim(std::int32_t fishId) {
     auto* table = GamePlayController::instance.Get();
-    if (steering_ && table != nullptr && (steering_->targetId() == -1 || fishId != OrdinaryPick)) {
-        steering_->SetManualFire(false);
-        table->allowSnip = true;
-        const auto world = steering_->world();
-        if (const auto pick = world != nullptr ? table::TargetPicker::Choose(*world, engine().random())
-                                               : std::nullopt) {
-            steering_->Aim(fishId == OrdinaryPick ? pick->fishId : fishId, pick->at);
-            isShootingBomb = fishId != OrdinaryPick;
-        }
+    if (!steering_ || table == nullptr || (steering_->targetId() != -1 && fishId == OrdinaryPick)) {
+        return;
     }
-    StartRoutine(ChooseTarget(OrdinaryPick));
+    steering_->SetManualFire(false);
+    table->allowSnip = true;
+    const auto world = steering_->world();
+    if (const auto pick = world != nullptr ? table::TargetPicker::Choose(*world, engine().random()) : std::nullopt) {
+        steering_->Aim(fishId == OrdinaryPick ? pick->fishId : fishId, pick->at);
+        isShootingBomb = fishId != OrdinaryPick;
+    }
 }
 
 // ---- Bomb --------------------------------------------------------------------------------------

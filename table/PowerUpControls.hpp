@@ -77,8 +77,12 @@ public:
     void UseBomb();
 
     // A pick after PickSeconds, while auto-shoot is on: OrdinaryPick locks a random fish when
-    // none is locked; a bomb fish's id locks that fish. Each pick starts the next ordinary one.
-    [[nodiscard]] platform::engine::Routine ChooseTarget(std::int32_t fishId);
+    // none is locked; a bomb fish's id locks that fish. Each pick starts the next ordinary one
+    // here. Any component may host it (a bomb fish's view does): it reaches this one through a
+    // handle and ends when this one has gone.
+    [[nodiscard]] platform::engine::Routine ChooseTarget(std::int32_t fishId) {
+        return Pick(platform::engine::Handle<PowerUpControls>(*this), fishId);
+    }
     // After entering a table: the bar of a use started less than the resume window ago (server
     // time of the use, Unix ms) runs on, without targeted or rapid fire.
     void CheckSnipCoolDown(std::int64_t usedAtMs);
@@ -99,6 +103,9 @@ protected:
 private:
     // The steps in front of a snipe or rapid fire: refused (with its message) while auto-shoot
     // is on or a duel does not run, silently while its bar runs.
+    [[nodiscard]] static platform::engine::Routine Pick(platform::engine::Handle<PowerUpControls> self,
+                                                        std::int32_t fishId);
+    void Aim(std::int32_t fishId);
     [[nodiscard]] bool MayStart(const table::PowerUpBar& bar, std::string_view notNowText);
     void Charge(std::int32_t& freeUses, std::int32_t cost);
     void CoolDownSnip(float deltaSeconds);

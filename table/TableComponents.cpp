@@ -16,10 +16,12 @@
 #include "table/ShowHideAuto.hpp"
 #include "table/SoundManager.hpp"
 #include "table/TableChat.hpp"
+#include "table/TableSeaHost.hpp"
 #include "table/Toast.hpp"
 #include "table/WaterLight.hpp"
 #include "table/WaveBanner.hpp"
 #include "table/WorldLiteNet.hpp"
+#include "table/views/ViewComponents.hpp"
 
 namespace table {
 namespace {
@@ -81,7 +83,10 @@ void RegisterSeats(ComponentRegistry& registry) {
         .Part("Info/Avatar/Picture", &SeatInfoView::avatarImage)
         .Part("Balance", &SeatInfoView::balance)
         .Part("Balance/Value", &SeatInfoView::balanceText);
-    registry.Register<WorldLiteNet>("WorldLiteNet").Part("Coins", &WorldLiteNet::coinParent);
+    registry.Register<WorldLiteNet>("WorldLiteNet")
+        .Part("/Coins", &WorldLiteNet::coinParent)
+        .Part(".", &WorldLiteNet::views);
+    registry.Register<TableSeaHost>("TableSeaHost");
 }
 
 void RegisterChatAndPowerUps(ComponentRegistry& registry) {
@@ -109,6 +114,7 @@ void RegisterChatAndPowerUps(ComponentRegistry& registry) {
         .Part("btnBomb", &PowerUpControls::btnBomb)
         .Part("/Canvas/bgBlack", &PowerUpControls::bgBlack)
         .Part("focusEffect", &PowerUpControls::focusEffect)
+        .Part("/BombEffect", &PowerUpControls::bombEffect)
         .Method("Snip", &PowerUpControls::Snip)
         .Method("SpeedUp", &PowerUpControls::SpeedUp)
         .Method("ClickBomb", &PowerUpControls::ClickBomb)
@@ -209,6 +215,7 @@ void RegisterTableComponents(ComponentRegistry& registry) {
     RegisterSound(registry);
     RegisterHelp(registry);
     RegisterEffects(registry);
+    views::RegisterViewComponents(registry);
 }
 
 } // namespace table

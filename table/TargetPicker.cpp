@@ -1,24 +1,17 @@
 #include "table/TargetPicker.hpp"
 
-#include "world/Config.hpp"
+#include "table/views/ScreenTest.hpp"
 #include "world/RozIzObject.hpp"
 
 #include <vector>
 
 namespace table {
 
-using RozIz::Libs::Config;
-
-bool TargetPicker::CheckFishInScreen(float x, float y) {
-    return Config::ScreenX < x && x < Config::ScreenX + Config::ScreenW && Config::ScreenY < y &&
-           y < Config::ScreenY + Config::ScreenH;
-}
-
 std::optional<TargetPicker::Pick> TargetPicker::Choose(const RozIz::Libs::GameRozIz& world,
                                                        platform::engine::Random& random) {
     std::vector<const RozIz::Libs::RozIzObject*> candidates;
     for (const auto* fish : world.allObjects) {
-        if (fish != nullptr && fish->Health > 0 && CheckFishInScreen(fish->Pos.X, fish->Pos.Y)) {
+        if (fish != nullptr && fish->Health > 0 && views::InsideScreen(fish->Pos.X, fish->Pos.Y)) {
             candidates.push_back(fish);
         }
     }

@@ -9,9 +9,8 @@
 
 namespace table {
 
-// Auto-shoot's choice of a fish: one of the world's live normal fish inside the screen
-// rectangle (Config::ScreenX, ScreenY, ScreenW, ScreenH, every edge excluded), drawn
-// uniformly. World units.
+// Auto-shoot's choice of a fish: one of the world's live normal fish strictly inside the
+// screen rectangle (table::views::InsideScreen), drawn uniformly. World units.
 class TargetPicker {
 public:
     struct Pick {
@@ -19,7 +18,6 @@ public:
         platform::engine::Vec2 at;
     };
 
-    [[nodiscard]] static bool CheckFishInScreen(float x, float y);
     // Nothing when no fish is a candidate.
     [[nodiscard]] static std::optional<Pick> Choose(const RozIz::Libs::GameRozIz& world,
                                                     platform::engine::Random& random);

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
+#include "table/views/SpritePicture.hpp"
 
 namespace RozIz::client {
 
@@ -23,7 +24,8 @@ void WaterLight::Update() {
     const int last = static_cast<int>(allSprites.size()) - 1;
     index = index >= 0 && index < last ? index + 1 : 0;
     if (auto* renderer = sprite_.Get()) {
-        renderer->SetSprite(allSprites[static_cast<std::size_t>(index)]);
+        // A step of the loop builds no log label: a steady frame allocates nothing.
+        table::views::ShowSprite(*renderer, allSprites[static_cast<std::size_t>(index)]);
     }
 }
 

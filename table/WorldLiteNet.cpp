@@ -3,6 +3,7 @@
 #include "messaging/upward/Instance.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/log/Log.hpp"
+#include "shell/popups/UIController.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "table/GamePlayController.hpp"
 #include "table/SeatMapping.hpp"
@@ -80,11 +81,40 @@ void WorldLiteNet::AddPlayerActive(std::int32_t seat, const std::string& playerI
 
 void WorldLiteNet::RemovePlayerActive(std::int32_t seat) { listPlayerActive.erase(seat); }
 
-void WorldLiteNet::CheckToast(const std::string& message) {
-    platform::log::Debug("WorldLiteNet: CheckToast: no toast queue at this table yet: " + message);
+void WorldLiteNet::buildWorld() {
+    const auto world = world_.lock();
+    auto* sea = views.Get();
+    if (world == nullptr || sea == nullptr) {
+        return;
+    }
+    sea->buildWorld(world);
+    gameLoaded_ = true;
+    auto* table = GamePlayController::instance.Get();
+    for (int seat = 0; seat < table::SeatMapping::Seats; ++seat) {
+        const Libs::Player* player = world->PlayerAt(seat);
+        if (player == nullptr || listPlayerActive.contains(seat)) {
+            continue;
+        }
+        listPlayerActive.emplace(seat, player->PlayerId);
+        if (table != nullptr) {
+            table->ActivePlayer(seat, player->Cash, player->Level, player->Avatar, player->Nickname, true);
+        }
+    }
+    if (auto* popups = shell::popups::UIController::instance.Get()) {
+        popups->HideProgress();
+    }
 }
 
-std::shared_ptr<messaging::upward::FishView> WorldLiteNet::getFishById(std::int32_t) { return nullptr; }
+void WorldLiteNet::CheckToast(const std::string& message) {
+    if (auto* sea = views.Get()) {
+        sea->CheckToast(message);
+    }
+}
+
+std::shared_ptr<messaging::upward::FishView> WorldLiteNet::getFishById(std::int32_t fishId) {
+    auto* sea = views.Get();
+    return sea != nullptr ? sea->FishViewById(fishId) : nullptr;
+}
 
 void WorldLiteNet::ShowInforWhenDisconnect() {
     platform::log::Debug("WorldLiteNet: ShowInforWhenDisconnect: no summary panel at this table yet");

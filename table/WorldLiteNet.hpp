@@ -6,6 +6,7 @@
 #include "platform/engine/InstanceSlot.hpp"
 #include "platform/engine/Routine.hpp"
 #include "platform/ui/Controller.hpp"
+#include "table/views/WorldViews.hpp"
 #include "world/GameRozIz.hpp"
 
 #include <cstdint>
@@ -21,16 +22,19 @@ namespace RozIz::client {
 // keeps both) and gives them up when destroyed.
 //
 // Here: the seats whose panels are shown (`listPlayerActive`), the mirror of the view by the
-// player's seat (Flip) and the loading panel's routines. The connection, the views of fish
-// and bullets, and the toasts and summary are the join road's, the views' and the effects';
-// until they are in, the messaging layer's calls for them are written to the debug log.
-// Main thread only.
+// player's seat (Flip), the loading panel's routines, and the build of the sea's views, pools
+// and seat panels once the snapshot is in (buildWorld); the views themselves, their effects
+// and the toasts are the sea's (`views`, beside this driver). The connection and the summary
+// are the join road's; until it is in, the messaging layer's calls for them are written to
+// the debug log. Main thread only.
 class WorldLiteNet final : public platform::ui::Controller, public messaging::upward::WorldLiteNet {
 public:
     static inline platform::engine::InstanceSlot<WorldLiteNet> instance;
 
-    // The coin layer, below the world view; a part.
+    // The coin layer, beside the world view (mirrored on its own), and the sea's views on this
+    // object; parts.
     platform::engine::Handle<platform::engine::GameObject> coinParent;
+    platform::engine::Handle<table::views::WorldViews> views;
     // Server seat -> player id of every seat whose panel is shown.
     std::map<std::int32_t, std::string> listPlayerActive;
 
@@ -40,6 +44,10 @@ public:
     [[nodiscard]] std::shared_ptr<Libs::GameRozIz> world() const { return world_.lock(); }
     // Set by the view build once the bullet views exist.
     void SetGameLoaded(bool loaded) { gameLoaded_ = loaded; }
+    // The attached world's views and effect pools (each part only while it is empty), then
+    // the panel of every seated player whose seat is not shown yet, then the shell's loading
+    // icon hidden. Nothing without a world.
+    void buildWorld();
 
     // Mirrors an object by the player's server seat (CPlayer::posIndex): scale x -1 for seats
     // 1 and 2, y -1 for 2 and 3; an axis not mirrored keeps its scale.
@@ -57,7 +65,6 @@ public:
     void AddPlayerActive(std::int32_t seat, const std::string& playerId) override;
     void RemovePlayerActive(std::int32_t seat) override;
     void CheckToast(const std::string& message) override;
-    // No fish views yet: always none.
     [[nodiscard]] std::shared_ptr<messaging::upward::FishView> getFishById(std::int32_t fishId) override;
     void ShowInforWhenDisconnect() override;
     void QuitGame() override;

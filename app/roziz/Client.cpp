@@ -11,7 +11,7 @@ Client::Client(engine::Backend& backend, ui::AudioOutput& audio, ui::Clipboard* 
     : engine_(std::make_unique<engine::Engine>(backend, std::move(config))),
       ui_(std::make_unique<ui::Ui>(*engine_, audio, clipboard)) {
     ui_->files().SetRoot(assets / "scenes");
-    ui_->files().RegisterScene(StartScene);
+    ui_->files().RegisterScene(GalleryScene);
 }
 
 Client::~Client() {
@@ -20,6 +20,6 @@ Client::~Client() {
     engine_.reset();
 }
 
-engine::AsyncHandle<engine::Nothing> Client::Start() { return engine_->scenes().LoadScene(StartScene); }
+engine::AsyncHandle<engine::Nothing> Client::Start() { return engine_->scenes().LoadScene(GalleryScene); }
 
 } // namespace roziz

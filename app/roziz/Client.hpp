@@ -12,12 +12,13 @@
 
 namespace roziz {
 
-// The client program on a backend, with a window or without: the engine, the UI (sound out and
-// clipboard given), the scenes of assets/scenes and the start-up scene, the widget gallery
-// until the screens arrive. The backend, audio and clipboard outlive it. Main thread only.
+// The client program on a backend, with a window or without: the engine and the UI (sound out
+// and clipboard given) on the scenes of assets/scenes. The game starts on it through
+// GameClient; Start loads the widget gallery, which the look and window tests draw. The
+// backend, audio and clipboard outlive it. Main thread only.
 class Client {
 public:
-    static constexpr const char* StartScene = "gallery";
+    static constexpr const char* GalleryScene = "gallery";
 
     // assets holds sprites/, scenes/ and sounds/. A null clipboard keeps one in memory.
     Client(platform::engine::Backend& backend, platform::ui::AudioOutput& audio, platform::ui::Clipboard* clipboard,
@@ -30,7 +31,7 @@ public:
     [[nodiscard]] platform::engine::Engine& engine() { return *engine_; }
     [[nodiscard]] platform::ui::Ui& ui() { return *ui_; }
 
-    // Loads the start-up scene at the end of the next frame; the handle tells how it went.
+    // Loads the widget gallery at the end of the next frame; the handle tells how it went.
     platform::engine::AsyncHandle<platform::engine::Nothing> Start();
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/roziz/GameSettings.hpp"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -9,14 +11,18 @@
 
 namespace roziz {
 
-// A picture of the program instead of a window.
+// A picture of the lobby instead of a window: the run signs in by itself and waits at most
+// `seconds` for it.
 struct ScreenshotRequest {
+    static constexpr double DefaultSeconds = 30.0;
+
     std::filesystem::path file;
-    double seconds = 1.0;
+    double seconds = DefaultSeconds;
 };
 
 struct ClientOptions {
     std::optional<ScreenshotRequest> screenshot;
+    GameSettings game;
     bool help = false;
 };
 

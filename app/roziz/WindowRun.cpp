@@ -1,6 +1,6 @@
 #include "app/roziz/WindowRun.hpp"
 
-#include "app/roziz/Client.hpp"
+#include "app/roziz/GameClient.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/sdl/GameClips.hpp"
 #include "platform/sdl/SdlAudio.hpp"
@@ -32,7 +32,7 @@ std::unique_ptr<sdl::SdlAudio> OpenSounds(const std::filesystem::path& folder) {
 
 } // namespace
 
-int RunInWindow(const std::filesystem::path& assets) {
+int RunInWindow(const std::filesystem::path& assets, const GameSettings& game) {
     const auto faces = sdl::TextFaces::Load();
     if (!faces) {
         log::Debug("roziz: no font to draw text with");
@@ -46,14 +46,8 @@ int RunInWindow(const std::filesystem::path& assets) {
     const auto audio = OpenSounds(assets / "sounds");
     sdl::SdlAudioOutput sound(*audio);
     sdl::SdlClipboard clipboard;
-    Client client(*backend, sound, &clipboard, assets);
+    GameClient client(*backend, sound, &clipboard, assets, game);
     LogAll(backend->LoadArt(assets / "sprites", client.engine().sprites()));
-    const auto start = client.Start();
-    client.engine().Tick();
-    if (start->Failed()) {
-        log::Debug("roziz: " + start->Error());
-        return 1;
-    }
     client.engine().Run();
     return 0;
 }

@@ -1,6 +1,7 @@
-// roziz: the game client. Opens its window and runs the start-up scene until the window is
-// closed; with --screenshot it draws the scene without a window into a PNG file and exits.
-// Exits 0 when done, 1 when it could not start, 2 on a bad command line.
+// roziz: the game client. Opens its window on the splash and the lobby and runs until the
+// window is closed; with --screenshot it signs in by itself without a window, draws the lobby
+// into a PNG file and exits. Exits 0 when done, 1 when it could not start (or, with
+// --screenshot, not sign in), 2 on a bad command line.
 #include "app/roziz/ClientOptions.hpp"
 #include "app/roziz/ScreenshotRun.hpp"
 #include "app/roziz/WindowRun.hpp"
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::filesystem::path assets(ROZIZ_ASSETS_DIR);
-    return options.screenshot ? roziz::RunScreenshot(assets, *options.screenshot) : roziz::RunInWindow(assets);
+    return options.screenshot ? roziz::RunScreenshot(assets, *options.screenshot, options.game)
+                              : roziz::RunInWindow(assets, options.game);
 }

@@ -12,6 +12,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import community  # noqa: E402
 import effects  # noqa: E402
 import fish  # noqa: E402
 import icons  # noqa: E402
@@ -33,7 +34,7 @@ GROUPS = {
     "table": lambda out, config: (weapons.generate(out) + effects.generate(out) + sea.generate(out)
                                   + portraits.generate_emoticons(out) + portraits.generate_crowns(out)),
     "ui": lambda out, config: (ui_kit.generate(out) + icons.generate(out) + screens.generate(out)
-                               + portraits.generate_medals(out)),
+                               + portraits.generate_medals(out) + community.generate(out)),
     "avatar": lambda out, config: portraits.generate_avatars(out),
     "danhhieu": lambda out, config: portraits.generate_badges(out),
 }

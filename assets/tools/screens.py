@@ -401,6 +401,21 @@ def tile_mini_poker():
     return tile(art, "#3fbf7f", "#0a3a2a")
 
 
+def tile_card_room():
+    """The card rooms: a hand of four fanned over a felt table, chips in front."""
+    def art(d):
+        d.add(svg.rect(0, 0, TILE_W, 320, fill=d.radial([(0, "#4f8cff"), (1, "#0a1f5a")], 0.5, 0.4, 0.7)))
+        d.add(svg.ellipse(160, 262, 150, 52, fill=d.linear([(0, "#1f9a5a"), (1, "#0a4a2a")]), stroke=INK, width=5))
+        d.add(svg.ellipse(160, 258, 132, 40, fill="none", stroke=GOLD, width=3, opacity=0.8))
+        for x, rotation, kind in ((92, -27, "club"), (134, -9, "diamond"), (186, 9, "heart"), (228, 27, "spade")):
+            card(d, x, 172 - abs(rotation) * 0.6, rotation, kind)
+        for k, colour in enumerate(("#e0283a", "#4fd3ea", GOLD, "#e0283a")):
+            x = 76 + k * 56
+            d.add(svg.ellipse(x, 290, 20, 8, fill=colour, stroke=INK, width=2.5))
+            d.add(svg.ellipse(x, 284, 20, 8, fill=colour, stroke=INK, width=2.5))
+    return tile(art, "#4f8cff", "#0a1f5a")
+
+
 def reel_symbol(d, kind, x, y, s):
     if kind == "star":
         d.add(svg.path(svg.polygon(svg.star_points(x, y, s, s * 0.45, 5)), fill=GOLD, stroke=INK, width=3))
@@ -459,6 +474,7 @@ def generate(out_dir):
              "avatar_frame": avatar_frame(), "profile_bar": profile_bar(), "jackpot_frame": jackpot_frame(),
              "banner_event": banner_frame(), "tile_fish_room_1": tile_fish_room(1), "tile_fish_room_2": tile_fish_room(2),
              "tile_fish_room_3": tile_fish_room(3), "tile_dice": tile_dice(), "tile_mini_poker": tile_mini_poker(),
+             "tile_card_room": tile_card_room(),
              "tile_mini_slot": tile_mini_slot(), "tile_slots": tile_slots()}
     written = []
     for name, text in items.items():

@@ -3,6 +3,8 @@
 #include "shell/core/GM.hpp"
 #include "shell/language/LanguageComponents.hpp"
 #include "shell/layout/LayoutComponents.hpp"
+#include "shell/lobby/LobbyController.hpp"
+#include "shell/lobby/SlideImage.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "shell/popups/UIController.hpp"
 #include "shell/startup/AssetBundleManager.hpp"
@@ -20,6 +22,8 @@ void RegisterShellComponents(platform::ui::ComponentRegistry& registry) {
     language::RegisterLanguageComponents(registry);
     layout::RegisterLayoutComponents(registry);
     popups::UIController::Register(registry);
+    lobby::LobbyController::Register(registry);
+    lobby::SlideImage::Register(registry);
 }
 
 } // namespace shell::client

@@ -4,6 +4,7 @@
 #include "platform/services/Services.hpp"
 #include "shell/session/CPlayer.hpp"
 
+#include <optional>
 #include <string>
 
 namespace platform::engine {
@@ -16,6 +17,8 @@ namespace shell::context {
 struct ScreenSettings {
     // Where the scene bundles come from: "{base}/android/{bundle}".
     std::string bundleBaseAddress{RozIz::client::CPlayer::DefaultBundleBaseAddress};
+    // Replaces the lobby ports of the scene (a local server on a port of its own), 1 to 65535.
+    std::optional<int> lobbyPort{};
 };
 
 // What the screens of one engine reach for besides the engine and its Ui: the platform

@@ -55,7 +55,10 @@ void GM::Awake() {
 }
 
 void GM::Start() {
-    if (lstPort.empty()) {
+    const auto* context = shell::context::ScreenContext::Of(engine());
+    if (context != nullptr && context->settings().lobbyPort) {
+        port = *context->settings().lobbyPort;
+    } else if (lstPort.empty()) {
         platform::log::Debug("GM: no lobby port to pick from");
     } else {
         port = lstPort[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(lstPort.size())))];

@@ -76,7 +76,8 @@ public:
 
     // The server address the latest Connect used.
     std::string cip;
-    // The lobby port picked when the manager first ran (0 before, or with no ports to pick).
+    // The lobby port picked when the manager first ran: the start-up settings' lobbyPort when
+    // they name one, else one of lstPort (0 before, or with no ports to pick).
     int port = 0;
     // Port for the next Connect when not 0; back to `port` after it.
     int prevPort = 0;

@@ -118,6 +118,11 @@ const shell::bundles::Bundle* AssetBundleManager::GetLoadedAssetBundle(std::stri
     return record != nullptr && record->Result() ? &*record->Result() : nullptr;
 }
 
+bool AssetBundleManager::Offers(std::string_view bundleName) const {
+    const auto* manifest = fetcher_ != nullptr ? fetcher_->Manifest() : nullptr;
+    return manifest != nullptr && !bundleName.empty() && manifest->Find(bundleName) != nullptr;
+}
+
 Routine AssetBundleManager::LevelRoutine(std::string bundleName, std::string sceneName, Progress onUpdateProgress,
                                          Progress onLoadSceneProgress, Finished onFinished, Failed onFailed) {
     auto record = fetcher_ != nullptr ? fetcher_->Recorded(bundleName) : nullptr;

@@ -71,6 +71,10 @@ public:
     // it is under way or it failed. Valid for the rest of the run.
     [[nodiscard]] const shell::bundles::Bundle* GetLoadedAssetBundle(std::string_view bundleName) const;
 
+    // The manifest fetched this run lists the bundle (false before it has come, or with a
+    // bundle name that is empty).
+    [[nodiscard]] bool Offers(std::string_view bundleName) const;
+
     [[nodiscard]] static std::string_view GetTargetPlatformAssetBundleName();
 
     // Drops the failed fetches (the manifest's too), so the next calls fetch again.

@@ -21,7 +21,22 @@ TEST(ClientOptionsTest, AWindowByDefaultAScreenshotWhenAsked) {
     EXPECT_DOUBLE_EQ(request->seconds, 2.5);
 
     const std::vector<std::string_view> bare{"--screenshot", "b.png"};
-    EXPECT_DOUBLE_EQ(std::get<ClientOptions>(ParseOptions(bare)).screenshot->seconds, 1.0);
+    EXPECT_DOUBLE_EQ(std::get<ClientOptions>(ParseOptions(bare)).screenshot->seconds,
+                     ScreenshotRequest::DefaultSeconds);
+}
+
+TEST(ClientOptionsTest, TheServerAndTheDataFolderCanBeNamed) {
+    const auto builtIn = std::get<ClientOptions>(ParseOptions({})).game;
+    EXPECT_EQ(builtIn.screens.bundleBaseAddress, "http://127.0.0.1:8890");
+    EXPECT_FALSE(builtIn.screens.lobbyPort.has_value()) << "the splash scene's ports";
+    EXPECT_FALSE(builtIn.dataFolder.has_value());
+
+    const std::vector<std::string_view> args{"--lobby-port",           "40001",  "--bundles",
+                                             "http://127.0.0.1:40003", "--data", "/tmp/d"};
+    const auto game = std::get<ClientOptions>(ParseOptions(args)).game;
+    EXPECT_EQ(game.screens.lobbyPort, 40001);
+    EXPECT_EQ(game.screens.bundleBaseAddress, "http://127.0.0.1:40003");
+    EXPECT_EQ(game.dataFolder, std::filesystem::path("/tmp/d"));
 }
 
 TEST(ClientOptionsTest, BadCommandLinesSayWhat) {
@@ -36,6 +51,12 @@ TEST(ClientOptionsTest, BadCommandLinesSayWhat) {
         {{"--screenshot", "a.png", "--seconds", "2s"}, "bad value for --seconds"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--window"}, "unknown option: --window"},
+        {{"--lobby-port", "0"}, "bad value for --lobby-port"},
+        {{"--lobby-port", "65536"}, "bad value for --lobby-port"},
+        {{"--bundles", "ftp://127.0.0.1"}, "bad value for --bundles"},
+        {{"--bundles", "http://127.0.0.1:8890/"}, "bad value for --bundles"},
+        {{"--bundles", "http://a b"}, "bad value for --bundles"},
+        {{"--data", ""}, "bad value for --data"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

@@ -36,6 +36,8 @@ std::vector<HostileSignIn> HostileSignIns() {
         with("userId a word", R"({"userId": "abc"})"),
         with("cash past 64 bits", R"({"cash": 99999999999999999999})"),
         with("level a word", R"({"level": "high"})"),
+        with("cardin past 64 bits", R"({"cardin": 99999999999999999999})"),
+        with("onlineTime a word", R"({"onlineTime": "long"})"),
         with("ok an integer", R"({"ok": 1})", true),
         with("ok a word", R"({"ok": "yes"})", true),
     };

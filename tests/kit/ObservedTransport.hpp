@@ -7,20 +7,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace testkit {
 
-// A transport that lets a test see every push before the facade handles it, around a real
-// one it forwards everything to.
+// A transport that lets a test see every push before the facade handles it, and every
+// request as it goes out, around a real one it forwards everything to.
 class ObservedTransport final : public RozIz::Libs::NetworkClient {
 public:
     using Observer = std::function<void(const std::optional<std::string>& route, const Kestrum::NodeRef& data)>;
+    using RequestObserver = std::function<void(std::string_view route, const Kestrum::NodeRef& body)>;
 
-    ObservedTransport(std::shared_ptr<NetworkClient> inner, Observer observe)
-        : inner_(std::move(inner)), observe_(std::move(observe)) {
+    ObservedTransport(std::shared_ptr<NetworkClient> inner, Observer observe, RequestObserver observeRequests = {})
+        : inner_(std::move(inner)), observe_(std::move(observe)), observeRequests_(std::move(observeRequests)) {
         inner_->OnPush = [this](const std::optional<std::string>& route, const Kestrum::NodeRef& data) {
-            observe_(route, data);
+            if (observe_) {
+                observe_(route, data);
+            }
             if (OnPush) {
                 OnPush(route, data);
             }
@@ -33,11 +37,13 @@ public:
     }
 
     // The factory's transports, observed; a factory that makes none still makes none.
-    [[nodiscard]] static RozIz::Libs::TransportFactory Wrap(RozIz::Libs::TransportFactory inner, Observer observe) {
-        return [inner = std::move(inner), observe = std::move(observe)](
+    [[nodiscard]] static RozIz::Libs::TransportFactory Wrap(RozIz::Libs::TransportFactory inner, Observer observe,
+                                                            RequestObserver observeRequests = {}) {
+        return [inner = std::move(inner), observe = std::move(observe), observeRequests = std::move(observeRequests)](
                    const RozIz::Libs::TransportEndpoint& endpoint) -> std::shared_ptr<NetworkClient> {
             auto made = inner(endpoint);
-            return made == nullptr ? nullptr : std::make_shared<ObservedTransport>(std::move(made), observe);
+            return made == nullptr ? nullptr
+                                   : std::make_shared<ObservedTransport>(std::move(made), observe, observeRequests);
         };
     }
 
@@ -45,6 +51,9 @@ public:
     void Dispose() override { inner_->Dispose(); }
     void Update() override { inner_->Update(); }
     void Request(std::string_view route, const Kestrum::NodeRef& body, ReplyCallback callback) override {
+        if (observeRequests_) {
+            observeRequests_(route, body);
+        }
         inner_->Request(route, body, std::move(callback));
     }
     void Notify(std::string_view route, const Kestrum::NodeRef& body) override { inner_->Notify(route, body); }
@@ -52,6 +61,7 @@ public:
 private:
     std::shared_ptr<NetworkClient> inner_;
     Observer observe_;
+    RequestObserver observeRequests_;
 };
 
 } // namespace testkit

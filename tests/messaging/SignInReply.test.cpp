@@ -10,6 +10,7 @@
 #include "shell/session/CPlayer.hpp"
 #include "tests/kit/FakeNetworkClient.hpp"
 #include "tests/kit/HostileSignIns.hpp"
+#include "tests/kit/ScopedValue.hpp"
 #include "world/Config.hpp"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,9 @@ using WebService::LobbyConfig;
 std::string Records() {
     return CPlayer::userName + "|" + CPlayer::password + "|" + std::to_string(CPlayer::id) + "|" + CPlayer::avatar +
            "|" + std::to_string(CPlayer::balance) + "|" + CPlayer::nickName + "|" + std::to_string(CPlayer::level) +
-           "\n" + LobbyConfig::ToJsonString() + "\n" + Config::ToJsonString();
+           "|" + std::to_string(CPlayer::exp) + "|" + CPlayer::phoneNumber + "|" + std::to_string(CPlayer::totalIap) +
+           "|" + std::to_string(CPlayer::totalRecharge) + "|" + std::to_string(CPlayer::onlineTime) + "\n" +
+           LobbyConfig::ToJsonString() + "\n" + Config::ToJsonString();
 }
 
 class SignInReplyTest : public ::testing::Test {
@@ -80,6 +83,23 @@ TEST_F(SignInReplyTest, AGoodReplyFillsTheSessionTheSwitchesAndTheConfiguration)
     EXPECT_EQ(CPlayer::level, 2);
     EXPECT_FALSE(LobbyConfig::ActiveCashIn);
     EXPECT_EQ(Config::SnipeCost, 25);
+}
+
+TEST_F(SignInReplyTest, TheCountersComeInAndOnlineTimeInWholeSecondsOnlyWhenTold) {
+    const testkit::ScopedValue<std::int64_t> online(CPlayer::onlineTime, 77);
+    ASSERT_FALSE(SignIn(testkit::GoodSignInWith(R"({"exp": 9000000000, "phone": "0912345678", "iap": 3,
+        "cardin": 20000, "onlineTime": 12999})"))
+                     .failure.has_value());
+    EXPECT_EQ(CPlayer::exp, 9000000000);
+    EXPECT_EQ(CPlayer::phoneNumber, "0912345678");
+    EXPECT_EQ(CPlayer::totalIap, 3);
+    EXPECT_EQ(CPlayer::totalRecharge, 20000);
+    EXPECT_EQ(CPlayer::onlineTime, 12) << "rounded down to whole seconds";
+
+    ASSERT_FALSE(SignIn(testkit::GoodSignIn()).failure.has_value());
+    EXPECT_EQ(CPlayer::onlineTime, 12) << "a reply without it keeps the last value";
+    EXPECT_EQ(CPlayer::totalRecharge, 0);
+    EXPECT_EQ(CPlayer::phoneNumber, "");
 }
 
 TEST_F(SignInReplyTest, AHostileReplyFailsCleanlyAndChangesNoRecord) {

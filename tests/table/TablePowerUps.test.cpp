@@ -221,9 +221,11 @@ TEST_F(TableDuelPowerUps, AnAcceptedBombSpendsOneAndHidesItsButtonUntilTheNextSn
     BombShown();
     scene.driver.Click(Bomb);
     EXPECT_TRUE(scene.driver.IsActive("Canvas/bgBlack"));
+    EXPECT_TRUE(scene.driver.IsActive("BombEffect"));
+    EXPECT_EQ(BombRequests(), 0U) << "the request waits for the animation's end";
     scene.driver.Advance(1.0);
     EXPECT_NEAR(scene.driver.Get<platform::ui::Image>("Canvas/bgBlack").color().a, 70.0f / 255.0f, 0.01f);
-    controls().UseBomb();
+    EXPECT_FALSE(scene.driver.IsActive("BombEffect"));
     ASSERT_EQ(BombRequests(), 1U);
     EXPECT_EQ(scene.managerTransport->LastSent("useBombItem")->body, "{type=u16:1}");
     scene.managerTransport->ReplyTo("useBombItem", Kestrum::JSON::Parse(R"({"ok":true,"err":0})"));
@@ -239,7 +241,7 @@ TEST_F(TableDuelPowerUps, ARefusedBombKeepsItsCountAndButton) {
     scene.table().setSoloplaying(true);
     BombShown();
     scene.driver.Click(Bomb);
-    controls().UseBomb();
+    scene.driver.Advance(1.0);
     scene.managerTransport->ReplyTo("useBombItem", Kestrum::JSON::Parse(R"({"ok":false,"err":8})"));
     scene.driver.Frames(1);
     EXPECT_EQ(CPlayer::bombCount, 2);

@@ -88,7 +88,10 @@ TEST(TableSeats, TheWorldViewAndItsCoinsAreMirroredByTheOwnSeat) {
     const auto scale = scene.driver.Find("World").transform().localScale();
     EXPECT_EQ(scale.x, -1.0f);
     EXPECT_EQ(scale.y, -1.0f);
-    EXPECT_EQ(scene.driver.Find("World/Coins").transform().localScale().xy(), (Vec2{-1, -1}));
+    // The coin layer sits beside the world view, so it is mirrored once, as the sea is.
+    const auto& coins = scene.driver.Find("Coins").transform().WorldMatrix();
+    EXPECT_EQ(coins.a, -1.0f);
+    EXPECT_EQ(coins.d, -1.0f);
     EXPECT_EQ(scene.table().ChangePos({-320, 100}), (Vec2{320, -100}));
 }
 

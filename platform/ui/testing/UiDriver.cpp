@@ -37,6 +37,12 @@ engine::EngineConfig ConfigOf(const DriverOptions& options, const std::filesyste
     return config;
 }
 
+// Stateless, shared by the drivers that bring no face of their own.
+const engine::FontMetrics& FontsOf(const DriverOptions& options) {
+    static const engine::HeadlessFontMetrics headless;
+    return options.fonts != nullptr ? *options.fonts : headless;
+}
+
 bool Inside(const GameObject* object, const GameObject& ancestor) {
     for (const GameObject* at = object; at != nullptr; at = at->parent()) {
         if (at == &ancestor) {
@@ -63,7 +69,7 @@ GameObject* FindNamed(GameObject& root, std::string_view name) {
 
 UiDriver::UiDriver(DriverOptions options)
     : ownFolder_(options.dataFolder.empty() ? FreshFolder() : std::filesystem::path()),
-      backend_(options.width, options.height),
+      backend_(options.width, options.height, FontsOf(options)),
       audio_(backend_.clock()),
       engine_(std::make_unique<engine::Engine>(backend_, ConfigOf(options, ownFolder_.empty() ? options.dataFolder : ownFolder_))),
       ui_(std::make_unique<Ui>(*engine_, audio_)) {

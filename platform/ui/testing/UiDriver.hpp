@@ -38,9 +38,12 @@ struct DriverOptions {
     int height = 1080;
     std::uint64_t seed = 7;
     // Where scene, prefab and skeleton files are found; the project's assets/scenes by default.
-    std::filesystem::path scenesRoot;
+    std::filesystem::path scenesRoot{};
     // Empty: a fresh temporary folder, removed with the driver.
-    std::filesystem::path dataFolder;
+    std::filesystem::path dataFolder{};
+    // The text metrics the layout uses (a real face's, for frames drawn into pictures); null:
+    // the deterministic headless ones. Must outlive the driver.
+    const engine::FontMetrics* fonts = nullptr;
 };
 
 // A headless run of the UI that a test drives as a player would: it owns the backend, the

@@ -62,7 +62,7 @@ TEST_F(SplashTest, TheSplashShowsItsArtThenTheLobbyReplacesIt) {
     ASSERT_TRUE(services.downloads.Finish(Address("scene_lobby"), lobby.bytes));
     ASSERT_TRUE(LobbyOpens(run)) << ::testing::PrintToString(driver.Log());
     EXPECT_EQ(shown, (std::vector<float>{0.4f, 1.0f})) << "then full, in the frame the lobby is asked for";
-    EXPECT_EQ(driver.Text("Canvas/placeholder"), "Sảnh chờ");
+    EXPECT_EQ(driver.Text("Canvas/content/header/logOutObj/btnShowLogin"), "Đăng nhập");
     // The managers of the first scene live on.
     ASSERT_NE(RozIz::client::GM::instance.Get(), nullptr);
     EXPECT_EQ(RozIz::client::GM::instance->gameObject().scene(), &driver.engine().scenes().persistentScene());

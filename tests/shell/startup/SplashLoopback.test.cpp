@@ -92,7 +92,7 @@ TEST_F(SplashLoopbackTest, TheFirstRunDownloadsAndCachesTheLobbyTheSecondTakesIt
         RealServices services(data.Path());
         SplashRun run(services.services, server.Url(""), data.Path());
         ASSERT_TRUE(LobbyOpens(run)) << ::testing::PrintToString(run.driver().Log());
-        EXPECT_EQ(run.driver().Text("Canvas/placeholder"), "Sảnh chờ");
+        EXPECT_EQ(run.driver().Text("Canvas/content/header/logOutObj/btnShowLogin"), "Đăng nhập");
     }
     EXPECT_EQ(Requests("/android/android"), 1);
     EXPECT_EQ(Requests("/android/scene_lobby"), 1);
@@ -122,7 +122,7 @@ TEST_F(SplashLoopbackTest, TheLobbyBundleTheBuildPacksFromTheAssetsOpens) {
     RealServices services(data.Path() / "client");
     SplashRun run(services.services, server.Url(""), data.Path() / "client");
     ASSERT_TRUE(LobbyOpens(run)) << ::testing::PrintToString(run.driver().Log());
-    EXPECT_TRUE(run.driver().IsActive("Canvas/placeholder"));
+    EXPECT_TRUE(run.driver().IsActive("Canvas/content/header/logOutObj"));
 }
 
 TEST_F(SplashLoopbackTest, ATamperedLobbyIsRefusedTheRetryMessageShowsAndTheRetryOpensTheMendedOne) {

@@ -30,8 +30,10 @@ public:
         const auto errors =
             platform::engine::PutSpriteSizes(std::filesystem::path(ROZIZ_ASSETS_DIR) / "sprites", driver_.sprites());
         EXPECT_TRUE(errors.empty());
-        // The click sound the popup owner names; the window's clips come from platform/sdl.
+        // The click sound the popup owner names and the lobby's music; the window's clips come
+        // from platform/sdl.
         driver_.audio().AddClip("button", 0.1);
+        driver_.audio().AddClip("music_lobby", 30.0);
         start_.emplace(driver_.engine(), driver_.ui(), services,
                        shell::context::ScreenSettings{.bundleBaseAddress = std::move(bundleBase)});
         driver_.Frames(1);
