@@ -6,6 +6,8 @@
 #include "messaging/json/JSON.hpp"
 #include "platform/ui/Image.hpp"
 #include "table/PowerUpControls.hpp"
+#include "tests/kit/LivelySea.hpp"
+#include "world/RozIzObject.hpp"
 #include "world/Config.hpp"
 #include "world/TimeUtil.hpp"
 
@@ -30,6 +32,7 @@ constexpr const char* Auto = "Canvas/PowerUps/btnAutoShoot";
 
 // The driver's fire as the power-ups steer it.
 struct Steered {
+    std::shared_ptr<RozIz::Libs::GameRozIz> world;
     std::int32_t target = -1;
     bool manual = false;
     std::vector<std::string> calls;
@@ -50,7 +53,7 @@ public:
     void SetManualFire(bool on) override { state_.manual = on; }
     void SpeedUp() override { state_.calls.push_back("SpeedUp"); }
     void SpeedNormal() override { state_.calls.push_back("SpeedNormal"); }
-    [[nodiscard]] std::shared_ptr<RozIz::Libs::GameRozIz> world() const override { return nullptr; }
+    [[nodiscard]] std::shared_ptr<RozIz::Libs::GameRozIz> world() const override { return state_.world; }
 
 private:
     Steered& state_;
@@ -139,6 +142,58 @@ TEST_F(TablePowerUps, ASnipeWhoseTargetedFireAutoShootEndedStillFreesItsButton) 
     EXPECT_FALSE(scene.driver.IsActive(std::string(Snipe) + "/Cooldown"));
     scene.driver.Click(Snipe);
     EXPECT_TRUE(controls().cooldownSnip()) << "the button takes a new snipe";
+}
+
+TEST_F(TablePowerUps, AutoShootLocksALiveFishOnTheScreenEverySecondWhileItIsOn) {
+    steered.world = scene.world;
+    scene.world->ParseJson(testkit::LivelySea(12, 7));
+    scene.driver.SetToggle(Auto, true);
+    scene.driver.Advance(0.9);
+    EXPECT_EQ(steered.target, -1) << "the first pick waits a second";
+    scene.driver.Advance(0.2);
+    ASSERT_NE(steered.target, -1);
+    const auto* fish = scene.world->objectMap.at(steered.target);
+    EXPECT_GT(fish->Health, 0);
+    EXPECT_TRUE(scene.table().allowSnip);
+    EXPECT_TRUE(steered.manual);
+    // A set target stays while it lives; once cleared, the next tick picks again.
+    const std::int32_t first = steered.target;
+    scene.driver.Advance(1.0);
+    EXPECT_EQ(steered.target, first);
+    steered.target = -1;
+    scene.driver.Advance(1.0);
+    EXPECT_NE(steered.target, -1);
+    scene.driver.SetToggle(Auto, false);
+    EXPECT_EQ(steered.target, -1);
+    EXPECT_FALSE(steered.manual);
+    scene.driver.Advance(2.0);
+    EXPECT_EQ(steered.target, -1) << "the chain ends at its first tick after the toggle is off";
+}
+
+TEST_F(TablePowerUps, APickFindsNothingWhenEveryFishIsDeadOrOffTheScreen) {
+    steered.world = scene.world;
+    scene.world->ParseJson(testkit::LivelySea(6, 3));
+    for (auto* fish : scene.world->allObjects) {
+        fish->Health = 0;
+    }
+    scene.world->allObjects.front()->Health = 10;
+    scene.world->allObjects.front()->Pos.Set(Config::ScreenX, 0);
+    scene.driver.SetToggle(Auto, true);
+    scene.driver.Advance(3.1);
+    EXPECT_EQ(steered.target, -1) << "a fish on the screen's edge is no candidate";
+    EXPECT_TRUE(scene.table().allowSnip);
+    EXPECT_FALSE(steered.manual);
+}
+
+TEST_F(TablePowerUps, ABombPickLocksTheBombFishEvenOverATarget) {
+    steered.world = scene.world;
+    scene.world->ParseJson(testkit::LivelySea(6, 3));
+    scene.driver.SetToggle(Auto, true);
+    steered.target = 12345;
+    controls().StartRoutine(controls().ChooseTarget(777));
+    scene.driver.Advance(1.05);
+    EXPECT_EQ(steered.target, 777);
+    EXPECT_TRUE(controls().isShootingBomb);
 }
 
 TEST(TablePowerUpsResume, EnteringATableResumesOnlyABarUsedWithinItsResumeWindowUntilItsLength) {
