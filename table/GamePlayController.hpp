@@ -169,6 +169,8 @@ public:
     // ---- What the messaging layer reads and sets ------------------------------------------
 
     [[nodiscard]] bool isGame() const override { return isGame_; }
+    // Off once the end-of-table summary shows.
+    void SetIsGame(bool live) { isGame_ = live; }
     [[nodiscard]] bool soloplaying() const override { return soloplaying_; }
     void setSoloplaying(bool running) override { soloplaying_ = running; }
     [[nodiscard]] float remainTimeCountDown() const override;

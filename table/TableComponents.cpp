@@ -1,6 +1,8 @@
 #include "table/TableComponents.hpp"
 
 #include "platform/ui/ComponentRegistry.hpp"
+#include "table/BGClick.hpp"
+#include "table/Btn.hpp"
 #include "table/DuelHud.hpp"
 #include "table/DuelScoreBoard.hpp"
 #include "table/GamePlayController.hpp"
@@ -9,6 +11,7 @@
 #include "table/JackpotLabel.hpp"
 #include "table/PowerUpControls.hpp"
 #include "table/PS.hpp"
+#include "table/PlayerEnd.hpp"
 #include "table/PlayerSeat.hpp"
 #include "table/SceneFields.hpp"
 #include "table/SeaFloor.hpp"
@@ -18,6 +21,7 @@
 #include "table/TableChat.hpp"
 #include "table/TableSeaHost.hpp"
 #include "table/Toast.hpp"
+#include "table/UIButtonClick.hpp"
 #include "table/WaterLight.hpp"
 #include "table/WaveBanner.hpp"
 #include "table/WorldLiteNet.hpp"
@@ -83,10 +87,29 @@ void RegisterSeats(ComponentRegistry& registry) {
         .Part("Info/Avatar/Picture", &SeatInfoView::avatarImage)
         .Part("Balance", &SeatInfoView::balance)
         .Part("Balance/Value", &SeatInfoView::balanceText);
-    registry.Register<WorldLiteNet>("WorldLiteNet")
-        .Part("/Coins", &WorldLiteNet::coinParent)
-        .Part(".", &WorldLiteNet::views);
+}
+
+void RegisterDriver(ComponentRegistry& registry) {
+    auto type = registry.Register<WorldLiteNet>("WorldLiteNet");
+    type.Part("/Coins", &WorldLiteNet::coinParent)
+        .Part(".", &WorldLiteNet::views)
+        .Part("/Canvas/PingLb", &WorldLiteNet::PingLb)
+        .Part("/Popups/InforPanel", &WorldLiteNet::inforPanel)
+        .Part("/Popups/InforPanel/Panel/Mine/Avatar/Picture", &WorldLiteNet::myAvatarWhenQuit)
+        .Part("/Players", &WorldLiteNet::playerParent)
+        .Part("/Players/BubbleShot", &WorldLiteNet::bubblePS)
+        .Part("/Players/WaveShot", &WorldLiteNet::wavePS)
+        .Method("CheckDisconnect", &WorldLiteNet::CheckDisconnect);
+    scene::RefArray(type, "myInforWhenQuit", &WorldLiteNet::myInforWhenQuit);
+    scene::RefList(type, "listPlayerEnd", &WorldLiteNet::listPlayerEnd);
     registry.Register<TableSeaHost>("TableSeaHost");
+    registry.Register<PlayerEnd>("PlayerEnd").Part("Avatar/Picture", &PlayerEnd::avatarImage);
+}
+
+void RegisterInput(ComponentRegistry& registry) {
+    registry.Register<BGClick>("BGClick");
+    registry.Register<Btn>("Btn");
+    registry.Register<UIButtonClick>("UIButtonClick");
 }
 
 void RegisterChatAndPowerUps(ComponentRegistry& registry) {
@@ -210,6 +233,8 @@ void RegisterEffects(ComponentRegistry& registry) {
 void RegisterTableComponents(ComponentRegistry& registry) {
     RegisterController(registry);
     RegisterSeats(registry);
+    RegisterDriver(registry);
+    RegisterInput(registry);
     RegisterChatAndPowerUps(registry);
     RegisterDuel(registry);
     RegisterSound(registry);

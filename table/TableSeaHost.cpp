@@ -90,11 +90,9 @@ platform::engine::Routine TableSeaHost::ChooseTarget(std::int32_t fishId) {
     return powerUps != nullptr ? powerUps->ChooseTarget(fishId) : platform::engine::Routine{};
 }
 
-void TableSeaHost::FishViewBuilt() {
-    if (auto* net = WorldLiteNet::instance.Get()) {
-        net->StartRoutine(net->HideLoadingPanel());
-    }
-}
+// The driver starts the loading panel's last stage once for the whole build instead, so an
+// empty sea hides the panel too.
+void TableSeaHost::FishViewBuilt() {}
 
 void TableSeaHost::BombExplosionSound() {
     if (auto* sound = SoundManager::instance.Get()) {

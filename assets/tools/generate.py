@@ -19,6 +19,7 @@ import icons  # noqa: E402
 import portraits  # noqa: E402
 import screens  # noqa: E402
 import sea  # noqa: E402
+import shop_cards  # noqa: E402
 import ui_kit  # noqa: E402
 import weapons  # noqa: E402
 
@@ -34,7 +35,8 @@ GROUPS = {
     "table": lambda out, config: (weapons.generate(out) + effects.generate(out) + sea.generate(out)
                                   + portraits.generate_emoticons(out) + portraits.generate_crowns(out)),
     "ui": lambda out, config: (ui_kit.generate(out) + icons.generate(out) + screens.generate(out)
-                               + portraits.generate_medals(out) + community.generate(out)),
+                               + portraits.generate_medals(out) + shop_cards.generate(out)
+                               + community.generate(out)),
     "avatar": lambda out, config: portraits.generate_avatars(out),
     "danhhieu": lambda out, config: portraits.generate_badges(out),
 }

@@ -55,6 +55,9 @@ public:
     static constexpr std::string_view QuitGameText = "Bạn có thực sự muốn thoát?";
     static constexpr std::string_view AfkText = "Bạn đã không hoạt động trong một thời gian dài, tiếp tục săn cá nhé?";
     static constexpr std::string_view FeatureInDevelopment = "Tính năng đang phát triển";
+    // The shop's popups in popups(), which ShowAuthen opens.
+    static constexpr std::string_view RechargePopupName = "rechargePanel";
+    static constexpr std::string_view ExchangePopupName = "exchangePanel";
     // "Bạn đã hết " + the currency word (CPlayer::MONEY) + ", nạp thêm để tiếp tục săn cá nhé".
     [[nodiscard]] static std::string OutOfMoneyText();
 
@@ -91,6 +94,8 @@ public:
     // The delete confirm's button, with the announcement id and its isAll flag: the mailbox
     // listens and deletes it (it closes the dialog once the server agrees).
     platform::ui::UiEvent<std::int32_t, std::int32_t> onDelAnnounce;
+    // The exchange confirm's button: the exchange popup listens and sends the exchange.
+    platform::ui::UiEvent<> onConfirmExchange;
 
     // The popups of later screens.
     [[nodiscard]] PopupRegistry& popups() { return popups_; }
@@ -123,6 +128,7 @@ public:
     void DisconnectIdle();
     void BackToLobby();
     void DelAnnounce();
+    void ConfirmExchange();
     void AcceptInvite();
     void ForceQuitPC();
     void Stay();
@@ -150,7 +156,9 @@ public:
     void ChangeSound();
     void ChangeInvite();
     void ShowOutOfMoney(bool active);
-    // The top-up and exchange entry; until the shop's popups exist, the development notice.
+    // The top-up (isRecharge) and exchange entry of every screen: the recharge popup while
+    // top-ups are on (LobbyConfig::ActiveCashIn), the exchange popup while exchanges are on
+    // (ActiveCashOut); otherwise, or without that popup, the development notice.
     void ShowAuthen(bool isRecharge);
 
     void ShowFanPage();

@@ -126,6 +126,8 @@ void UIController::DelAnnounce() {
     }
 }
 
+void UIController::ConfirmExchange() { onConfirmExchange.Invoke(); }
+
 void UIController::AcceptInvite() {
     const auto lobby = Instance<messaging::upward::LobbyController>::Get();
     if (lobby == nullptr) {

@@ -1,6 +1,7 @@
 // UIController: the settings popup with its three switches, and the out-of-money popup.
 #include "shell/popups/UIController.hpp"
 
+#include "messaging/LobbyConfig.hpp"
 #include "messaging/upward/Instance.hpp"
 #include "messaging/upward/LobbyController.hpp"
 #include "messaging/upward/SlotController.hpp"
@@ -89,6 +90,13 @@ void UIController::ShowOutOfMoney(bool active) {
     outOfMoney_.Open();
 }
 
-void UIController::ShowAuthen(bool /*isRecharge*/) { Alert(std::string(FeatureInDevelopment), true); }
+void UIController::ShowAuthen(bool isRecharge) {
+    // A top-up never falls through to the exchange, nor the reverse.
+    const bool on = isRecharge ? RozIz::WebService::LobbyConfig::ActiveCashIn : RozIz::WebService::LobbyConfig::ActiveCashOut;
+    if (on && popups_.Show(isRecharge ? RechargePopupName : ExchangePopupName, true)) {
+        return;
+    }
+    Alert(std::string(FeatureInDevelopment), true);
+}
 
 } // namespace shell::popups

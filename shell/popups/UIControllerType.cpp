@@ -56,6 +56,7 @@ void UIController::Register(platform::ui::ComponentRegistry& registry) {
         .Method("DisconnectIdle", &UIController::DisconnectIdle)
         .Method("BackToLobby", &UIController::BackToLobby)
         .Method("DelAnnounce", &UIController::DelAnnounce)
+        .Method("ConfirmExchange", &UIController::ConfirmExchange)
         .Method("AcceptInvite", &UIController::AcceptInvite)
         .Method("ForceQuitPC", &UIController::ForceQuitPC)
         .Method("Stay", &UIController::Stay)

@@ -89,5 +89,33 @@ TEST_F(FakeStoreTest, EveryEventReachesTheListener) {
     EXPECT_EQ(store_.CompletePurchase("coins_1", "r"), std::nullopt);
 }
 
+TEST_F(FakeStoreTest, APendingPurchaseIsOfferedAgainAtTheNextStartUntilConfirmed) {
+    store_.SucceedInitialize();
+    listener_->answer = PurchaseProcessingResult::Pending;
+    EXPECT_EQ(store_.CompletePurchase("coins_1", "r1"), PurchaseProcessingResult::Pending);
+    EXPECT_EQ(store_.CompletePurchase("coins_2", "r2"), PurchaseProcessingResult::Pending);
+    EXPECT_EQ(store_.Pending(), (std::vector<std::string>{"coins_1", "coins_2"}));
+
+    // The next start: a new listener on the same store.
+    const auto next = std::make_shared<RecordingListener>();
+    next->answer = PurchaseProcessingResult::Pending;
+    store_.Initialize({"coins_1"}, next);
+    store_.SucceedInitialize();
+    EXPECT_EQ(next->events, (std::vector<std::string>{"initialized", "purchased coins_1 r1", "purchased coins_2 r2"}));
+    store_.ConfirmPendingPurchase("coins_1");
+    EXPECT_EQ(store_.Pending(), std::vector<std::string>{"coins_2"});
+
+    next->answer = PurchaseProcessingResult::Complete;
+    store_.SucceedInitialize();
+    EXPECT_EQ(next->events.back(), "purchased coins_2 r2");
+    EXPECT_TRUE(store_.Pending().empty()) << "answered Complete: finished";
+}
+
+TEST_F(FakeStoreTest, APurchaseNobodyHearsStaysPending) {
+    listener_.reset();
+    EXPECT_EQ(store_.CompletePurchase("coins_1", "r1"), std::nullopt);
+    EXPECT_EQ(store_.Pending(), std::vector<std::string>{"coins_1"});
+}
+
 } // namespace
 } // namespace platform::services

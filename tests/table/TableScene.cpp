@@ -10,6 +10,7 @@
 #include "shell/pictures/ImageLoader.hpp"
 #include "table/TableComponents.hpp"
 #include "tests/kit/ScopedValue.hpp"
+#include "tests/table/TableClips.hpp"
 #include "world/Config.hpp"
 
 #include <stdexcept>
@@ -19,11 +20,6 @@ namespace tabletest {
 using RozIz::client::CPlayer;
 
 namespace {
-
-// The clips the client makes at start-up, with rough lengths.
-constexpr std::pair<const char*, double> GameClips[] = {{"shot", 0.1},       {"coin", 0.3},       {"hit", 0.2},
-                                                        {"win", 1.2},        {"button", 0.05},    {"countdown", 0.4},
-                                                        {"music_lobby", 30}, {"music_table", 30}, {"music_duel", 30}};
 
 void ResetSession() {
     CPlayer::Reset();
@@ -49,9 +45,7 @@ TableScene::TableScene(TableOptions options) {
     } else {
         driver.LoadSprites();
     }
-    for (const auto& [clip, seconds] : GameClips) {
-        driver.audio().AddClip(clip, seconds);
-    }
+    AddTableClips(driver);
     for (const auto& [key, value] : options.settings) {
         driver.Settings().SetInt(key, value);
     }

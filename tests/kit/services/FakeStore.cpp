@@ -18,7 +18,18 @@ std::optional<StoreProduct> FakeStore::Product(std::string_view productId) const
 
 void FakeStore::InitiatePurchase(std::string_view productId) { purchasesStarted_.emplace_back(productId); }
 
-void FakeStore::ConfirmPendingPurchase(std::string_view productId) { confirmed_.emplace_back(productId); }
+void FakeStore::ConfirmPendingPurchase(std::string_view productId) {
+    confirmed_.emplace_back(productId);
+    std::erase_if(pending_, [productId](const StoreProduct& purchase) { return purchase.definitionId == productId; });
+}
+
+std::vector<std::string> FakeStore::Pending() const {
+    std::vector<std::string> ids;
+    for (const StoreProduct& purchase : pending_) {
+        ids.push_back(purchase.definitionId);
+    }
+    return ids;
+}
 
 void FakeStore::SucceedInitialize() {
     for (const std::string& id : registeredIds_) {
@@ -26,8 +37,15 @@ void FakeStore::SucceedInitialize() {
             id, StoreProduct{
                     .definitionId = id, .storeSpecificId = "store." + id, .availableToPurchase = true, .receipt = {}});
     }
-    if (const auto listener = listener_.lock()) {
-        listener->OnInitialized();
+    const auto listener = listener_.lock();
+    if (listener == nullptr) {
+        return;
+    }
+    listener->OnInitialized();
+    // A copy: each delivery may finish or replace entries.
+    const std::vector<StoreProduct> unfinished = pending_;
+    for (const StoreProduct& purchase : unfinished) {
+        Deliver(purchase);
     }
 }
 
@@ -53,12 +71,25 @@ StoreProduct FakeStore::ProductOrBare(const std::string& productId) const {
 }
 
 std::optional<PurchaseProcessingResult> FakeStore::CompletePurchase(const std::string& productId, std::string receipt) {
-    StoreProduct product = ProductOrBare(productId);
-    product.receipt = std::move(receipt);
-    if (const auto listener = listener_.lock()) {
-        return listener->ProcessPurchase(product);
+    StoreProduct purchase = ProductOrBare(productId);
+    purchase.receipt = std::move(receipt);
+    return Deliver(std::move(purchase));
+}
+
+std::optional<PurchaseProcessingResult> FakeStore::Deliver(StoreProduct purchase) {
+    std::erase_if(pending_, [&purchase](const StoreProduct& kept) { return kept.definitionId == purchase.definitionId; });
+    pending_.push_back(purchase);
+    const auto listener = listener_.lock();
+    if (listener == nullptr) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const PurchaseProcessingResult answer = listener->ProcessPurchase(purchase);
+    if (answer == PurchaseProcessingResult::Complete) {
+        std::erase_if(pending_, [&purchase](const StoreProduct& kept) {
+            return kept.definitionId == purchase.definitionId && kept.receipt == purchase.receipt;
+        });
+    }
+    return answer;
 }
 
 void FakeStore::FailPurchase(const std::string& productId, PurchaseFailureReason reason) {

@@ -9,15 +9,15 @@
 #include "platform/engine/Objects.hpp"
 #include "platform/sdl/OffscreenRenderer.hpp"
 #include "platform/sdl/SpriteAtlas.hpp"
-#include "platform/ui/ObjectPath.hpp"
 #include "platform/ui/RecordingAudio.hpp"
 #include "platform/ui/SceneFiles.hpp"
-#include "platform/ui/Text.hpp"
 #include "platform/ui/Ui.hpp"
 #include "shell/core/GM.hpp"
 #include "shell/popups/UIController.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "shell/widgets/WidgetComponents.hpp"
+#include "tests/kit/CallLog.hpp"
+#include "tests/kit/LabelsFit.hpp"
 #include "tests/kit/RecordingGamePlayController.hpp"
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/TemporaryFolder.hpp"
@@ -93,21 +93,10 @@ protected:
 
     UIController& popups() { return *UIController::instance.Get(); }
 
-    // Every label shown fits its rect: no line cut off below, no word wider than the rect.
-    void ExpectLabelsFit() {
+    void Shot(const std::string& name) {
         const GameObject* root = engine.scenes().Find("UIController");
         ASSERT_NE(root, nullptr);
-        for (const platform::ui::Text* label : root->GetAllInChildren<platform::ui::Text>()) {
-            SCOPED_TRACE(platform::ui::path::Of(label->gameObject()));
-            const auto area = label->rect();
-            EXPECT_LE(static_cast<float>(label->lineCount()) * label->lineHeight() * label->lineSpacing(),
-                      area.height + 0.5f);
-            EXPECT_LE(label->preferredHeight(), area.height + 0.5f);
-        }
-    }
-
-    void Shot(const std::string& name) {
-        ExpectLabelsFit();
+        testkit::ExpectLabelsFit(*root);
         renderer.Render(engine.drawList(), platform::engine::Color{0.1f, 0.3f, 0.45f, 1.0f});
         const auto error = renderer.SavePng(shots / (name + ".png"));
         EXPECT_FALSE(error.has_value()) << *error;
