@@ -58,6 +58,9 @@ void DuelHud::OnCloned(const platform::engine::CloneMap& copies) {
     for (auto& label : listTextPlayer) {
         label = copies.Remap(label);
     }
+    for (auto& row : playersSolo) {
+        row = copies.Remap(row);
+    }
 }
 
 void DuelHud::Start() {
@@ -302,11 +305,26 @@ void DuelHud::EndSolo(const std::string& winner, std::int64_t prize) {
 platform::engine::Routine DuelHud::ShowSoloResult(bool draw, std::string winner) {
     co_await WaitSeconds{ResultDelaySeconds};
     Show(resultPanel, true);
-    static_cast<void>(draw);
-    static_cast<void>(winner);
+    FillResult(draw, winner);
     co_await WaitSeconds{LeaveDelaySeconds};
     if (const auto net = messaging::upward::Instance<messaging::upward::WorldLiteNet>::Get()) {
         net->QuitGame();
+    }
+}
+
+void DuelHud::FillResult(bool draw, const std::string& winner) {
+    ReadPlayers();
+    // A decided duel of two shows both rows too, as a draw does: the panel is never empty
+    // while both players are seated.
+    const bool both = listPlayerSolo.size() == playersSolo.size();
+    const bool alone = !both && !listPlayerSolo.empty() && (draw || winner == CPlayer::userName);
+    const std::size_t rows = both ? playersSolo.size() : alone ? 1 : 0;
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (PlayerEnd* row = playersSolo[i].Get()) {
+            const Libs::Player& player = listPlayerSolo[i];
+            row->gameObject().SetActive(true);
+            row->Show(player.Nickname, player.Avatar, player.CashGain, false, 0, false);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Controller.hpp"
 #include "platform/ui/Text.hpp"
 #include "table/DuelScoreBoard.hpp"
+#include "table/PlayerEnd.hpp"
 #include "world/Player.hpp"
 
 #include <array>
@@ -61,6 +62,8 @@ public:
     platform::engine::Handle<platform::ui::Text> soloWinText;
     platform::engine::Handle<platform::engine::GameObject> soloLosePanel;
     platform::engine::Handle<platform::engine::GameObject> resultPanel;
+    // The result panel's rows.
+    std::array<platform::engine::Handle<PlayerEnd>, 2> playersSolo;
     platform::engine::Handle<platform::engine::GameObject> soloGuidePanel;
 
     int countDownStartTime = CountDownFrom;
@@ -104,6 +107,8 @@ private:
     [[nodiscard]] platform::engine::Routine CountDownStart();
     [[nodiscard]] platform::engine::Routine InviteShownAgain();
     [[nodiscard]] platform::engine::Routine ShowSoloResult(bool draw, std::string winner);
+    // Both duel players, or the player alone after a draw or a win.
+    void FillResult(bool draw, const std::string& winner);
     void UpdateRemainTimeSolo(float deltaSeconds);
     void StepGuides(float deltaSeconds);
     void ReadPlayers();

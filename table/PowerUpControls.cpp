@@ -7,6 +7,7 @@
 #include "platform/engine/Tweens.hpp"
 #include "platform/log/Log.hpp"
 #include "shell/session/CPlayer.hpp"
+#include "table/DriverSteering.hpp"
 #include "table/GamePlayController.hpp"
 #include "table/TableCash.hpp"
 #include "table/TableClient.hpp"
@@ -41,7 +42,10 @@ void LowerFreeUses(std::int32_t& count) { count = std::max(count - 1, 0); }
 
 } // namespace
 
-void PowerUpControls::OnAwake() { instance.ClaimFirst(*this); }
+void PowerUpControls::OnAwake() {
+    instance.ClaimFirst(*this);
+    steering_ = std::make_unique<table::DriverSteering>();
+}
 
 void PowerUpControls::OnDestroy() { instance.Release(*this); }
 

@@ -25,7 +25,7 @@ namespace RozIz::client {
 // bombCount: never below 0) and charges a paid use on the cash the table plays with.
 //
 // It sets the controller's allowSnip and allowSpeedUp and steers the driver's fire through a
-// FireSteering (none: nothing is steered). A bar always ends at its length and frees its
+// FireSteering: the live driver's (table::DriverSteering) unless another is set. A bar always ends at its length and frees its
 // button, also a bar resumed after entering a table and a snipe whose targeted fire auto-shoot
 // ended. A refused bomb keeps its count and button. One claims `instance` when it wakes.
 // Main thread only.

@@ -138,6 +138,7 @@ void RegisterChatAndPowerUps(ComponentRegistry& registry) {
         .Part("/Canvas/bgBlack", &PowerUpControls::bgBlack)
         .Part("focusEffect", &PowerUpControls::focusEffect)
         .Part("/BombEffect", &PowerUpControls::bombEffect)
+        .Part("/BGClick", &PowerUpControls::bgClick)
         .Method("Snip", &PowerUpControls::Snip)
         .Method("SpeedUp", &PowerUpControls::SpeedUp)
         .Method("ClickBomb", &PowerUpControls::ClickBomb)
@@ -163,6 +164,7 @@ void RegisterDuel(ComponentRegistry& registry) {
         .Method("Invite", &DuelHud::Invite)
         .Method("ShowGuideSolo", &DuelHud::ShowGuideSolo);
     scene::RefArray(hud, "listTextPlayer", &DuelHud::listTextPlayer);
+    scene::RefArray(hud, "playersSolo", &DuelHud::playersSolo);
     auto board = registry.Register<DuelScoreBoard>("DuelScoreBoard");
     board.Field("rank1Pos", &DuelScoreBoard::rank1Pos).Field("rank2Pos", &DuelScoreBoard::rank2Pos);
     scene::RefArray(board, "listScoreObj", &DuelScoreBoard::listScoreObj);

@@ -276,7 +276,7 @@ std::vector<PushCase> CashCases() {
          {"ChangeBalance(2,7000)"},
          OwnSeated,
          [](PushScene&) { EXPECT_EQ(CPlayer::balance, 7000); }},
-        {"OwnGainInADuelMovesTheRanking",
+        {"OwnGainInADuelIsThePlayCashAndMovesTheRanking",
          "OnUpdateCash",
          ownGains,
          {"ChangeBalance(2,7000)", "UpdateRankPosition()"},
@@ -285,6 +285,7 @@ std::vector<PushCase> CashCases() {
              scene.SeatOwn();
          },
          [](PushScene& scene) {
+             EXPECT_EQ(CPlayer::balanceSolo, 7000) << "what the next shot is paid with";
              EXPECT_EQ(CPlayer::balance, 1000);
              EXPECT_EQ(scene.world->getPlayer("me")->Cash, 7000);
          }},

@@ -57,11 +57,13 @@ TEST_F(TableDuel, ASecondPlayerStartsTheCountDownFromFiveThenTheVersusIntro) {
     EXPECT_FALSE(scene.driver.IsActive(At("waitingText")));
     EXPECT_TRUE(scene.driver.IsActive(At("countDownStartObj")));
     EXPECT_EQ(scene.driver.Text(At("countDownStartObj/Number")), "5");
+    // The ting shares its clip with the sound of a player sitting down.
+    const std::size_t tings = Played("countdown");
     for (int number = 4; number >= 0; --number) {
         scene.driver.Advance(1.0);
         EXPECT_EQ(scene.driver.Text(At("countDownStartObj/Number")), std::to_string(number));
     }
-    EXPECT_EQ(Played("countdown"), 6U) << "a ting with each number";
+    EXPECT_EQ(Played("countdown") - tings, 5U) << "a ting with each number";
     scene.driver.Advance(1.05);
     EXPECT_FALSE(scene.driver.IsActive(At("countDownStartObj")));
     EXPECT_TRUE(scene.driver.IsActive(At("vsObj")));
