@@ -18,7 +18,8 @@ class TableScene;
 
 // A table scene drawn as a player sees it at 1920 x 1080, with the real art and fonts, into
 // pictures kept in the build folder to look at. Art() fills a scene's sprite catalogue (its
-// TableOptions::art) and uploads the pages. Throws when there is no text face.
+// TableOptions::art) and uploads the pages; Fonts() lays its texts out with the face drawn.
+// Throws when there is no text face.
 class TablePicture {
 public:
     using Rgba = std::array<std::uint8_t, 4>;
@@ -27,6 +28,8 @@ public:
 
     // The catalogue filler for the scene's options; every page drawn from then on.
     [[nodiscard]] std::function<void(platform::engine::SpriteCatalog&)> Art();
+    // The face's text metrics, for the scene's layout (its TableOptions::fonts).
+    [[nodiscard]] const platform::engine::FontMetrics* Fonts() const { return &faces_->Metrics(); }
     // Whether the art was read whole and uploaded.
     [[nodiscard]] bool ArtReady() const { return ready_; }
 

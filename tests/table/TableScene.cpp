@@ -32,7 +32,7 @@ void ResetSession() {
 
 } // namespace
 
-TableScene::TableScene(TableOptions options) {
+TableScene::TableScene(TableOptions options) : driver({.fonts = options.fonts}) {
     ResetSession();
     CPlayer::id = 7;
     CPlayer::userName = "me";

@@ -30,6 +30,8 @@ struct TableOptions {
     std::map<std::string, int> settings{};
     // Fills the sprite catalogue before the scene loads; empty: the art's sizes, no pictures.
     std::function<void(platform::engine::SpriteCatalog&)> art{};
+    // The text metrics of the layout (a real face's, for pictures); null: the headless ones.
+    const platform::engine::FontMetrics* fonts = nullptr;
 };
 
 // The table scene "RozIz" loaded headless as a player sees it: the project's art (sizes only)

@@ -21,7 +21,7 @@ int Brightness(const TablePicture::Rgba& pixel) { return int{pixel[0]} + pixel[1
 
 TEST(TableScreenshot, FourSeatedPlayersAroundTheSea) {
     TablePicture picture;
-    TableScene scene({.room = 2, .art = picture.Art()});
+    TableScene scene({.room = 2, .art = picture.Art(), .fonts = picture.Fonts()});
     ASSERT_TRUE(picture.ArtReady());
 
     scene.Enter("me", 1, 1250000, "Me");
@@ -53,20 +53,22 @@ TEST(TableScreenshot, FourSeatedPlayersAroundTheSea) {
 
 TEST(TableScreenshot, ChatBubblesAGiftTheJackpotAndThePowerUpsRunning) {
     TablePicture picture;
-    TableScene scene({.art = picture.Art()});
+    TableScene scene({.art = picture.Art(), .fonts = picture.Fonts()});
     ASSERT_TRUE(picture.ArtReady());
     scene.Enter("me", 0, 125000, "Me");
     scene.Enter("p1", 1, 98765, "Trần Văn Đức", "5");
     scene.Enter("p2", 2, 4200, "Hương", "2");
+    scene.Enter("p3", 3, 31000000, "Bé Cá", "7");
     scene.ShowTable();
     scene.Push("OnUpdateJackpot", R"({"11":2750000})");
-    scene.Push("OnChat", R"({"playerId":"p1","msg":"[emoticon]_1"})");
-    scene.Push("OnChat", R"({"playerId":"p2","msg":"<b>Cá to quá</b> anh em ơi"})");
-    scene.Push("OnChat", R"({"playerId":"me","msg":"Chào cả bàn"})");
-    scene.Push("OnChat", R"({"playerId":"p1","msg":"1;0;[gift]_2"})");
     scene.driver.Click("Canvas/PowerUps/btnSnip");
     scene.driver.Click("Canvas/PowerUps/btnSpeedUp");
     scene.driver.Advance(4.3);
+    scene.Push("OnChat", R"({"playerId":"p3","msg":"[emoticon]_1"})");
+    scene.Push("OnChat", R"({"playerId":"p2","msg":"<b>Cá to quá</b> anh em ơi"})");
+    scene.Push("OnChat", R"({"playerId":"me","msg":"Chào cả bàn"})");
+    scene.Push("OnChat", R"({"playerId":"p1","msg":"1;0;[gift]_2"})");
+    scene.driver.Advance(0.3);
     ASSERT_EQ(picture.Save(scene, "table_chat"), std::nullopt);
 
     // The chat panel open over the table, with a line typed.
@@ -78,7 +80,7 @@ TEST(TableScreenshot, ChatBubblesAGiftTheJackpotAndThePowerUpsRunning) {
 
 TEST(TableScreenshot, ADuelFromWaitingToItsEnd) {
     TablePicture picture;
-    TableScene scene({.roomType = RoomType::Solo, .art = picture.Art()});
+    TableScene scene({.roomType = RoomType::Solo, .art = picture.Art(), .fonts = picture.Fonts()});
     ASSERT_TRUE(picture.ArtReady());
     scene.Enter("me", 0, 5000, "Me");
     scene.ShowTable();
@@ -87,6 +89,8 @@ TEST(TableScreenshot, ADuelFromWaitingToItsEnd) {
     ASSERT_EQ(picture.Save(scene, "duel_waiting"), std::nullopt);
 
     scene.table().duel->ShowGuideSolo(false);
+    scene.driver.Frames(1);
+    ASSERT_EQ(picture.Save(scene, "duel_invite"), std::nullopt);
     scene.Enter("bob", 1, 5000, "Nguyễn Văn Bình", "4");
     scene.driver.Advance(2.2);
     ASSERT_EQ(picture.Save(scene, "duel_countdown"), std::nullopt);
