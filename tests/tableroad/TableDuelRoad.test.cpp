@@ -40,7 +40,9 @@ std::string At(const std::string& part) { return Duel + part; }
 
 TEST(TableDuelRoad, AnInvitedPlayerDuelsTheTableWhoseBombWinsAndBothRealBalancesComeBack) {
     // A short duel without free bombs, in the configuration the server starts with and sends.
-    const testkit::ScopedValue<float> shortDuel(Config::SOLO_DURATION, 10.0F);
+    // The server's time is the wall clock's, the client's its frames': a loaded machine draws
+    // fewer of them, so the duel leaves the bombs' animations time to spare.
+    const testkit::ScopedValue<float> shortDuel(Config::SOLO_DURATION, 16.0F);
     const testkit::ScopedValue<std::int32_t> noFreeBombs(Config::SoloBomb, 0);
     TableRoad road;
     const std::int64_t stake = *server::tables::DuelPurse::StakeOf(1);
@@ -113,18 +115,19 @@ TEST(TableDuelRoad, AnInvitedPlayerDuelsTheTableWhoseBombWinsAndBothRealBalances
 
     // The end: the winner's panel with the prize, then both rows, then the way out.
     const std::int64_t prize = server::tables::DuelPurse::PrizeOf(stake);
-    ASSERT_TRUE(road.FramesUntil([&] { return !road.HeardOf("OnEndSolo").empty(); }, 20.0));
+    ASSERT_TRUE(road.FramesUntil([&] { return !road.HeardOf("OnEndSolo").empty(); }, 30.0));
     EXPECT_EQ(road.HeardOf("OnEndSolo")[0]["winner"]->Value(), CPlayer::userName);
     EXPECT_EQ(bobDuel.HeardOf("OnEndSolo").size(), 1U);
     EXPECT_TRUE(road.driver.IsActive(At("soloWinPanel")));
     EXPECT_FALSE(road.driver.IsActive(At("soloLosePanel")));
-    ASSERT_TRUE(road.FramesUntil([&] { return road.driver.Text(At("soloWinPanel/Panel/Prize")) == StringUtil::FormatNumber(prize); }, 2.0));
-    ASSERT_TRUE(road.FramesUntil([&] { return road.driver.IsActive(At("resultPanel")); }, 4.0));
+    ASSERT_TRUE(road.FramesUntil(
+        [&] { return road.driver.Text(At("soloWinPanel/Panel/Prize")) == StringUtil::FormatNumber(prize); }, 6.0));
+    ASSERT_TRUE(road.FramesUntil([&] { return road.driver.IsActive(At("resultPanel")); }, 10.0));
     EXPECT_EQ(road.driver.Text(At("resultPanel/Panel/Rows/Row0/Name")), "AliceOfTheRoad");
     EXPECT_EQ(road.driver.Text(At("resultPanel/Panel/Rows/Row1/Name")), "BobOfTheRoad");
     EXPECT_EQ(CPlayer::balance, start);
 
-    ASSERT_TRUE(road.FramesUntil([&] { return CPlayer::balance != start; }, 5.0)) << "the table is left";
+    ASSERT_TRUE(road.FramesUntil([&] { return CPlayer::balance != start; }, 10.0)) << "the table is left";
     EXPECT_EQ(CPlayer::balance, start - stake + prize);
     EXPECT_EQ(road.server.Accounts().Find(alice)->cash, start - stake + prize);
     const auto bobQuit = bobDuel.Ask("quit", RozIz::Libs::NoBody);

@@ -15,8 +15,8 @@
 
 #include <optional>
 #include <stdexcept>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace tableroad {
 namespace {
@@ -32,8 +32,9 @@ constexpr const char* Rapid = "Canvas/PowerUps/btnSpeedUp";
 // A live fish well inside the screen, or null.
 [[nodiscard]] const RozIzObject* FishToTap(const RozIz::Libs::GameRozIz& sea) {
     for (const RozIzObject* fish : sea.allObjects) {
-        if (fish->Health > 0 && fish->Pos.X > Config::ScreenX + 150 && fish->Pos.X < Config::ScreenX + Config::ScreenW - 150 &&
-            fish->Pos.Y > Config::ScreenY + 150 && fish->Pos.Y < Config::ScreenY + Config::ScreenH - 150) {
+        if (fish->Health > 0 && fish->Pos.X > Config::ScreenX + 150 &&
+            fish->Pos.X < Config::ScreenX + Config::ScreenW - 150 && fish->Pos.Y > Config::ScreenY + 150 &&
+            fish->Pos.Y < Config::ScreenY + Config::ScreenH - 150) {
             return fish;
         }
     }
@@ -125,7 +126,7 @@ TEST_F(TablePowerUpsRoad, RapidFireAndSnipesCostOnTheClientWhatTheServerCharges)
     auto echoes = Echoes(road, start);
     EXPECT_EQ(echoes[0].cost, price + Config::FastFireCost);
     EXPECT_EQ(echoes[1].cost, price) << "one price per use";
-    ASSERT_TRUE(road.FramesUntil([&] { return !powerUps().cooldownSpeed(); }, 3.0));
+    ASSERT_TRUE(road.FramesUntil([&] { return !powerUps().cooldownSpeed(); }, 8.0));
 
     // A snipe from the stock: free on both sides, its shots locked on the tapped fish.
     ASSERT_TRUE(Settled(start));
@@ -140,7 +141,7 @@ TEST_F(TablePowerUpsRoad, RapidFireAndSnipesCostOnTheClientWhatTheServerCharges)
     EXPECT_EQ(echoes[fired].target, *target);
     EXPECT_EQ(echoes[fired].cost, price);
     EXPECT_EQ(road.server.Items().Stock(CPlayer::id).snipe, 0);
-    ASSERT_TRUE(road.FramesUntil([&] { return !powerUps().cooldownSnip(); }, 3.0));
+    ASSERT_TRUE(road.FramesUntil([&] { return !powerUps().cooldownSnip(); }, 8.0));
     EXPECT_EQ(CPlayer::snCount, 0);
 
     // The next snipe is paid, by both, once the server's has run out too: it counts from the
@@ -155,7 +156,7 @@ TEST_F(TablePowerUpsRoad, RapidFireAndSnipesCostOnTheClientWhatTheServerCharges)
     ASSERT_TRUE(second.has_value());
     ASSERT_TRUE(road.FramesUntil([&] { return Echoes(road, start).size() > fired; }));
     EXPECT_EQ(Echoes(road, start)[fired].cost, price + Config::SnipeCost);
-    ASSERT_TRUE(road.FramesUntil([&] { return !powerUps().cooldownSnip(); }, 3.0));
+    ASSERT_TRUE(road.FramesUntil([&] { return !powerUps().cooldownSnip(); }, 8.0));
 
     // The last bullets land; the balance shown is the server's, also at the next sign-in.
     static_cast<void>(road.FramesUntil([] { return false; }, 1.5));

@@ -1,8 +1,8 @@
 #include "tests/tableroad/TableRoad.hpp"
 
 #include "messaging/LiteNetClient.hpp"
-#include "messaging/RozIzClient.hpp"
 #include "messaging/RequestBody.hpp"
+#include "messaging/RozIzClient.hpp"
 #include "messaging/SignInReply.hpp"
 #include "messaging/upward/Instance.hpp"
 #include "messaging/upward/UIController.hpp"
@@ -191,7 +191,8 @@ Peer& TableRoad::SeatPeer(const PeerAccount& account, int port, bool solo) {
 void TableRoad::NameSelf(std::string_view nickname) {
     // Shared with the callback, which may come after a failed wait.
     auto named = std::make_shared<bool>(false);
-    gm().rozizClient()->UpdateNickname(nickname, [named](const Kestrum::NodeRef& reply) { *named = reply["ok"]->AsBool(); });
+    gm().rozizClient()->UpdateNickname(nickname,
+                                       [named](const Kestrum::NodeRef& reply) { *named = reply["ok"]->AsBool(); });
     if (!FramesUntil([&named] { return *named; })) {
         throw std::runtime_error("TableRoad: the nickname was refused");
     }

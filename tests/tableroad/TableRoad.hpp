@@ -7,10 +7,10 @@
 #include "shell/core/GM.hpp"
 #include "table/GamePlayController.hpp"
 #include "table/WorldLiteNet.hpp"
-#include "tests/tableroad/Peer.hpp"
 #include "tests/kit/CallLog.hpp"
 #include "tests/kit/RecordingUIController.hpp"
 #include "tests/kit/ScopedValue.hpp"
+#include "tests/tableroad/Peer.hpp"
 
 #include <chrono>
 #include <functional>
