@@ -16,6 +16,8 @@ namespace {
 using messaging::upward::Instance;
 using messaging::upward::UIController;
 
+constexpr std::string_view GameHistoryPopup = "gameHistoryPanel";
+
 void NoPopup(std::string_view popup) {
     platform::log::Debug("GamePlayController: no " + std::string(popup) + " popup to open");
 }
@@ -54,7 +56,15 @@ void GamePlayController::ShowHelp() {
     }
 }
 
-void GamePlayController::ShowHistory() { NoPopup("game history"); }
+// The game history is one of the community's popups, which the popup owner opens by name.
+void GamePlayController::ShowHistory() {
+    auto* popups = shell::popups::UIController::instance.Get();
+    if (popups == nullptr || popups->popups().Find(GameHistoryPopup) == nullptr) {
+        NoPopup("game history");
+        return;
+    }
+    popups->ShowPopup(GameHistoryPopup);
+}
 
 void GamePlayController::ShowRecharge() {
     if (auto* popups = shell::popups::UIController::instance.Get()) {

@@ -1,5 +1,6 @@
 #include "shell/client/ShellComponents.hpp"
 
+#include "shell/community/CommunityComponents.hpp"
 #include "shell/core/GM.hpp"
 #include "shell/language/LanguageComponents.hpp"
 #include "shell/layout/LayoutComponents.hpp"
@@ -7,6 +8,7 @@
 #include "shell/lobby/SlideImage.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "shell/popups/UIController.hpp"
+#include "shell/shop/ShopComponents.hpp"
 #include "shell/startup/AssetBundleManager.hpp"
 #include "shell/startup/LoadAssetBundles.hpp"
 #include "shell/widgets/WidgetComponents.hpp"
@@ -24,6 +26,8 @@ void RegisterShellComponents(platform::ui::ComponentRegistry& registry) {
     popups::UIController::Register(registry);
     lobby::LobbyController::Register(registry);
     lobby::SlideImage::Register(registry);
+    community::RegisterCommunityComponents(registry);
+    shop::RegisterShopComponents(registry);
 }
 
 } // namespace shell::client

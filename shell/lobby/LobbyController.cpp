@@ -55,7 +55,6 @@ void LobbyController::OnAwake() {
     loginWindow_ = WindowOf(loginPanel);
     registerWindow_ = WindowOf(registerPanel);
     roomsWindow_ = WindowOf(rozizRoomPanel);
-    cardRoomsWindow_ = WindowOf(cardGameRoomPanel);
 }
 
 void LobbyController::OnEnable() {

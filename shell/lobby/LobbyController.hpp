@@ -74,13 +74,15 @@ public:
     static constexpr float BannerHalfCycleSeconds = 3.0f;
     static constexpr std::string_view SlotJackpotGame = "slot1";
 
-    // The popups of later screens the lobby opens by name (UIController::popups()); while a
-    // screen is not there its button says the feature is in development.
-    static constexpr std::string_view RankingPopup = "rankingPanel";
+    // The popups of later screens the lobby opens by name (UIController::popups(), the
+    // community's popups that the first scene carries); while a screen is not there its
+    // button says the feature is in development.
+    static constexpr std::string_view RankingPopup = "topPanel";
     static constexpr std::string_view AnnouncementPopup = "announcementPanel";
-    static constexpr std::string_view ProfilePopup = "profilePanel";
-    static constexpr std::string_view ChangeNicknamePopup = "changeNicknamePanel";
-    static constexpr std::string_view FreeGoldPopup = "freeGoldPanel";
+    static constexpr std::string_view ProfilePopup = "infoPanel";
+    static constexpr std::string_view ChangeNicknamePopup = "changeNickNamePanel";
+    static constexpr std::string_view FreeGoldPopup = "freePanel";
+    static constexpr std::string_view CardRoomPopup = "cardGameRoomPanel";
 
     // The scene-file type "LobbyController": the settings below, the parts by path, and every
     // operation for the buttons.
@@ -125,7 +127,8 @@ public:
     void QuitGame();
 
     // The sign-in routine: the signed-in parts, the profile bar, the kept messages, the
-    // jackpots, the music, the events, the event-bus listeners, the dice launcher.
+    // jackpots, the music, the events, the event-bus listeners, the mailbox's count for the
+    // badge, the dice launcher.
     void OnLoginSuccess();
     void ShowPlayerInfor();
     // Stores the balance in the session and shows it (in full below AbbreviateFrom).
@@ -234,7 +237,6 @@ private:
     platform::engine::Handle<platform::ui::InputField> password;
     platform::engine::Handle<platform::ui::InputField> confirmPassword;
     platform::engine::Handle<platform::engine::GameObject> rozizRoomPanel;
-    platform::engine::Handle<platform::engine::GameObject> cardGameRoomPanel;
 
     static constexpr std::array<TextPart, 3> listJackPotText{&LobbyController::jackPotText1,
                                                              &LobbyController::jackPotText2,
@@ -246,7 +248,6 @@ private:
     shell::popups::PopupWindow loginWindow_;
     shell::popups::PopupWindow registerWindow_;
     shell::popups::PopupWindow roomsWindow_;
-    shell::popups::PopupWindow cardRoomsWindow_;
     shell::core::Event<RozIz::client::GM::BalanceChange>::Subscription balanceSubscription_;
     shell::core::Event<RozIz::client::GM::Disconnect>::Subscription disconnectSubscription_;
     // The sign-in's connection under way, replaced by the next sign-in.

@@ -124,15 +124,22 @@ void LobbyController::PlayMiniSlot() {
 
 void LobbyController::PlayTLMN() { ShowCardGameRoom(static_cast<std::int32_t>(RozIz::client::GameId::TLMN_DL)); }
 
+// The browser lists the rooms of the game the session names.
 void LobbyController::ShowCardGameRoom(std::int32_t gameId) {
     if (!SignedInOrAsk()) {
         return;
     }
     CPlayer::gameId = static_cast<RozIz::client::GameId>(gameId);
-    cardRoomsWindow_.Open();
+    if (!ShowScreen(CardRoomPopup)) {
+        Development();
+    }
 }
 
-void LobbyController::HideCardGameRoom() { cardRoomsWindow_.Close(); }
+void LobbyController::HideCardGameRoom() {
+    if (auto* popups = Popups()) {
+        popups->HidePopup(CardRoomPopup);
+    }
+}
 
 bool LobbyController::ShowScreen(std::string_view name) {
     auto* popups = Popups();

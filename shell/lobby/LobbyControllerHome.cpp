@@ -9,6 +9,7 @@
 #include "platform/engine/Tweens.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Utf16.hpp"
+#include "shell/community/Mailbox.hpp"
 #include "shell/lobby/SlideImage.hpp"
 #include "shell/lobby/WorldTicker.hpp"
 #include "shell/pictures/ImageLoader.hpp"
@@ -77,6 +78,10 @@ void LobbyController::OnLoginSuccess() {
         });
     }
     ListenToBus();
+    // The count for the badge: the mailbox fetches with its popup closed.
+    if (auto* mailbox = shell::community::Mailbox::instance.Get()) {
+        mailbox->ShowAnnouncement(false, true);
+    }
     if (const auto launcher = messaging::upward::Instance<messaging::upward::MiniGameLauncher>::Get()) {
         launcher->ShowBtnMiniGameTx(true);
         launcher->ActiveTaiXiuScript(true);

@@ -58,7 +58,6 @@ void LobbyController::Register(platform::ui::ComponentRegistry& registry) {
         .Part("/Canvas/registerPanel/window/password", &LobbyController::password)
         .Part("/Canvas/registerPanel/window/confirmPassword", &LobbyController::confirmPassword)
         .Part("/Canvas/rozizRoomPanel", &LobbyController::rozizRoomPanel)
-        .Part("/Canvas/cardGameRoomPanel", &LobbyController::cardGameRoomPanel)
         .Method("ShowLogin", &LobbyController::ShowLogin)
         .Method("ShowRegister", &LobbyController::ShowRegister)
         .Method("Login", &LobbyController::Login)

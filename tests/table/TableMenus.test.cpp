@@ -1,7 +1,12 @@
 // The table's menu: its sliding panel, the quit confirm of the shell, the way back to the
-// lobby, the shell's popups it cannot open yet, the room's power-up buttons, and the table's
-// own alert and idle panels.
+// lobby, the shell's popups (written to the log while they are not there), the room's power-up
+// buttons, and the table's own alert and idle panels.
 #include "tests/table/TableScene.hpp"
+
+#include "platform/engine/Component.hpp"
+#include "platform/engine/SceneManager.hpp"
+#include "shell/popups/Popup.hpp"
+#include "shell/popups/UIController.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +61,24 @@ TEST_F(TableMenus, TheShellsPopupsThatAreNotThereAreWrittenToTheLog) {
     EXPECT_TRUE(Logged("no settings popup"));
     EXPECT_TRUE(Logged("no game history popup"));
     EXPECT_TRUE(Logged("no top-up popup"));
+}
+
+// The community's game history as the popup owner holds it: it counts its openings.
+class HistoryPopup final : public platform::engine::Component, public shell::popups::Popup {
+public:
+    int opened = 0;
+    void Show(bool active) override { opened += active ? 1 : 0; }
+    void HideAtOnce() override {}
+};
+
+TEST_F(TableMenus, TheHistoryButtonOpensThePopupOwnersGameHistory) {
+    auto& owner = scene.driver.engine().scenes().activeScene().CreateRoot("UIController");
+    auto& history = owner.CreateChild("gameHistoryPanel").AddComponent<HistoryPopup>();
+    owner.AddComponent<shell::popups::UIController>();
+    OpenMenu();
+    scene.driver.Click(std::string(Menu) + "btnHistory");
+    EXPECT_EQ(history.opened, 1);
+    EXPECT_FALSE(Logged("no game history popup"));
 }
 
 TEST_F(TableMenus, TheLobbyButtonAsksTheManagerForTheLobbyHalfASecondLater) {

@@ -138,11 +138,15 @@ TEST_F(LobbyHomeTest, KeptMessagesComeAsTheAlertQueueInTheirOrder) {
 }
 
 TEST_F(LobbyHomeTest, TheJackpotsCountUpToTheServersCounters) {
+    const auto roomLabel = [](int room) { return "Canvas/content/jackpots/room" + std::to_string(room) + "/frame/value"; };
     ASSERT_TRUE(SignIn());
-    Run(4.5);
+    // The count starts when the reply comes, which is real time away from the game's frames.
+    const std::string before = driver.Text(roomLabel(3));
+    ASSERT_TRUE(Until([&] { return driver.Text(roomLabel(3)) != before; }));
+    Run(LobbyController::RoomJackpotSeconds + 0.5);
     for (const int room : {1, 2, 3}) {
         SCOPED_TRACE(room);
-        EXPECT_EQ(driver.Text("Canvas/content/jackpots/room" + std::to_string(room) + "/frame/value"),
+        EXPECT_EQ(driver.Text(roomLabel(room)),
                   StringUtil::FormatNumber(server.Jackpots().Value(room, 4).value_or(-1)));
     }
     EXPECT_EQ(driver.Text("Canvas/content/games/viewport/list/tileSlot/jackpots/bet100/value"), "500,000");
@@ -274,9 +278,9 @@ TEST_F(LobbyHomeTest, EntriesThisBuildDoesNotHaveSayTheyAreInDevelopment) {
     lobby().PlaySlot(5);
     driver.Frames(2);
     EXPECT_FALSE(driver.IsActive(AlertPanel)) << "no slot of that id: nothing";
+    // Without the community's popups there is no card-room browser to open.
     driver.Click("Canvas/content/games/viewport/list/tileCards");
-    driver.Advance(0.3);
-    EXPECT_TRUE(driver.IsActive("Canvas/cardGameRoomPanel"));
+    EXPECT_EQ(AlertShown(), InDevelopment);
     EXPECT_EQ(CPlayer::gameId, RozIz::client::GameId::TLMN_DL);
 }
 
