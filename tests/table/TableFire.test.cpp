@@ -277,5 +277,43 @@ TEST_F(TableFire, AHitShowsANetAndFlashesTheFishOnlyForTheOwnBullet) {
     EXPECT_TRUE(session.Logged("no view of bullet 99999"));
 }
 
+// With every draw paying twice the bullet's value: a golden frog's coins fly for any shooter
+// seated in the world (with the coin-drop sound), and the frog flashes for the own bullet only.
+TEST(TableHit, AGoldenFrogHitThrowsDisplayCoinsToTheShootersSeat) {
+    TableSession session({.port = TableSession::TablePort, .balance = 100000});
+    session.Join(session.Snapshot(true, 0, {"p1"}));
+    const testkit::ScopedValue<std::vector<float>> rates(Config::GOLDEN_FROG_WIN_RATE, {100});
+    const testkit::ScopedValue<std::vector<float>> multiples(Config::GOLDEN_FROG_WIN_MULTIPLE, {2});
+    const auto world = session.net().world();
+    session.driver.PressDownAt(Aim);
+    session.driver.Release();
+    session.driver.Frames(1);
+    ASSERT_FALSE(world->activeBullets.empty());
+    RozIz::Libs::RozIzBullet& bullet = *world->activeBullets.front();
+    const auto frog = std::ranges::find_if(world->allObjects, [](const RozIz::Libs::RozIzObject* object) {
+        return object->Health > 0 && std::abs(object->Pos.X) < 500 && std::abs(object->Pos.Y) < 250;
+    });
+    ASSERT_NE(frog, world->allObjects.end());
+    (*frog)->Type = Config::FishType::GoldenFrog;
+    auto& sea = *session.net().views.Get();
+    auto& fish = *sea.getFishById((*frog)->ID);
+    const auto coinDrops = [&session] { return std::ranges::count(session.driver.audio().PlayedClips(), "coin"); };
+
+    bullet.PlayerId = "p1";
+    world->OnBulletHitClient(bullet.ID, (*frog)->ID);
+    EXPECT_EQ(sea.effects().coinPool().inUseCount(), 3u) << "three coins to the other player's seat";
+    EXPECT_FALSE(fish.isShoot);
+    EXPECT_EQ(coinDrops(), 1);
+
+    bullet.PlayerId = "nobody seated";
+    world->OnBulletHitClient(bullet.ID, (*frog)->ID);
+    EXPECT_EQ(sea.effects().coinPool().inUseCount(), 3u) << "no seat to fly to";
+
+    bullet.PlayerId = "me";
+    world->OnBulletHitClient(bullet.ID, (*frog)->ID);
+    EXPECT_EQ(sea.effects().coinPool().inUseCount(), 6u);
+    EXPECT_TRUE(fish.isShoot);
+}
+
 } // namespace
 } // namespace tabletest

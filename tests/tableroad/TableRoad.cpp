@@ -10,7 +10,7 @@
 #include "shell/pictures/ImageLoader.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "table/TableComponents.hpp"
-#include "tests/kit/ObservedTransport.hpp"
+#include "messaging/ObservedTransport.hpp"
 #include "tests/table/TableClips.hpp"
 #include "world/Config.hpp"
 #include "world/SeededRandom.hpp"
@@ -63,7 +63,7 @@ T& Live(T* found, const char* what) {
 TableRoad::TableRoad()
     : server(Settings()),
       wiring_(RozIz::Libs::FacadeWiring::Installed(),
-              RozIz::Libs::FacadeWiring{.makeTransport = testkit::ObservedTransport::Wrap(
+              RozIz::Libs::FacadeWiring{.makeTransport = RozIz::Libs::ObservedTransport::Wrap(
                                             RozIz::Libs::LiteNetClient::Factory(),
                                             [this](const std::optional<std::string>& route,
                                                    const Kestrum::NodeRef& body) {
