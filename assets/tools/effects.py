@@ -199,7 +199,7 @@ def water_light(frame):
             below = knots[i][j + 1]
             other = knots[min(i + 1, cols - 1)][j + 1] if j % 2 else knots[max(i - 1, 0)][j + 1]
             a = knots[i][j]
-            for b in (below, other):
+            for b in (below, other) if other != below else (below,):
                 mid = ((a[0] + b[0]) / 2 + 16 * math.sin(t + i + j), (a[1] + b[1]) / 2)
                 lines.append(svg.smooth_open([a, mid, b]))
     d.add(svg.path("".join(lines), stroke=FOAM, width=5, opacity=0.13))
