@@ -8,6 +8,8 @@
 #include "platform/engine/Transform.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 #include "platform/ui/Ui.hpp"
+#include "platform/ui/InputField.hpp"
+#include "shell/community/ChangeNickname.hpp"
 #include "shell/core/GM.hpp"
 #include "shell/lobby/LobbyController.hpp"
 #include "shell/session/CPlayer.hpp"
@@ -20,6 +22,7 @@
 namespace roziz {
 namespace {
 
+using platform::engine::GameObject;
 using platform::engine::NextFrame;
 using platform::engine::Routine;
 using platform::engine::Vec2;
@@ -43,6 +46,11 @@ constexpr std::int32_t RoomOne = 1;
     const GamePlayController* table = GamePlayController::instance.Get();
     const auto* loading = table != nullptr ? table->loadingPanel.Get() : nullptr;
     return net != nullptr && net->gameLoaded() && loading != nullptr && !loading->activeSelf();
+}
+
+[[nodiscard]] shell::community::ChangeNickname* NicknameAsked() {
+    auto* popup = shell::community::ChangeNickname::instance.Get();
+    return popup != nullptr && popup->gameObject().activeInHierarchy() ? popup : nullptr;
 }
 
 [[nodiscard]] bool SummaryShown() {
@@ -95,6 +103,10 @@ Routine ScriptedDemo::Play() {
         Fail("not signed in after " + std::to_string(SignInSeconds) + " s");
         co_return;
     }
+    co_await PickNickname();
+    if (!outcome_->failure.empty()) {
+        co_return;
+    }
     co_await WaitSeconds{static_cast<float>(SettleSeconds)};
     co_await Picture("lobby.png");
 
@@ -145,6 +157,28 @@ Routine ScriptedDemo::Play() {
                          .balance = balance,
                          .server = *serverBalance_};
     engine().application().Quit();
+}
+
+// A player signed in without a nickname is asked for one, and picks one, as the lobby wants
+// before anything else.
+Routine ScriptedDemo::PickNickname() {
+    if (!CPlayer::nickName.empty()) {
+        co_return;
+    }
+    co_await Within(ReplySeconds, [] { return NicknameAsked() != nullptr; });
+    shell::community::ChangeNickname* popup = NicknameAsked();
+    GameObject* field = popup != nullptr ? popup->gameObject().Find("window/nicknameInput") : nullptr;
+    auto* input = field != nullptr ? field->Get<platform::ui::InputField>() : nullptr;
+    if (input == nullptr) {
+        Fail("signed in without a nickname, and not asked for one");
+        co_return;
+    }
+    input->SetText("NguoiChoi" + std::to_string(CPlayer::id));
+    popup->UpdateNickName();
+    co_await Within(ReplySeconds, [] { return !CPlayer::nickName.empty() && NicknameAsked() == nullptr; });
+    if (late()) {
+        Fail("the nickname was not taken");
+    }
 }
 
 Routine ScriptedDemo::Picture(std::string name) {

@@ -21,7 +21,7 @@ class SdlWindow;
 namespace roziz {
 
 // The player of a demo run, on a persistent object of the game in its window: the quick
-// login, the lobby's picture, room 1, `shootSeconds` of holding the sea on the fish its world
+// login (and a nickname when the lobby asks for one), the lobby's picture, room 1, `shootSeconds` of holding the sea on the fish its world
 // shows (FishTarget, through the window's own mouse events), the table's picture two thirds
 // of the way, the quit and its summary's picture, back to the lobby, and a fresh quick login
 // that reads back the balance the server kept; then the program quits. Every step has a time
@@ -40,6 +40,7 @@ private:
     // Waits for done() at most `seconds`; late() tells afterwards whether the time ran out.
     [[nodiscard]] auto Within(double seconds, std::function<bool()> done);
     [[nodiscard]] bool late() const { return late_; }
+    [[nodiscard]] platform::engine::Routine PickNickname();
     [[nodiscard]] platform::engine::Routine Picture(std::string name);
     [[nodiscard]] platform::engine::Routine Shoot();
     // Where the fish to shoot at will be, in the window's view pixels; none with no fish.
