@@ -12,6 +12,7 @@
 #include "table/GamePlayController.hpp"
 #include "table/ShotRules.hpp"
 #include "table/SoundManager.hpp"
+#include "table/TableCash.hpp"
 #include "table/WorldLiteNet.hpp"
 #include "world/Config.hpp"
 #include "world/TimeUtil.hpp"
@@ -139,7 +140,7 @@ WorldLiteNet::Vec2 WorldLiteNet::PlaceClickPoint(Vec2 world) {
 
 std::optional<std::int64_t> WorldLiteNet::PriceIfAffordable() {
     const std::int64_t cost = Config::GetBulletValue(CPlayer::tableIndex, HeldGun());
-    if (CPlayer::balance >= cost) {
+    if (table::OwnTableCash() >= cost) {
         return cost;
     }
     // Raised once per press: the press goes on without a shot until it is let go.
@@ -157,7 +158,9 @@ std::optional<std::int64_t> WorldLiteNet::PriceIfAffordable() {
 
 void WorldLiteNet::Fire(GamePlayController& table, Vec2 aim, std::int64_t cost, std::int32_t target, bool isAuto) {
     moneyWarned_ = false;
-    CPlayer::balance -= cost;
+    // A duel's shots are paid with its play cash, never with the balance.
+    std::int64_t& cash = table::OwnTableCash();
+    cash -= cost;
     const auto gun = GamePlayController::GetPosByIndex(0).value_or(Vec2{});
     const float serverAngle = GamePlayController::ConvertAngle(CPlayer::posIndex, table::AimDegrees(gun, aim));
     if (Libs::RozIzClient* client = Client()) {
@@ -169,7 +172,7 @@ void WorldLiteNet::Fire(GamePlayController& table, Vec2 aim, std::int64_t cost, 
     if (auto* sound = SoundManager::instance.Get()) {
         sound->Gun();
     }
-    table.ChangeBalance(CPlayer::posIndex, CPlayer::balance);
+    table.ChangeBalance(CPlayer::posIndex, cash);
 }
 
 void WorldLiteNet::PlayShotEffects(Vec2 aim) {

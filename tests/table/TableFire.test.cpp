@@ -144,17 +144,27 @@ TEST_F(TableFire, TooLittleMoneySendsNothingAndSaysSoOncePerPress) {
 
 class DuelFire : public TableFire {
 protected:
-    DuelFire() : TableFire({.roomType = RoomType::Solo, .port = 8888, .balance = 100000}) {}
+    // The duel's guide panel, which would cover the sea, has had its three visits.
+    DuelFire()
+        : TableFire({.roomType = RoomType::Solo, .port = 8888, .balance = 100000, .settings = {{"POPUP_GUIDE", 3}}}) {}
 };
 
 TEST_F(DuelFire, ADuelThatDoesNotRunSaysSoAndFiresNothing) {
     session.HoldSea(Aim, 0.5);
     EXPECT_EQ(Shots(), 0u);
     EXPECT_GE(session.log.Count("ShowToast(Bạn không thể bắn vào lúc này,3)"), 1u);
+    // An opponent sat down and the play started.
+    session.table().SetActive(RozIz::client::GamePlayController::TableObject::waitingText, false);
     session.table().setSoloplaying(true);
+    CPlayer::balanceSolo = 5000;
     session.HoldSea(Aim, 0.1);
     EXPECT_EQ(Shots(), 1u);
-    CPlayer::balance = 0;
+    // Mended: a duel's shot is paid with its play cash, never with the real balance.
+    EXPECT_EQ(CPlayer::balanceSolo, 5000 - GunPrice());
+    EXPECT_EQ(CPlayer::balance, 100000);
+    EXPECT_EQ(session.driver.Text("Canvas/Seats/SeatInfo0/Balance/Value"),
+              RozIz::client::StringUtil::FormatNumber(5000 - GunPrice()));
+    CPlayer::balanceSolo = 0;
     session.HoldSea(Aim, 1.0);
     EXPECT_EQ(Shots(), 1u);
     EXPECT_EQ(session.log.Count("ShowToast(Bạn không đủ Chip để sử dụng loại súng này,3)"), 1u);

@@ -39,7 +39,8 @@ TEST(TableJoin, AnOpenTableOnItsServersPortJoinsThereAndTakesTheSnapshotIn) {
 
     session.Answer("bestServer", R"({"best": 8889})");
     EXPECT_EQ(session.transports.size(), 1u) << "the same port: no new connection";
-    EXPECT_EQ(Routes(session.Current()), (std::vector<std::string>{"bestServer", "ping"}));
+    // The jackpot label reads its amount when the scene starts.
+    EXPECT_EQ(Routes(session.Current()), (std::vector<std::string>{"bestServer", "getJackpot", "ping"}));
     session.Answer("ping", session.Pong());
     const auto play = session.Current().LastSent("play");
     ASSERT_TRUE(play.has_value());
@@ -47,7 +48,8 @@ TEST(TableJoin, AnOpenTableOnItsServersPortJoinsThereAndTakesTheSnapshotIn) {
                           "vcode=u16:7, tableId=u16:17, solo=u16:0}");
     session.Answer("play", R"({"ok": true})");
     EXPECT_TRUE(session.Logged("Register player in table id: 17"));
-    EXPECT_EQ(Routes(session.Current()), (std::vector<std::string>{"bestServer", "ping", "play", "state", "ping"}))
+    EXPECT_EQ(Routes(session.Current()),
+              (std::vector<std::string>{"bestServer", "getJackpot", "ping", "play", "state", "ping"}))
         << "the ping loop starts with the snapshot's request";
     EXPECT_TRUE(session.driver.IsActive(LoadingPanel));
     EXPECT_FALSE(session.net().gameLoaded());
@@ -124,7 +126,7 @@ TEST(TableJoin, ARefusedSeatStopsTheRoadAtTheServersConfirm) {
     session.Answer("play", R"({"ok": false})");
     EXPECT_TRUE(session.log.Contains("ShowConfirm(Error,Server đang bảo trì\nVui lòng thử lại sau)"));
     session.driver.Advance(3);
-    EXPECT_EQ(Routes(session.Current()), (std::vector<std::string>{"bestServer", "ping", "play"}))
+    EXPECT_EQ(Routes(session.Current()), (std::vector<std::string>{"bestServer", "getJackpot", "ping", "play"}))
         << "no snapshot asked for, no ping loop";
     EXPECT_EQ(session.driver.Text("Canvas/PingLb"), "");
     EXPECT_TRUE(session.driver.IsActive(LoadingPanel));

@@ -9,6 +9,7 @@
 #include "shell/core/GM.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "table/TableComponents.hpp"
+#include "tests/kit/ScopedValue.hpp"
 #include "tests/table/TableClips.hpp"
 #include "world/Config.hpp"
 
@@ -31,7 +32,7 @@ void ResetSession() {
 
 } // namespace
 
-TableScene::TableScene(TableOptions options) {
+TableScene::TableScene(TableOptions options) : driver({.fonts = options.fonts}) {
     ResetSession();
     CPlayer::id = 7;
     CPlayer::userName = "me";
@@ -92,6 +93,21 @@ void TableScene::ShowTable() {
         panel->SetActive(false);
     }
     driver.Frames(1);
+}
+
+testkit::FakeNetworkClient& TableScene::ConnectManager() {
+    auto* gm = RozIz::client::GM::instance.Get();
+    if (gm == nullptr) {
+        throw std::logic_error("TableScene: no manager to connect");
+    }
+    const testkit::ScopedValue wiring(
+        RozIz::Libs::FacadeWiring::Installed(),
+        RozIz::Libs::FacadeWiring{.makeTransport = testkit::FakeNetworkClient::Factory(managerTransport)});
+    gm->StartRoutine(gm->Connect({}));
+    if (managerTransport == nullptr || gm->rozizClient() == nullptr) {
+        throw std::logic_error("TableScene: the manager made no client");
+    }
+    return *managerTransport;
 }
 
 namespace {

@@ -1,8 +1,11 @@
 #include "tests/tableroad/TableRoad.hpp"
 
 #include "messaging/LiteNetClient.hpp"
+#include "messaging/RequestBody.hpp"
 #include "messaging/RozIzClient.hpp"
 #include "messaging/SignInReply.hpp"
+#include "messaging/upward/Instance.hpp"
+#include "messaging/upward/UIController.hpp"
 #include "server/accounts/PasswordHasher.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "shell/session/CPlayer.hpp"
@@ -23,11 +26,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto FramePeriod = std::chrono::microseconds(16667);
 constexpr const char* DeviceId = "table-road-device";
+constexpr std::int64_t DuelCountdownMs = 300;
 
 [[nodiscard]] server::game::GameServerSettings Settings() {
     server::game::GameServerSettings settings;
     settings.lobbyPort = 0;
     settings.tablePort = 0;
+    settings.duelPort = 0;
+    settings.tables.duelCountdownMs = DuelCountdownMs;
     settings.databasePath = ":memory:";
     settings.hashLimits = server::accounts::PasswordHashLimits::Minimum();
     settings.tables.makeRandom = [] { return std::make_unique<RozIz::Libs::SeededRandom>(20240611); };
@@ -65,6 +71,10 @@ TableRoad::TableRoad()
                                             })}),
       nextFrame_(Clock::now()) {
     ResetSession();
+    popups_ = std::make_shared<testkit::RecordingUIController>(popupCalls);
+    if (!messaging::upward::Instance<messaging::upward::UIController>::Register(popups_)) {
+        throw std::logic_error("TableRoad: a popup owner of an earlier test is still registered");
+    }
     table::RegisterTableComponents(driver.ui().components());
     driver.LoadSprites();
     tabletest::AddTableClips(driver);
@@ -76,6 +86,7 @@ TableRoad::TableRoad()
 }
 
 TableRoad::~TableRoad() {
+    peers_.clear();
     if (auto* gm = RozIz::client::GM::instance.Get(); gm != nullptr && gm->rozizClient() != nullptr) {
         gm->rozizClient()->Dispose();
     }
@@ -86,6 +97,9 @@ void TableRoad::Frame() {
     std::this_thread::sleep_until(nextFrame_);
     nextFrame_ = std::max(nextFrame_ + FramePeriod, Clock::now());
     server.Poll();
+    for (const auto& peer : peers_) {
+        peer->Update();
+    }
     driver.Frames(1);
 }
 
@@ -121,6 +135,67 @@ void TableRoad::EnterRoomOne() {
     CPlayer::roomType = RozIz::client::RoomType::Freedom;
     gm().SetTableIndex(1);
     driver.LoadScene("RozIz");
+}
+
+void TableRoad::EnterDuelOfRoomOne() {
+    CPlayer::roomType = RozIz::client::RoomType::Solo;
+    gm().portSolo = server.DuelPort();
+    gm().SetTableIndex(1);
+    driver.LoadScene("RozIz");
+}
+
+bool TableRoad::Seated() {
+    return FramesUntil([this] {
+        const auto* net = RozIz::client::WorldLiteNet::instance.Get();
+        const auto* table = RozIz::client::GamePlayController::instance.Get();
+        return net != nullptr && net->gameLoaded() && table != nullptr && driver.IsActive("Players/Seat0") &&
+               !table->loadingPanel->activeSelf();
+    });
+}
+
+Peer& TableRoad::AddPeer(int port) {
+    Peer& peer = *peers_.emplace_back(std::make_unique<Peer>(*this, port));
+    if (!FramesUntil([&peer] { return peer.Connected(); })) {
+        throw std::runtime_error("TableRoad: no peer connection to port " + std::to_string(port));
+    }
+    return peer;
+}
+
+TableRoad::PeerAccount TableRoad::SignUpPeer(std::string_view deviceId, std::string_view nickname) {
+    using RozIz::Libs::Body;
+    Peer& lobby = AddPeer(server.LobbyPort());
+    const auto login = lobby.Ask("quickLogin", Body({{"deviceId", deviceId}}));
+    if (!login || !(*login)["ok"]->AsBool()) {
+        throw std::runtime_error("TableRoad: the peer's quick login was refused");
+    }
+    const auto named = lobby.Ask("updateNickname", Body({{"nickname", nickname}}));
+    if (!named || !(*named)["ok"]->AsBool()) {
+        throw std::runtime_error("TableRoad: the peer's nickname was refused");
+    }
+    return {lobby, (*login)["username"]->Value(), (*login)["password"]->Value(), (*login)["userId"]->AsLong()};
+}
+
+Peer& TableRoad::SeatPeer(const PeerAccount& account, int port, bool solo) {
+    using RozIz::Libs::Body;
+    Peer& table = AddPeer(port);
+    const auto played = table.Ask("play", Body({{"playerId", account.name},
+                                                {"password", account.token},
+                                                {"index", std::int32_t{1}},
+                                                {"solo", std::int32_t{solo ? 1 : 0}}}));
+    if (!played || !(*played)["ok"]->AsBool()) {
+        throw std::runtime_error("TableRoad: the peer's play was refused");
+    }
+    return table;
+}
+
+void TableRoad::NameSelf(std::string_view nickname) {
+    // Shared with the callback, which may come after a failed wait.
+    auto named = std::make_shared<bool>(false);
+    gm().rozizClient()->UpdateNickname(nickname,
+                                       [named](const Kestrum::NodeRef& reply) { *named = reply["ok"]->AsBool(); });
+    if (!FramesUntil([&named] { return *named; })) {
+        throw std::runtime_error("TableRoad: the nickname was refused");
+    }
 }
 
 std::vector<Kestrum::NodeRef> TableRoad::HeardOf(std::string_view route) const {
