@@ -27,7 +27,7 @@ public:
 private:
     struct CardInAnswer {
         Kestrum::NodeRef reply;
-        std::optional<BalanceChange> credited;
+        std::optional<BalanceChange> credited = std::nullopt; // the coins of a card that topped up
     };
 
     void CardIn(const routing::ClientSession& client, const Kestrum::NodeRef& data, const routing::PendingReply& reply);

@@ -172,7 +172,8 @@ TEST_F(LobbyPopupsTest, EachButtonOfTheLobbyOpensItsPopupWithTheServersContent) 
 // check of it: an offer the player could not afford before the card opens its confirmation now.
 TEST_F(LobbyPopupsTest, ATestCardTopUpRaisesTheLobbysBalanceWithoutANewSignIn) {
     ASSERT_EQ(server.Accounts().SetNickname(me, Nickname), server::accounts::NicknameStatus::Updated);
-    Transact([&](Transaction& transaction) { ASSERT_TRUE(transaction.TryDebit(me, ServerBalance() - 5000).Ok()); });
+    const std::int64_t starting = ServerBalance();
+    Transact([&](Transaction& transaction) { ASSERT_TRUE(transaction.TryDebit(me, starting - 5000).Ok()); });
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_EQ(Balance(), "5,000");
 

@@ -334,7 +334,7 @@ TEST_F(ShopEndToEnd, WhileATableHoldsTheBalanceTheShopChangesNothing) {
 struct Heard {
     std::map<const RozIzClient*, std::vector<std::string>> lines;
 
-    [[nodiscard]] LoopbackTest::PushObserver Listener() {
+    [[nodiscard]] std::function<void(RozIzClient&, const std::optional<std::string>&, const NodeRef&)> Listener() {
         return [this](RozIzClient& client, const std::optional<std::string>& route, const NodeRef& body) {
             if (route == "reloadCash") {
                 lines[&client].push_back("reloadCash " + body["userid"]->Value() + " " + body["changeCash"]->Value() +
