@@ -7,6 +7,7 @@
 #include "shell/session/CPlayer.hpp"
 #include "table/PickedRoom.hpp"
 #include "table/SoundManager.hpp"
+#include "table/TableCash.hpp"
 #include "table/WorldLiteNet.hpp"
 
 #include <algorithm>
@@ -65,6 +66,9 @@ void GamePlayController::Start() {
     }
     SetActive(TableObject::btnBomb, solo);
     RegisterListeners();
+    if (auto* label = jackpot.Get()) {
+        label->ShowJackPot();
+    }
 }
 
 void GamePlayController::OnDisable() {
@@ -92,8 +96,12 @@ void GamePlayController::RegisterListeners() {
             live->ChangeBalance(CPlayer::posIndex, *balance);
         }
     });
-    // The duel's clock reads the remaining time itself; the bomb count needs nothing here.
-    BroadcastReceiver::Register(BroadcastReceiver::ACTION_UPDATE_REMAINTIME, [](const std::any&) {});
+    BroadcastReceiver::Register(BroadcastReceiver::ACTION_UPDATE_REMAINTIME, [self](const std::any&) {
+        if (auto* live = self.Get()) {
+            live->SetUpRemainTimeSolo(CPlayer::remainTime);
+        }
+    });
+    // The bomb button follows the count in the snapshot's duel step.
     BroadcastReceiver::Register(BroadcastReceiver::ACTION_UPDATE_BOMB, [](const std::any&) {});
     listening_ = true;
 }
@@ -207,7 +215,7 @@ void GamePlayController::ChangeBalance(std::int32_t seat, std::int64_t balance) 
         return;
     }
     if (seat == CPlayer::posIndex) {
-        CPlayer::balance = balance;
+        table::OwnTableCash() = balance;
     }
     if (SeatInfoView* info = InfoAt(ServerPosToLocal(seat))) {
         info->SetBalance(balance);
@@ -284,6 +292,9 @@ void GamePlayController::ChangeGun(bool plus) {
         own->ShowGun(*sprite);
     }
     own->ShowPrice(Config::GetBulletValue(CPlayer::tableIndex, static_cast<Config::BulletType>(CPlayer::currentGun)));
+    if (auto* label = jackpot.Get()) {
+        label->ShowJackPot();
+    }
 }
 
 void GamePlayController::OtherPlayerChangeGun(std::int32_t seat, std::int32_t gunType) {

@@ -12,10 +12,15 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/Toggle.hpp"
+#include "table/DuelHud.hpp"
 #include "table/GunChoice.hpp"
+#include "table/JackpotLabel.hpp"
 #include "table/PlayerSeat.hpp"
+#include "table/PowerUpControls.hpp"
 #include "table/SeatInfoView.hpp"
 #include "table/SeatMapping.hpp"
+#include "table/TableChat.hpp"
+#include "table/WaveBanner.hpp"
 #include "world/Config.hpp"
 
 #include <array>
@@ -68,15 +73,26 @@ public:
     Handle<platform::ui::Toggle> btnAutoShoot;
     Handle<platform::engine::GameObject> btnBomb;
     Handle<platform::engine::GameObject> btnQuitGame;
-    // The duel's waiting and score objects; empty while the scene has no duel HUD.
+    // The duel's waiting and score objects, its head-up display.
     Handle<platform::engine::GameObject> btnInviteSolo;
     Handle<platform::engine::GameObject> waitingText;
     Handle<platform::engine::GameObject> countDownStartObj;
     Handle<platform::engine::GameObject> remainTimeObj;
     Handle<platform::engine::GameObject> scorePanel;
+    Handle<DuelHud> duel;
+    // The chat, the jackpot label, the new-wave banner and the power-ups.
+    Handle<TableChat> chat;
+    Handle<JackpotLabel> jackpot;
+    Handle<WaveBanner> newWave;
+    Handle<PowerUpControls> powerUps;
 
-    // The shot input's gate: true once the player's own seat is shown.
+    // The shot input's gate: true once the player's own seat is shown; false while a table
+    // button is held.
     bool canShoot = false;
+    // Targeted fire at a locked fish (a snipe or auto-shoot) and rapid fire, as the power-ups
+    // set them; the table's driver fires by them.
+    bool allowSnip = false;
+    bool allowSpeedUp = false;
     // Fish id -> its killer's seat and the value won, until the fish's view plays its death.
     std::map<std::int32_t, messaging::upward::FishDie> listFishDie;
     bool isClearStage = false;
@@ -153,32 +169,36 @@ public:
     // ---- What the messaging layer reads and sets ------------------------------------------
 
     [[nodiscard]] bool isGame() const override { return isGame_; }
+    // Off once the end-of-table summary shows.
+    void SetIsGame(bool live) { isGame_ = live; }
     [[nodiscard]] bool soloplaying() const override { return soloplaying_; }
     void setSoloplaying(bool running) override { soloplaying_ = running; }
-    [[nodiscard]] float remainTimeCountDown() const override { return remainTimeCountDown_; }
+    [[nodiscard]] float remainTimeCountDown() const override;
     void setClearStage(bool clear) override { isClearStage = clear; }
     bool AddFishDie(std::int32_t fishId, messaging::upward::FishDie death) override;
     void SetActive(TableObject object, bool active) override;
     // Occupied seats of the world the table draws.
     [[nodiscard]] std::int32_t CountPlayer() override;
 
-    // The power-ups, the duel, chat, the jackpot label and banners add their HUD to this
-    // controller; until then their calls find nothing to show.
-    void PlayVersusMoveOut() override {}
+    // The chat, the jackpot label, the banner and the power-ups do these; a big fish's kill
+    // shows nothing more.
     void CheckWhenFishDie(std::int32_t, std::int64_t, const std::string&) override {}
-    void JackpotBreak(const std::string&, std::int64_t) override {}
-    void ShowChat(std::int32_t, const std::string&) override {}
-    void UpdateJackpot(const Kestrum::NodeRef&) override {}
-    void NewWave() override {}
-    void CheckSnipCoolDown(std::int64_t) override {}
-    void CheckSpeedUpCoolDown(std::int64_t) override {}
-    void StartCountDown() override {}
-    void StopCountDown() override {}
-    void SetUpRemainTimeSolo(std::int32_t) override {}
-    void SetUpRemainTimeSolo() override {}
-    void SetUpListPlayerSolo() override {}
-    void UpdateRankPosition() override {}
-    void EndSolo(const std::string&, std::int64_t) override {}
+    void JackpotBreak(const std::string& nickname, std::int64_t value) override;
+    void ShowChat(std::int32_t seat, const std::string& message) override;
+    void UpdateJackpot(const Kestrum::NodeRef& jackpots) override;
+    void NewWave() override;
+    void CheckSnipCoolDown(std::int64_t usedAtMs) override;
+    void CheckSpeedUpCoolDown(std::int64_t usedAtMs) override;
+
+    // The duel's head-up display does these.
+    void PlayVersusMoveOut() override;
+    void StartCountDown() override;
+    void StopCountDown() override;
+    void SetUpRemainTimeSolo(std::int32_t seconds) override;
+    void SetUpRemainTimeSolo() override;
+    void SetUpListPlayerSolo() override;
+    void UpdateRankPosition() override;
+    void EndSolo(const std::string& winner, std::int64_t winCash) override;
 
 protected:
     void OnAwake() override;
@@ -202,7 +222,6 @@ private:
     table::GunChoice gun_;
     bool isGame_ = false;
     bool soloplaying_ = false;
-    float remainTimeCountDown_ = 0.0f;
     bool listening_ = false;
 };
 

@@ -1,18 +1,29 @@
 #include "table/TableComponents.hpp"
 
 #include "platform/ui/ComponentRegistry.hpp"
+#include "table/BGClick.hpp"
+#include "table/Btn.hpp"
+#include "table/DuelHud.hpp"
+#include "table/DuelScoreBoard.hpp"
 #include "table/GamePlayController.hpp"
+#include "table/GiftEffect.hpp"
 #include "table/HelpPopup.hpp"
+#include "table/JackpotLabel.hpp"
+#include "table/PowerUpControls.hpp"
 #include "table/PS.hpp"
+#include "table/PlayerEnd.hpp"
 #include "table/PlayerSeat.hpp"
 #include "table/SceneFields.hpp"
 #include "table/SeaFloor.hpp"
 #include "table/SeatInfoView.hpp"
 #include "table/ShowHideAuto.hpp"
 #include "table/SoundManager.hpp"
+#include "table/TableChat.hpp"
 #include "table/TableSeaHost.hpp"
 #include "table/Toast.hpp"
+#include "table/UIButtonClick.hpp"
 #include "table/WaterLight.hpp"
+#include "table/WaveBanner.hpp"
 #include "table/WorldLiteNet.hpp"
 #include "table/views/ViewComponents.hpp"
 
@@ -39,6 +50,16 @@ void RegisterController(ComponentRegistry& registry) {
         .Part("/Popups/Alert", &GamePlayController::alert)
         .Part("/Popups/Alert/Panel/alertText", &GamePlayController::alertText)
         .Part("/Popups/ConfirmAFK", &GamePlayController::confirmAFK)
+        .Part("/Canvas/Chat", &GamePlayController::chat)
+        .Part("/Canvas/Jackpot", &GamePlayController::jackpot)
+        .Part("/Canvas/newWave", &GamePlayController::newWave)
+        .Part("/Canvas/PowerUps", &GamePlayController::powerUps)
+        .Part("/Canvas/Duel", &GamePlayController::duel)
+        .Part("/Canvas/Duel/btnInviteSolo", &GamePlayController::btnInviteSolo)
+        .Part("/Canvas/Duel/waitingText", &GamePlayController::waitingText)
+        .Part("/Canvas/Duel/countDownStartObj", &GamePlayController::countDownStartObj)
+        .Part("/Canvas/Duel/remainTimeObj", &GamePlayController::remainTimeObj)
+        .Part("/Canvas/Duel/scorePanel", &GamePlayController::scorePanel)
         .Method("ChangeGun", &GamePlayController::ChangeGun)
         .Method("ShowConfirmQuit", &GamePlayController::ShowConfirmQuit)
         .Method("BackToLobby", &GamePlayController::BackToLobby)
@@ -66,10 +87,94 @@ void RegisterSeats(ComponentRegistry& registry) {
         .Part("Info/Avatar/Picture", &SeatInfoView::avatarImage)
         .Part("Balance", &SeatInfoView::balance)
         .Part("Balance/Value", &SeatInfoView::balanceText);
-    registry.Register<WorldLiteNet>("WorldLiteNet")
-        .Part("/Coins", &WorldLiteNet::coinParent)
-        .Part(".", &WorldLiteNet::views);
+}
+
+void RegisterDriver(ComponentRegistry& registry) {
+    auto type = registry.Register<WorldLiteNet>("WorldLiteNet");
+    type.Part("/Coins", &WorldLiteNet::coinParent)
+        .Part(".", &WorldLiteNet::views)
+        .Part("/Canvas/PingLb", &WorldLiteNet::PingLb)
+        .Part("/Popups/InforPanel", &WorldLiteNet::inforPanel)
+        .Part("/Popups/InforPanel/Panel/Mine/Avatar/Picture", &WorldLiteNet::myAvatarWhenQuit)
+        .Part("/Players", &WorldLiteNet::playerParent)
+        .Part("/Players/BubbleShot", &WorldLiteNet::bubblePS)
+        .Part("/Players/WaveShot", &WorldLiteNet::wavePS)
+        .Method("CheckDisconnect", &WorldLiteNet::CheckDisconnect);
+    scene::RefArray(type, "myInforWhenQuit", &WorldLiteNet::myInforWhenQuit);
+    scene::RefList(type, "listPlayerEnd", &WorldLiteNet::listPlayerEnd);
     registry.Register<TableSeaHost>("TableSeaHost");
+    registry.Register<PlayerEnd>("PlayerEnd").Part("Avatar/Picture", &PlayerEnd::avatarImage);
+}
+
+void RegisterInput(ComponentRegistry& registry) {
+    registry.Register<BGClick>("BGClick");
+    registry.Register<Btn>("Btn");
+    registry.Register<UIButtonClick>("UIButtonClick");
+}
+
+void RegisterChatAndPowerUps(ComponentRegistry& registry) {
+    auto chat = registry.Register<TableChat>("TableChat");
+    chat.Part("chatParent", &TableChat::chatParent)
+        .Part("chatParent/Panel/chatInput", &TableChat::chatInput)
+        .Part("Gifts", &TableChat::giftParent)
+        .Method("showChat", &TableChat::showChat)
+        .Method("HideChatParent", &TableChat::HideChatParent)
+        .Method("ChatQuickMsg", &TableChat::ChatQuickMsg)
+        .Method("ChatNormal", &TableChat::ChatNormal);
+    scene::RefArray(chat, "listChatShow", &TableChat::listChatShow);
+    scene::RefList(chat, "listGift", &TableChat::listGift);
+    scene::SpriteList(chat, "listSpriteEmoticon", &TableChat::listSpriteEmoticon);
+    registry.Register<GiftEffect>("GiftEffect").Method("Hide", &GiftEffect::Hide);
+    registry.Register<JackpotLabel>("JackpotLabel").Part("jackpotText", &JackpotLabel::jackpotText);
+    registry.Register<WaveBanner>("WaveBanner");
+    registry.Register<PowerUpControls>("PowerUpControls")
+        .Part("btnSnip/Cooldown", &PowerUpControls::snipCooldownImage)
+        .Part("btnSnip/Count", &PowerUpControls::bgTextCountSnip)
+        .Part("btnSpeedUp/Cooldown", &PowerUpControls::speedCooldownImage)
+        .Part("btnSpeedUp/Count", &PowerUpControls::bgTextCountRF)
+        .Part("btnAutoShoot", &PowerUpControls::btnAutoShoot)
+        .Part("btnAutoShoot/Caption", &PowerUpControls::txtAutoShoot)
+        .Part("btnBomb", &PowerUpControls::btnBomb)
+        .Part("/Canvas/bgBlack", &PowerUpControls::bgBlack)
+        .Part("focusEffect", &PowerUpControls::focusEffect)
+        .Part("/BombEffect", &PowerUpControls::bombEffect)
+        .Part("/BGClick", &PowerUpControls::bgClick)
+        .Method("Snip", &PowerUpControls::Snip)
+        .Method("SpeedUp", &PowerUpControls::SpeedUp)
+        .Method("ClickBomb", &PowerUpControls::ClickBomb)
+        .Method("AutoShoot", &PowerUpControls::AutoShoot);
+}
+
+void RegisterDuel(ComponentRegistry& registry) {
+    auto hud = registry.Register<DuelHud>("DuelHud");
+    hud.Part("btnInviteSolo", &DuelHud::btnInviteSolo)
+        .Part("waitingText", &DuelHud::waitingText)
+        .Part("countDownStartObj", &DuelHud::countDownStartObj)
+        .Part("countDownStartObj/Number", &DuelHud::countDownStartText)
+        .Part("vsObj", &DuelHud::vsObj)
+        .Part("remainTimeObj", &DuelHud::remainTimeObj)
+        .Part("remainTimeObj/Time", &DuelHud::remainTimeText)
+        .Part("scorePanel", &DuelHud::scorePanel)
+        .Part(".", &DuelHud::scoreBoard)
+        .Part("soloWinPanel", &DuelHud::soloWinPanel)
+        .Part("soloWinPanel/Panel/Prize", &DuelHud::soloWinText)
+        .Part("soloLosePanel", &DuelHud::soloLosePanel)
+        .Part("resultPanel", &DuelHud::resultPanel)
+        .Part("soloGuidePanel", &DuelHud::soloGuidePanel)
+        .Method("Invite", &DuelHud::Invite)
+        .Method("ShowGuideSolo", &DuelHud::ShowGuideSolo);
+    scene::RefArray(hud, "listTextPlayer", &DuelHud::listTextPlayer);
+    scene::RefArray(hud, "playersSolo", &DuelHud::playersSolo);
+    auto board = registry.Register<DuelScoreBoard>("DuelScoreBoard");
+    board.Field("rank1Pos", &DuelScoreBoard::rank1Pos).Field("rank2Pos", &DuelScoreBoard::rank2Pos);
+    scene::RefArray(board, "listScoreObj", &DuelScoreBoard::listScoreObj);
+    scene::RefArray(board, "listCrown", &DuelScoreBoard::listCrown);
+    scene::RefArray(board, "rankPlayerImage", &DuelScoreBoard::rankPlayerImage);
+    scene::RefArray(board, "rankPlayerName", &DuelScoreBoard::rankPlayerName);
+    scene::RefArray(board, "rankPlayerBalance", &DuelScoreBoard::rankPlayerBalance);
+    board.Custom("myRankSprite", [](DuelScoreBoard& component, platform::ui::FieldReader& reader) {
+        return reader.ReadSprite(component.myRankSprite);
+    });
 }
 
 void RegisterSound(ComponentRegistry& registry) {
@@ -130,6 +235,10 @@ void RegisterEffects(ComponentRegistry& registry) {
 void RegisterTableComponents(ComponentRegistry& registry) {
     RegisterController(registry);
     RegisterSeats(registry);
+    RegisterDriver(registry);
+    RegisterInput(registry);
+    RegisterChatAndPowerUps(registry);
+    RegisterDuel(registry);
     RegisterSound(registry);
     RegisterHelp(registry);
     RegisterEffects(registry);

@@ -3,6 +3,7 @@
 #include "messaging/upward/Instance.hpp"
 #include "platform/log/Log.hpp"
 #include "table/GamePlayController.hpp"
+#include "table/PowerUpControls.hpp"
 #include "table/SoundManager.hpp"
 #include "table/WorldLiteNet.hpp"
 
@@ -68,19 +69,30 @@ const std::string* TableSeaHost::GridSprite(std::int32_t bulletType) const {
                             : nullptr;
 }
 
+bool TableSeaHost::allowSnip() const {
+    const auto* table = GamePlayController::instance.Get();
+    return table != nullptr && table->allowSnip;
+}
+
+bool TableSeaHost::isShootingBomb() const {
+    const auto* powerUps = PowerUpControls::instance.Get();
+    return powerUps != nullptr && powerUps->isShootingBomb;
+}
+
 bool TableSeaHost::autoShootOn() const {
     const auto* table = GamePlayController::instance.Get();
     const auto* toggle = table != nullptr ? table->btnAutoShoot.Get() : nullptr;
     return toggle != nullptr && toggle->isOn();
 }
 
-platform::engine::Routine TableSeaHost::ChooseTarget(std::int32_t) { return {}; }
-
-void TableSeaHost::FishViewBuilt() {
-    if (auto* net = WorldLiteNet::instance.Get()) {
-        net->StartRoutine(net->HideLoadingPanel());
-    }
+platform::engine::Routine TableSeaHost::ChooseTarget(std::int32_t fishId) {
+    auto* powerUps = PowerUpControls::instance.Get();
+    return powerUps != nullptr ? powerUps->ChooseTarget(fishId) : platform::engine::Routine{};
 }
+
+// The driver starts the loading panel's last stage once for the whole build instead, so an
+// empty sea hides the panel too.
+void TableSeaHost::FishViewBuilt() {}
 
 void TableSeaHost::BombExplosionSound() {
     if (auto* sound = SoundManager::instance.Get()) {
@@ -88,7 +100,13 @@ void TableSeaHost::BombExplosionSound() {
     }
 }
 
-void TableSeaHost::UseBomb() { platform::log::Debug("TableSeaHost: the bomb request comes with the power-ups"); }
+void TableSeaHost::UseBomb() {
+    if (auto* powerUps = PowerUpControls::instance.Get()) {
+        powerUps->UseBomb();
+    } else {
+        platform::log::Debug("TableSeaHost: no power-ups for the bomb request");
+    }
+}
 
 void TableSeaHost::CoinFlySound() {
     if (auto* sound = SoundManager::instance.Get()) {

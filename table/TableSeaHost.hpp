@@ -8,8 +8,8 @@ namespace RozIz::client {
 // The table as the sea's views see it: the controller's seats, mirror, death records and room
 // pictures, the driver's loading panel and the sound manager's effects. It sits in the table
 // scene and registers in messaging::upward::Instance<table::views::TableHost> while it lives.
-// Until the power-ups are in, targeted fire is never on and no bomb pick is made; the bomb
-// request is the power-ups' too. Main thread only.
+// Targeted fire, the bomb picks and the bomb request are the power-ups' (PowerUpControls):
+// without them targeted fire is off and no pick is made. Main thread only.
 class TableSeaHost final : public platform::ui::Controller, public table::views::TableHost {
 public:
     [[nodiscard]] std::optional<platform::engine::Vec2> GetPosByIndex(int serverSeat) const override;
@@ -18,9 +18,9 @@ public:
     [[nodiscard]] std::optional<messaging::upward::FishDie> TakeFishDie(std::int32_t fishId) override;
     [[nodiscard]] const std::string* BulletSprite(std::int32_t bulletType) const override;
     [[nodiscard]] const std::string* GridSprite(std::int32_t bulletType) const override;
-    [[nodiscard]] bool allowSnip() const override { return false; }
+    [[nodiscard]] bool allowSnip() const override;
     [[nodiscard]] bool autoShootOn() const override;
-    [[nodiscard]] bool isShootingBomb() const override { return false; }
+    [[nodiscard]] bool isShootingBomb() const override;
     [[nodiscard]] platform::engine::Routine ChooseTarget(std::int32_t fishId) override;
     void FishViewBuilt() override;
     void BombExplosionSound() override;

@@ -1,12 +1,17 @@
+// WorldLiteNet: its life in the scene, the view build and the messaging layer's calls.
 #include "table/WorldLiteNet.hpp"
 
+#include "messaging/RozIzClient.hpp"
 #include "messaging/upward/Instance.hpp"
 #include "platform/engine/Transform.hpp"
 #include "platform/log/Log.hpp"
+#include "shell/core/GM.hpp"
 #include "shell/popups/UIController.hpp"
 #include "shell/session/CPlayer.hpp"
 #include "table/GamePlayController.hpp"
 #include "table/SeatMapping.hpp"
+
+#include <utility>
 
 namespace RozIz::client {
 namespace {
@@ -26,6 +31,10 @@ void MoveLoadingBar(float from, float to, float seconds) {
 void WorldLiteNet::OnAwake() {
     if (instance.ClaimFirst(*this)) {
         Upward::Register(Shared<messaging::upward::WorldLiteNet>());
+        live_ = true;
+    }
+    if (auto* nickname = myInforWhenQuit[0].Get()) {
+        nickname->SetSupportRichText(false);
     }
 }
 
@@ -38,11 +47,23 @@ void WorldLiteNet::OnDisable() {
 void WorldLiteNet::OnDestroy() { GiveUpPlaces(); }
 
 void WorldLiteNet::GiveUpPlaces() {
+    if (!std::exchange(live_, false)) {
+        return;
+    }
     instance.Release(*this);
     Upward::Unregister(this);
+    // Nothing steps the table's world once its scene has ended; the client stays connected.
+    if (Libs::RozIzClient* client = Client()) {
+        client->AttachWorld(nullptr);
+    }
 }
 
-void WorldLiteNet::Flip(platform::engine::GameObject& object) {
+Libs::RozIzClient* WorldLiteNet::Client() {
+    const GM* gm = GM::instance.Get();
+    return gm != nullptr ? gm->rozizClient() : nullptr;
+}
+
+void WorldLiteNet::Flip(GameObject& object) {
     const auto flip = table::SeatMapping(CPlayer::posIndex).FlipFactors();
     auto scale = object.transform().localScale();
     if (flip.x < 0) {
@@ -88,6 +109,7 @@ void WorldLiteNet::buildWorld() {
         return;
     }
     sea->buildWorld(world);
+    const bool firstBuild = !gameLoaded_;
     gameLoaded_ = true;
     auto* table = GamePlayController::instance.Get();
     for (int seat = 0; seat < table::SeatMapping::Seats; ++seat) {
@@ -103,6 +125,10 @@ void WorldLiteNet::buildWorld() {
     if (auto* popups = shell::popups::UIController::instance.Get()) {
         popups->HideProgress();
     }
+    // Once for the build, not once per fish view: an empty sea hides the panel too.
+    if (firstBuild) {
+        StartRoutine(HideLoadingPanel());
+    }
 }
 
 void WorldLiteNet::CheckToast(const std::string& message) {
@@ -114,14 +140,6 @@ void WorldLiteNet::CheckToast(const std::string& message) {
 std::shared_ptr<messaging::upward::FishView> WorldLiteNet::getFishById(std::int32_t fishId) {
     auto* sea = views.Get();
     return sea != nullptr ? sea->FishViewById(fishId) : nullptr;
-}
-
-void WorldLiteNet::ShowInforWhenDisconnect() {
-    platform::log::Debug("WorldLiteNet: ShowInforWhenDisconnect: no summary panel at this table yet");
-}
-
-void WorldLiteNet::QuitGame() {
-    platform::log::Debug("WorldLiteNet: QuitGame: no connection of its own at this table yet");
 }
 
 } // namespace RozIz::client

@@ -12,6 +12,8 @@ namespace {
 struct Settings {
     std::filesystem::path screenshot;
     std::optional<double> seconds;
+    std::filesystem::path demo;
+    std::optional<double> shootSeconds;
     GameSettings game;
 };
 
@@ -52,6 +54,17 @@ const ValueOption ValueOptions[] = {
          settings.seconds = app::commandline::ParseNumber<double>(value, 0.0, platform::sdl::MaxScreenshotSeconds);
          return settings.seconds.has_value();
      }},
+    {"--demo", "DIR", "in the window: a scripted player signs in, plays room 1, leaves; its pictures go to DIR",
+     [](std::string_view value, Settings& settings) {
+         settings.demo = std::filesystem::path(value);
+         return !value.empty();
+     }},
+    {"--shoot-seconds", "S", "with --demo: how long it shoots (15)",
+     [](std::string_view value, Settings& settings) {
+         constexpr double MaxShootSeconds = 600.0;
+         settings.shootSeconds = app::commandline::ParseNumber<double>(value, 0.0, MaxShootSeconds);
+         return settings.shootSeconds.has_value();
+     }},
 };
 
 } // namespace
@@ -72,6 +85,16 @@ std::variant<ClientOptions, std::string> ParseOptions(std::span<const std::strin
     ClientOptions options;
     options.help = std::get<app::commandline::Parsed>(parsed).help;
     options.game = std::move(settings.game);
+    if (settings.shootSeconds && settings.demo.empty()) {
+        return std::string("--shoot-seconds goes with --demo");
+    }
+    if (!settings.demo.empty()) {
+        if (!settings.screenshot.empty()) {
+            return std::string("--demo plays in the window: not with --screenshot");
+        }
+        options.demo = DemoRequest{.folder = settings.demo,
+                                   .shootSeconds = settings.shootSeconds.value_or(DemoRequest::DefaultShootSeconds)};
+    }
     if (settings.screenshot.empty()) {
         if (settings.seconds) {
             return std::string("--seconds goes with --screenshot");

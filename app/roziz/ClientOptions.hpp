@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/roziz/GameSettings.hpp"
+#include "app/roziz/DemoRequest.hpp"
 
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,8 @@ struct ScreenshotRequest {
 
 struct ClientOptions {
     std::optional<ScreenshotRequest> screenshot;
+    // In the window: a scripted player instead of the user (not with a screenshot).
+    std::optional<DemoRequest> demo;
     GameSettings game;
     bool help = false;
 };

@@ -1,6 +1,7 @@
 #include "app/roziz/GameClient.hpp"
 
 #include "shell/session/CPlayer.hpp"
+#include "table/TableComponents.hpp"
 
 namespace roziz {
 namespace {
@@ -29,6 +30,9 @@ GameClient::GameClient(platform::engine::Backend& backend, platform::ui::AudioOu
                        const GameSettings& settings)
     : services_(ServiceOptions(settings)),
       client_(backend, audio, clipboard, assets, EngineSettings(settings)),
-      start_(client_.engine(), client_.ui(), services_.Get(), settings.screens) {}
+      start_(client_.engine(), client_.ui(), services_.Get(), settings.screens) {
+    // The table's scene comes in its bundle; its components are the client's own.
+    table::RegisterTableComponents(client_.ui().components());
+}
 
 } // namespace roziz

@@ -9,9 +9,9 @@
 
 namespace roziz {
 
-// The game on a backend: the desktop services, the client (engine and UI) and the shell's
-// start, which asks for the splash scene at the end of the first frame; from there the splash
-// brings the lobby. Load the art into engine().sprites() before the first frame. The backend,
+// The game on a backend: the desktop services, the client (engine and UI), the shell's start,
+// which asks for the splash scene at the end of the first frame, and the table's components;
+// from there the splash brings the lobby, and the lobby's rooms the table. Load the art into engine().sprites() before the first frame. The backend,
 // audio and clipboard outlive it. Main thread only.
 class GameClient {
 public:

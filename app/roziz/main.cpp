@@ -1,7 +1,8 @@
 // roziz: the game client. Opens its window on the splash and the lobby and runs until the
 // window is closed; with --screenshot it signs in by itself without a window, draws the lobby
-// into a PNG file and exits. Exits 0 when done, 1 when it could not start (or, with
-// --screenshot, not sign in), 2 on a bad command line.
+// into a PNG file and exits; with --demo a scripted player plays a table visit in the window.
+// Exits 0 when done, 1 when it could not start (or, with --screenshot, not sign in; with
+// --demo, not play to the end), 2 on a bad command line.
 #include "app/roziz/ClientOptions.hpp"
 #include "app/roziz/ScreenshotRun.hpp"
 #include "app/roziz/WindowRun.hpp"
@@ -24,5 +25,5 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path assets(ROZIZ_ASSETS_DIR);
     return options.screenshot ? roziz::RunScreenshot(assets, *options.screenshot, options.game)
-                              : roziz::RunInWindow(assets, options.game);
+                              : roziz::RunInWindow(assets, options.game, options.demo);
 }

@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
-#include <vector>
 
 namespace tablebot {
 namespace {
@@ -35,7 +34,7 @@ TableBot::TableBot(BotSettings settings, std::ostream& out, RozIz::Libs::Transpo
     : settings_(std::move(settings)),
       out_(out),
       wiring_{.makeTransport = std::move(transport), .connectionKey = settings_.connectionKey},
-      random_(settings_.seed) {
+      target_(settings_.seed) {
     table_ = std::make_shared<HeadlessTable>([this](const std::string& line) { Say(line); },
                                              [this] {
                                                  const auto& world =
@@ -175,48 +174,14 @@ bool TableBot::JoinTable() {
     return true;
 }
 
-const RozIz::Libs::RozIzObject* TableBot::PickTarget() {
-    const GameRozIz& world = *client_->rozizClient();
-    const auto onScreen = [](const RozIz::Libs::RozIzObject& fish) {
-        return fish.Health > 0 && fish.Pos.X > Config::ScreenX && fish.Pos.X < Config::ScreenX + Config::ScreenW &&
-               fish.Pos.Y > Config::ScreenY && fish.Pos.Y < Config::ScreenY + Config::ScreenH;
-    };
-    // Stay on one fish while it lives and can be seen: the damage adds up.
-    if (const auto* current = world.getObj(targetId_); current != nullptr && onScreen(*current)) {
-        return current;
-    }
-    // The weakest fish on the screen dies soonest; ties go to a random one of them.
-    std::vector<const RozIz::Libs::RozIzObject*> weakest;
-    for (const RozIz::Libs::RozIzObject* fish : world.allObjects) {
-        if (!onScreen(*fish)) {
-            continue;
-        }
-        if (!weakest.empty() && fish->Health < weakest.front()->Health) {
-            weakest.clear();
-        }
-        if (weakest.empty() || fish->Health == weakest.front()->Health) {
-            weakest.push_back(fish);
-        }
-    }
-    if (weakest.empty()) {
-        return nullptr;
-    }
-    const auto* target = weakest[std::uniform_int_distribution<std::size_t>(0, weakest.size() - 1)(random_)];
-    targetId_ = target->ID;
-    return target;
-}
-
 std::optional<float> TableBot::Aim() {
     const RozIz::Libs::Vector* gun = Config::FindPlayerPos(CPlayer::posIndex);
-    const RozIz::Libs::RozIzObject* target = gun != nullptr ? PickTarget() : nullptr;
+    const RozIz::Libs::RozIzObject* target = gun != nullptr ? target_.Pick(*client_->rozizClient()) : nullptr;
     if (target == nullptr) {
         return std::nullopt;
     }
-    // Lead the fish by the bullet's flight time to where it is now.
-    const float dx = target->Pos.X - gun->X;
-    const float dy = target->Pos.Y - gun->Y;
-    const float flight = std::hypot(dx, dy) / std::max(Config::BulletSpeed, 1.0F);
-    return std::atan2(dy + target->V.Y * flight, dx + target->V.X * flight);
+    const RozIz::Libs::Vector led = app::FishTarget::Lead(*target, *gun);
+    return std::atan2(led.Y - gun->Y, led.X - gun->X);
 }
 
 void TableBot::ShootFor(double seconds, Result& result) {

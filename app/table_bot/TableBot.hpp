@@ -1,18 +1,17 @@
 #pragma once
 
+#include "app/common/FishTarget.hpp"
 #include "app/table_bot/BotSettings.hpp"
 #include "app/table_bot/HeadlessTable.hpp"
 #include "messaging/FacadeWiring.hpp"
 #include "messaging/RozIzClient.hpp"
 #include "messaging/json/JSONNode.hpp"
-#include "world/RozIzObject.hpp"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 
 namespace tablebot {
@@ -55,18 +54,15 @@ private:
     [[nodiscard]] bool JoinTable();
     void AttachWorld();
     void ShootFor(double seconds, Result& result);
-    // The fish to shoot at: the last one while it lives on the screen, else the weakest one
-    // on the screen; none when the screen is empty.
-    [[nodiscard]] const RozIz::Libs::RozIzObject* PickTarget();
-    // The angle from the own gun to the target, led by the bullet's flight time.
+    // The angle from the own gun to the fish to shoot at (FishTarget), led by the bullet's
+    // flight time; none when the screen is empty.
     [[nodiscard]] std::optional<float> Aim();
     void Say(const std::string& line);
 
     BotSettings settings_;
     std::ostream& out_;
     RozIz::Libs::FacadeWiring wiring_;
-    std::mt19937 random_;
-    std::int32_t targetId_ = -1;
+    app::FishTarget target_;
     std::shared_ptr<HeadlessTable> table_;
     std::unique_ptr<RozIz::Libs::RozIzClient> client_;
 };

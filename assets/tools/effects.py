@@ -199,7 +199,7 @@ def water_light(frame):
             below = knots[i][j + 1]
             other = knots[min(i + 1, cols - 1)][j + 1] if j % 2 else knots[max(i - 1, 0)][j + 1]
             a = knots[i][j]
-            for b in (below, other):
+            for b in (below, other) if other != below else (below,):
                 mid = ((a[0] + b[0]) / 2 + 16 * math.sin(t + i + j), (a[1] + b[1]) / 2)
                 lines.append(svg.smooth_open([a, mid, b]))
     d.add(svg.path("".join(lines), stroke=FOAM, width=5, opacity=0.13))
@@ -229,6 +229,18 @@ def vs_badge():
     return d.text()
 
 
+def countdown_ring():
+    """The dial behind a duel's start count-down: a gold ring round a deep-sea disc."""
+    d = svg.Doc(220, 220)
+    d.add(svg.circle(114, 116, 100, fill="#04102a", opacity=0.35))
+    d.add(svg.circle(110, 110, 100, fill=d.linear([(0, GOLD_LIGHT), (0.5, GOLD), (1, GOLD_DEEP)]), stroke=INK, width=5))
+    d.add(svg.circle(110, 110, 82, fill=d.radial([(0, "#1d5fa8"), (1, "#0a2350")]), stroke=INK, width=4))
+    for k in range(12):
+        a = math.radians(k * 30)
+        d.add(svg.circle(110 + 91 * math.sin(a), 110 - 91 * math.cos(a), 4, fill=WHITE, opacity=0.85))
+    return d.text()
+
+
 def banner_new_wave():
     """A curling wave with leaping fish: the new-wave banner of a duel table."""
     w, h = 900, 260
@@ -254,7 +266,8 @@ def banner_new_wave():
 
 
 def generate(out_dir):
-    items = {"focus_arrow": focus_arrow(), "vs_badge": vs_badge(), "banner_new_wave": banner_new_wave()}
+    items = {"focus_arrow": focus_arrow(), "vs_badge": vs_badge(), "countdown_ring": countdown_ring(),
+             "banner_new_wave": banner_new_wave()}
     for metal in COIN_METALS:
         for f in range(COIN_FRAMES):
             items[f"coin_{metal}_{f}"] = coin(metal, f)

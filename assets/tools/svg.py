@@ -190,10 +190,21 @@ def attrs(fill=None, stroke=None, width=None, opacity=None, join="round", cap="r
         out.append(f'stroke-linejoin="{join}"')
         out.append(f'stroke-linecap="{cap}"')
     if opacity is not None and opacity < 1:
-        out.append(f'opacity="{opacity:.2f}"')
+        out.append(f'{_opacity_name(fill, stroke)}="{opacity:.2f}"')
     if extra:
         out.append(extra)
     return " ".join(out)
+
+
+def _opacity_name(fill, stroke):
+    """The attribute that fades a shape: a shape painted once (only filled or only stroked)
+    takes its paint's own opacity, which looks the same as `opacity` but spares the renderer an
+    offscreen layer the size of the picture; a filled and stroked shape needs the layer, or its
+    fill would show through the inner half of the stroke."""
+    filled = fill is not None and fill != "none"
+    if filled and stroke is not None:
+        return "opacity"
+    return "fill-opacity" if filled else "stroke-opacity"
 
 
 def path(d, **kw):

@@ -29,15 +29,14 @@ sdl::TextFaces& Faces() {
 }
 
 // Fonts, every sprite rasterized and packed, the pages uploaded, the sounds made, and the
-// first frame drawn.
+// first frame drawn: what the client does before it shows anything.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     std::size_t sprites = 0;
     for (auto _ : state) {
         const auto faces = sdl::TextFaces::Load();
         sdl::OffscreenRenderer renderer(1920, 1080, *faces);
         engine::SpriteCatalog catalog;
-        const sdl::SpriteAtlas atlas = sdl::BuildSpriteAtlas(Art, FullHd, 1, catalog);
-        sdl::UploadPages(atlas, renderer.Target());
+        const auto errors = sdl::LoadSpriteArt(Art, 1920, renderer.Target(), catalog);
         const auto clips = sdl::GenerateGameClips();
         engine::DrawList list;
         engine::DrawText loading;
@@ -47,6 +46,10 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
         renderer.Render(list);
         sprites = catalog.Size();
         benchmark::DoNotOptimize(clips.data());
+        if (!errors.empty()) {
+            state.SkipWithError(errors.front().c_str());
+            break;
+        }
     }
     state.counters["sprites"] = static_cast<double>(sprites);
 }
@@ -74,7 +77,9 @@ void BM_SoftwareRenderTableFrame(benchmark::State& state) {
     for (auto _ : state) {
         stats = renderer.Render(list);
     }
-    state.counters["quads"] = stats.quads;
+    state.counters["quads"] = static_cast<double>(list.Quads().size());
+    state.counters["texts"] = static_cast<double>(list.Texts().size());
+    state.counters["drawn"] = stats.quads; // glyphs included
 }
 BENCHMARK(BM_SoftwareRenderTableFrame)->Unit(benchmark::kMillisecond);
 

@@ -83,7 +83,7 @@ DrawList TableFrame(const SpriteCatalog& catalog) {
         frame.Sprite(name, WorldScale, frame.Anywhere(), 0, false, Color::White());
     }
     const std::array<const char*, 4> pieces{"bubble_small", "spark", "glow_dot", "badge_count"};
-    for (int i = 0; i < 599; ++i) {
+    for (int i = 0; i < 499; ++i) {
         const std::size_t piece = static_cast<std::size_t>(i) % pieces.size();
         const float scale = piece == 3 ? 1.0f : WorldScale; // the badge is a canvas sprite
         frame.Sprite(pieces[piece], scale, frame.Anywhere(), 0, false, {1, 1, 1, i % 4 == 0 ? 0.7f : 1.0f});

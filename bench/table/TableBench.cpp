@@ -9,7 +9,13 @@
 #include "messaging/PushDispatch.hpp"
 #include "messaging/json/JSON.hpp"
 #include "platform/engine/Scene.hpp"
+#include "platform/sdl/DrawListRenderer.hpp"
 #include "platform/sdl/GameClips.hpp"
+#include "platform/sdl/OffscreenRenderer.hpp"
+#include "platform/sdl/SdlDrawTarget.hpp"
+#include "platform/sdl/SdlHandles.hpp"
+#include "platform/sdl/SpriteAtlas.hpp"
+#include "platform/sdl/TextFaces.hpp"
 #include "platform/ui/testing/UiDriver.hpp"
 #include "shell/core/GM.hpp"
 #include "shell/pictures/ImageLoader.hpp"
@@ -22,9 +28,11 @@
 #include "world/SeededRandom.hpp"
 #include "world/TimeUtil.hpp"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,14 +52,25 @@ constexpr int KillEvery = 20;
 constexpr int ShotsPerFrame = 12;
 constexpr int WarmFrames = 3600;
 
+// The table's art for a picture: sprites rasterized into the catalogue, and the text face the
+// labels are laid out with.
+struct TableArt {
+    std::function<void(platform::engine::SpriteCatalog&)> load;
+    const platform::engine::FontMetrics* fonts = nullptr;
+};
+
 class FullTable {
 public:
-    FullTable() {
+    explicit FullTable(const TableArt& art = {}) : driver_({.fonts = art.fonts}) {
         RozIz::client::CPlayer::id = 7;
         RozIz::client::CPlayer::userName = "player0";
         RozIz::client::CPlayer::roomType = RozIz::client::RoomType::Freedom;
         table::RegisterTableComponents(driver_.ui().components());
-        driver_.LoadSprites();
+        if (art.load) {
+            art.load(driver_.engine().sprites());
+        } else {
+            driver_.LoadSprites();
+        }
         for (const auto& clip : platform::sdl::GenerateGameClips()) {
             driver_.audio().AddClip(clip.name, clip.clip.Seconds());
         }
@@ -110,6 +129,7 @@ public:
     [[nodiscard]] std::size_t Bullets() const { return world_->activeBullets.size(); }
     [[nodiscard]] std::size_t Coins() { return views().effects().coinPool().inUseCount(); }
     [[nodiscard]] std::size_t Quads() const { return driver_.Frame().Quads().size(); }
+    [[nodiscard]] const platform::engine::DrawList& DrawList() const { return driver_.Frame(); }
 
 private:
     void Push(std::string_view route, const std::string& body) {
@@ -202,6 +222,80 @@ void FullTableFrame(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(table.Quads());
 }
 BENCHMARK(FullTableFrame)->Unit(benchmark::kMillisecond);
+
+constexpr int PictureWidth = 1920;
+constexpr int PictureHeight = 1080;
+
+platform::sdl::TextFaces* Faces() {
+    static const std::unique_ptr<platform::sdl::TextFaces> faces = platform::sdl::TextFaces::Load();
+    return faces.get();
+}
+
+// Whole table frames, each drawn into a picture at 1920x1080 with the project's art (uploaded
+// to the target) and text face by `draw`, the time being the frame and its drawing.
+void TableFramesDrawn(benchmark::State& state, platform::sdl::DrawTarget& target,
+                      const std::function<platform::sdl::RenderStats(const platform::engine::DrawList&)>& draw) {
+    namespace sdl = platform::sdl;
+    sdl::SpriteAtlas atlas;
+    FullTable table({.load =
+                         [&atlas](platform::engine::SpriteCatalog& catalog) {
+                             atlas = sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites",
+                                                           sdl::RasterScales::ForViewWidth(PictureWidth), 1, catalog);
+                         },
+                     .fonts = &Faces()->Metrics()});
+    if (!sdl::UploadPages(atlas, target)) {
+        state.SkipWithError("the art's pages were refused");
+        return;
+    }
+    sdl::RenderStats stats;
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        table.Frame();
+        stats = draw(table.DrawList());
+        if (++frames % KillEvery == 0) {
+            state.PauseTiming();
+            table.KillOne();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["quads"] = stats.quads;
+    state.counters["labels"] = static_cast<double>(table.DrawList().Texts().size());
+}
+
+// The frame drawn by the project's own software rasterizer (the screenshots' renderer).
+void FullTableFrameInSoftware(benchmark::State& state) {
+    if (Faces() == nullptr) {
+        state.SkipWithError("no text face");
+        return;
+    }
+    platform::sdl::OffscreenRenderer renderer(PictureWidth, PictureHeight, *Faces());
+    TableFramesDrawn(state, renderer.Target(), [&renderer](const platform::engine::DrawList& list) {
+        return renderer.Render(list);
+    });
+}
+BENCHMARK(FullTableFrameInSoftware)->Unit(benchmark::kMillisecond);
+
+// The frame drawn by SDL's own software renderer (SDL_RenderGeometry on a surface): the
+// window's renderer when it gets no accelerated one.
+void FullTableFrameInSdlSoftwareRenderer(benchmark::State& state) {
+    namespace sdl = platform::sdl;
+    if (Faces() == nullptr) {
+        state.SkipWithError("no text face");
+        return;
+    }
+    const sdl::SurfacePointer surface(
+        SDL_CreateRGBSurfaceWithFormat(0, PictureWidth, PictureHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    const sdl::RendererPointer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    sdl::SdlDrawTarget target(renderer.get());
+    sdl::DrawListRenderer drawer(target, *Faces());
+    TableFramesDrawn(state, target, [&](const platform::engine::DrawList& list) {
+        SDL_RenderClear(renderer.get());
+        const sdl::RenderStats stats = drawer.Render(list);
+        SDL_RenderFlush(renderer.get());
+        return stats;
+    });
+}
+BENCHMARK(FullTableFrameInSdlSoftwareRenderer)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench::fishtable

@@ -96,8 +96,13 @@ void OnShoot(GameRozIz& world, const NodeRef& body) {
         table->OtherPlayerChangeGun(seat, type);
         return;
     }
-    // The own echo; the shot itself entered the world when it was sent.
-    CPlayer::balance = cash;
+    // The own echo; the shot itself entered the world when it was sent. A duel's cash is play
+    // money and never the balance.
+    if (CPlayer::roomType == RoomType::Solo) {
+        CPlayer::balanceSolo = cash;
+    } else {
+        CPlayer::balance = cash;
+    }
 }
 
 void OnObjectDie(GameRozIz& world, const NodeRef& body) {
@@ -141,9 +146,12 @@ void OnUpdateCash(GameRozIz& world, const NodeRef& body) {
     player->Cash = cash;
     player->CashGain = cashGain;
     player->ExpGain = expGain;
+    // A duel's cash is play money: the own seat's goes to its own record, never the balance.
     const bool openTable = CPlayer::roomType == RoomType::Freedom;
     if (player->Id == CPlayer::id && openTable) {
         CPlayer::balance = cash;
+    } else if (player->Id == CPlayer::id && CPlayer::roomType == RoomType::Solo) {
+        CPlayer::balanceSolo = cash;
     }
     const auto table = Instance<GamePlayController>::Get();
     if (table == nullptr) {

@@ -64,6 +64,15 @@ using Wide2 = std::uint16_t __attribute__((vector_size(16)));
     return Join(Div255(Low(pixels) * Low(color)), Div255(High(pixels) * High(color)));
 }
 
+// Four straight pixels premultiplied: every colour channel times its pixel's alpha, each
+// rounded as Div255 does, alpha kept. (Each alpha is spread over its word's colour bytes by
+// a multiply: SSE2 has no byte shuffle.)
+[[gnu::always_inline]] inline Pixels4 Premultiply(Pixels4 straight) {
+    const Words4 alphas = (std::bit_cast<Words4>(straight) >> 24) * 0x00010101u | 0xFF000000u;
+    const Pixels4 factors = std::bit_cast<Pixels4>(alphas);
+    return Join(Div255(Low(straight) * Low(factors)), Div255(High(straight) * High(factors)));
+}
+
 // Premultiplied src over dst: src + dst * (1 - src alpha) in every channel, alpha included,
 // which is SDL's blend mode (colour = src * a + dst * (1 - a), alpha = a + dst alpha * (1 - a))
 // with the source's colour premultiplied.

@@ -4,6 +4,11 @@
 
 namespace platform::sdl {
 
+SdlDrawTarget::SdlDrawTarget(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), batch_(renderer) {
+    // Textures blend by their own mode; plain quads by the renderer's, which starts opaque.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlDrawTarget::AddQuad(engine::TextureId texture, const std::array<engine::Vec2, 4>& corners,
                             const std::array<engine::Vec2, 4>& uvs, Rgba8 color) {
     SDL_Texture* sdlTexture = nullptr;

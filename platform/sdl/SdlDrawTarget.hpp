@@ -11,7 +11,8 @@ namespace platform::sdl {
 // changes. The renderer must outlive the target. Main thread only.
 class SdlDrawTarget final : public DrawTarget {
 public:
-    explicit SdlDrawTarget(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), batch_(renderer) {}
+    // Sets the renderer's draw blending, which quads without a texture are drawn with.
+    explicit SdlDrawTarget(SDL_Renderer* renderer);
 
     bool PutTexture(engine::TextureId id, const Picture& image) override { return textures_.Put(id, image); }
     void UpdateTexture(engine::TextureId id, const Picture& image, PixelPoint corner) override {

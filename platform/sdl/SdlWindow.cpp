@@ -3,8 +3,10 @@
 #include "platform/log/Log.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
+#include <utility>
 
 namespace platform::sdl {
 
@@ -97,9 +99,72 @@ RenderStats SdlWindow::Present(const engine::DrawList& list) {
     const SDL_Rect viewport{view.x, view.y, view.width, view.height};
     SDL_RenderSetViewport(renderer_.get(), &viewport);
     const RenderStats stats = drawer_->Render(list);
+    if (!frameFile_.empty()) {
+        WriteFrame();
+    }
     SDL_RenderPresent(renderer_.get());
     frameTimes_.Tick(FrameTimeCounter::Clock::now());
     return stats;
+}
+
+engine::Vec2 SdlWindow::PointsPerPixel() const {
+    const WindowGeometry& geometry = translator_.Geometry();
+    return {geometry.drawableWidth > 0
+                ? static_cast<float>(geometry.windowWidth) / static_cast<float>(geometry.drawableWidth)
+                : 1.0f,
+            geometry.drawableHeight > 0
+                ? static_cast<float>(geometry.windowHeight) / static_cast<float>(geometry.drawableHeight)
+                : 1.0f};
+}
+
+// Read back before the present: afterwards the back buffer's content is undefined.
+void SdlWindow::WriteFrame() {
+    const std::filesystem::path file = std::exchange(frameFile_, {});
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                         surface->pitch) != 0) {
+        frameSaveError_ = file.string() + ": " + SDL_GetError();
+        return;
+    }
+    frameSaveError_ = IMG_SavePNG(surface.get(), file.c_str()) == 0
+                          ? std::nullopt
+                          : std::optional<std::string>(file.string() + ": " + IMG_GetError());
+}
+
+void SdlWindow::SaveNextFrame(std::filesystem::path file) {
+    frameFile_ = std::move(file);
+    frameSaveError_.reset();
+}
+
+void SdlWindow::PushPointer(Button button, engine::Vec2 viewPoint) {
+    // View pixels back to window points, where SDL's mouse events are.
+    const WindowGeometry& geometry = translator_.Geometry();
+    const engine::Vec2 scale = PointsPerPixel();
+    const auto x = static_cast<Sint32>(std::lround((viewPoint.x + static_cast<float>(geometry.view.x)) * scale.x));
+    const auto y = static_cast<Sint32>(std::lround((viewPoint.y + static_cast<float>(geometry.view.y)) * scale.y));
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(window_.get());
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = button == Button::Up ? 0 : SDL_BUTTON_LMASK;
+    SDL_PushEvent(&event);
+    if (button == Button::Move) {
+        return;
+    }
+    event = SDL_Event{};
+    event.type = button == Button::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.windowID = SDL_GetWindowID(window_.get());
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = button == Button::Down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
 }
 
 void SdlWindow::SetFullscreen(bool fullscreen) {
@@ -114,12 +179,9 @@ bool SdlWindow::IsFullscreen() const { return (SDL_GetWindowFlags(window_.get())
 void SdlWindow::StartTextInput(const engine::Rect& caretArea) {
     // View pixels back to window points, where SDL wants the IME's area.
     const WindowGeometry& geometry = translator_.Geometry();
-    const float sx = geometry.drawableWidth > 0
-                         ? static_cast<float>(geometry.windowWidth) / static_cast<float>(geometry.drawableWidth)
-                         : 1.0f;
-    const float sy = geometry.drawableHeight > 0
-                         ? static_cast<float>(geometry.windowHeight) / static_cast<float>(geometry.drawableHeight)
-                         : 1.0f;
+    const engine::Vec2 scale = PointsPerPixel();
+    const float sx = scale.x;
+    const float sy = scale.y;
     SDL_Rect area{static_cast<int>(std::lround((caretArea.x + static_cast<float>(geometry.view.x)) * sx)),
                   static_cast<int>(std::lround((caretArea.y + static_cast<float>(geometry.view.y)) * sy)),
                   static_cast<int>(std::lround(caretArea.width * sx)),

@@ -10,7 +10,9 @@
 #include "platform/sdl/SdlHandles.hpp"
 #include "platform/sdl/SdlSubsystem.hpp"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,16 @@ public:
     void StartTextInput(const engine::Rect& caretArea);
     void StopTextInput();
 
+    // A scripted player's left button, as if the mouse did it: a move to the point (view
+    // pixels) and, for Down or Up, the button there; the events queue behind the real ones.
+    enum class Button { Move, Down, Up };
+    void PushPointer(Button button, engine::Vec2 viewPoint);
+    // The next presented frame (the whole drawable area) is also written to this PNG file; the
+    // result of the latest request reads nullopt on success, else why nothing was written.
+    void SaveNextFrame(std::filesystem::path file);
+    [[nodiscard]] bool FrameSavePending() const { return !frameFile_.empty(); }
+    [[nodiscard]] const std::optional<std::string>& FrameSaveError() const { return frameSaveError_; }
+
     // Where sprite pages and pictures are uploaded for this window.
     [[nodiscard]] DrawTarget& Target() { return *target_; }
     [[nodiscard]] bool Accelerated() const { return accelerated_; }
@@ -65,6 +77,9 @@ private:
     SdlWindow(std::unique_ptr<SdlSubsystem> video, WindowPointer window, RendererPointer renderer, bool accelerated,
               const WindowOptions& options, TextFaces& faces);
     void UpdateGeometry();
+    void WriteFrame();
+    // Window points per drawable pixel, along x and y.
+    [[nodiscard]] engine::Vec2 PointsPerPixel() const;
 
     std::unique_ptr<SdlSubsystem> video_;
     WindowPointer window_;
@@ -76,6 +91,8 @@ private:
     std::unique_ptr<DrawListRenderer> drawer_;
     SdlEventTranslator translator_;
     FrameTimeCounter frameTimes_;
+    std::filesystem::path frameFile_;
+    std::optional<std::string> frameSaveError_;
 };
 
 } // namespace platform::sdl

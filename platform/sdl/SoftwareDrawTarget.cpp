@@ -1,5 +1,6 @@
 #include "platform/sdl/SoftwareDrawTarget.hpp"
 
+#include "platform/sdl/HugePages.hpp"
 #include "platform/sdl/SoftwareRasterizer.hpp"
 
 #include <algorithm>
@@ -9,12 +10,22 @@ namespace {
 
 constexpr int MaxSide = 8192;
 
+// A transparent picture whose memory is advised into huge pages before it is zeroed.
+Picture BlankCanvas(int width, int height) {
+    Picture canvas{.width = width, .height = height, .rgba = {}};
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;
+    canvas.rgba.reserve(bytes);
+    AdviseHugePages(canvas.rgba.data(), bytes);
+    canvas.rgba.resize(bytes);
+    return canvas;
+}
+
 bool Usable(const Picture& image) { return WellFormed(image) && image.width <= MaxSide && image.height <= MaxSide; }
 
 } // namespace
 
 SoftwareDrawTarget::SoftwareDrawTarget(int width, int height)
-    : canvas_(BlankPicture(std::clamp(width, 1, MaxSide), std::clamp(height, 1, MaxSide))),
+    : canvas_(BlankCanvas(std::clamp(width, 1, MaxSide), std::clamp(height, 1, MaxSide))),
       clip_{0, 0, canvas_.width, canvas_.height} {}
 
 void SoftwareDrawTarget::Clear(Rgba8 color) {

@@ -1,5 +1,8 @@
 #include "platform/sdl/SoftwareTexture.hpp"
 
+#include "platform/sdl/HugePages.hpp"
+#include "platform/sdl/PixelLanes.hpp"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -14,23 +17,25 @@ constexpr int RowPadding = 16;
 
 static_assert(std::endian::native == std::endian::little, "texel words keep red in the low byte");
 
+// Red and blue scaled together in the two halves of one word, then green: each channel
+// c * a / 255 rounded, as (p + (p >> 8)) >> 8 with p = c * a + 128 (exact for bytes; p stays
+// below 2^16, so the halves never carry into each other). No branches, so a page of mostly
+// clear or opaque texels with ragged edges between costs the same per texel throughout.
+std::uint32_t Premultiplied(std::uint32_t straight) {
+    const std::uint32_t a = straight >> 24;
+    std::uint32_t redBlue = (straight & 0x00FF00FFu) * a + 0x00800080u;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    std::uint32_t green = ((straight >> 8) & 0xFFu) * a + 0x80u;
+    green = (green + (green >> 8)) >> 8;
+    return redBlue | (green << 8) | (a << 24);
+}
+
 } // namespace
 
 std::uint32_t PremultipliedWord(Rgba8 straight) {
-    const std::uint32_t a = straight[3];
-    if (a == 0) {
-        return 0;
-    }
-    if (a == 255) { // most of the art: no arithmetic
-        std::uint32_t word = 0;
-        std::memcpy(&word, straight.data(), sizeof word);
-        return word;
-    }
-    const auto scale = [a](std::uint32_t channel) {
-        const std::uint32_t product = channel * a + 128;
-        return (product + (product >> 8)) >> 8;
-    };
-    return scale(straight[0]) | (scale(straight[1]) << 8) | (scale(straight[2]) << 16) | (a << 24);
+    std::uint32_t word = 0;
+    std::memcpy(&word, straight.data(), sizeof word);
+    return Premultiplied(word);
 }
 
 SoftwareTexture::SoftwareTexture(const Picture& straight) {
@@ -40,7 +45,9 @@ SoftwareTexture::SoftwareTexture(const Picture& straight) {
     width_ = straight.width;
     height_ = straight.height;
     stride_ = width_ + RowPadding;
-    texels_.resize(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_));
+    const std::size_t count = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_);
+    texels_ = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    AdviseHugePages(texels_.get(), count * sizeof(std::uint32_t));
     Update(straight, {0, 0});
 }
 
@@ -57,9 +64,15 @@ void SoftwareTexture::Update(const Picture& straight, PixelPoint corner) {
             straight.rgba.data() + (static_cast<std::size_t>(y - corner.y) * static_cast<std::size_t>(straight.width) +
                                     static_cast<std::size_t>(x0 - corner.x)) *
                                        4u;
-        std::uint32_t* to = texels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
-        for (int x = x0; x < x1; ++x, from += 4) {
-            to[x] = PremultipliedWord({from[0], from[1], from[2], from[3]});
+        std::uint32_t* to = texels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
+        int x = x0;
+        for (; x + 4 <= x1; x += 4, from += 16) {
+            lanes::Store(to + x, lanes::Premultiply(lanes::Load(from)));
+        }
+        for (; x < x1; ++x, from += 4) {
+            std::uint32_t word = 0;
+            std::memcpy(&word, from, sizeof word);
+            to[x] = Premultiplied(word);
         }
     }
 }

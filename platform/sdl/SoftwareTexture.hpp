@@ -3,7 +3,7 @@
 #include "platform/sdl/Pixels.hpp"
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace platform::sdl {
 
@@ -20,10 +20,10 @@ public:
 
     [[nodiscard]] int Width() const { return width_; }
     [[nodiscard]] int Height() const { return height_; }
-    [[nodiscard]] bool Empty() const { return texels_.empty(); }
+    [[nodiscard]] bool Empty() const { return texels_ == nullptr; }
     // Row y (0 <= y < Height()) of Width() words.
     [[nodiscard]] const std::uint32_t* Row(int y) const {
-        return texels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
+        return texels_.get() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
     }
     // Words from one row to the next.
     [[nodiscard]] int Stride() const { return stride_; }
@@ -32,7 +32,9 @@ private:
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
-    std::vector<std::uint32_t> texels_;
+    // Not zeroed first: every texel of a row is written before it is read (the padding is
+    // never read), and a page is megabytes.
+    std::unique_ptr<std::uint32_t[]> texels_;
 };
 
 // A straight-alpha colour as a premultiplied texel word, each channel rounded.

@@ -25,17 +25,36 @@ private:
     std::uint32_t state_;
 };
 
-float Envelope(const Voice& voice, float t) {
-    float level = 1.0f;
-    if (voice.attackSeconds > 0.0f && t < voice.attackSeconds) {
-        level = t / voice.attackSeconds;
+// The linear fade in and out of a voice, as level = min(1, t / attack, (length - t) / release),
+// the divisions taken once per voice: a clip is hundreds of thousands of samples.
+class Envelope {
+public:
+    explicit Envelope(const Voice& voice)
+        : attackRate_(voice.attackSeconds > 0.0f ? 1.0f / voice.attackSeconds : 0.0f),
+          attackSeconds_(voice.attackSeconds),
+          releaseRate_(voice.releaseSeconds > 0.0f ? 1.0f / voice.releaseSeconds : 0.0f),
+          releaseSeconds_(voice.releaseSeconds),
+          seconds_(voice.seconds) {}
+
+    [[nodiscard]] float At(float t) const {
+        float level = 1.0f;
+        if (attackRate_ > 0.0f && t < attackSeconds_) {
+            level = t * attackRate_;
+        }
+        const float untilEnd = seconds_ - t;
+        if (releaseRate_ > 0.0f && untilEnd < releaseSeconds_) {
+            level = std::min(level, std::max(0.0f, untilEnd * releaseRate_));
+        }
+        return level;
     }
-    const float untilEnd = voice.seconds - t;
-    if (voice.releaseSeconds > 0.0f && untilEnd < voice.releaseSeconds) {
-        level = std::min(level, std::max(0.0f, untilEnd / voice.releaseSeconds));
-    }
-    return level;
-}
+
+private:
+    float attackRate_;
+    float attackSeconds_;
+    float releaseRate_;
+    float releaseSeconds_;
+    float seconds_;
+};
 
 void AddVoice(std::vector<float>& mix, const Voice& voice, int sampleRate, std::uint32_t seed) {
     const auto rate = static_cast<float>(sampleRate);
@@ -47,11 +66,13 @@ void AddVoice(std::vector<float>& mix, const Voice& voice, int sampleRate, std::
     NoiseSource noise(seed);
     // An exponential glide is a constant ratio per sample.
     const float step = count > 1 ? std::pow(toHz / fromHz, 1.0f / static_cast<float>(count - 1)) : 1.0f;
+    const float secondsPerSample = 1.0f / rate;
+    const Envelope envelope(voice);
     float hz = fromHz;
     float phase = 0.0f;
     float lowPassed = 0.0f;
     for (std::size_t i = 0; i < count && first + i < mix.size(); ++i, hz *= step) {
-        const float t = static_cast<float>(i) / rate;
+        const float t = static_cast<float>(i) * secondsPerSample;
         float sample = 0.0f;
         switch (voice.wave) {
         case Voice::Wave::Sine:
@@ -65,16 +86,18 @@ void AddVoice(std::vector<float>& mix, const Voice& voice, int sampleRate, std::
             break;
         case Voice::Wave::Noise: {
             // A one-pole low-pass at hz (the usual w / (1 + w) form of its coefficient).
-            const float w = 2.0f * std::numbers::pi_v<float> * hz / rate;
+            const float w = 2.0f * std::numbers::pi_v<float> * hz * secondsPerSample;
             const float smoothing = w / (1.0f + w);
             lowPassed += smoothing * (noise.Next() - lowPassed);
             sample = lowPassed;
             break;
         }
         }
-        phase += hz / rate;
-        phase -= std::floor(phase);
-        mix[first + i] += sample * voice.gain * Envelope(voice, t);
+        phase += hz * secondsPerSample;
+        if (phase >= 1.0f) {
+            phase -= 1.0f; // a step is below half a turn (frequencies stay under the rate's 0.45)
+        }
+        mix[first + i] += sample * voice.gain * envelope.At(t);
     }
 }
 

@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform::sdl {
 namespace {
@@ -41,17 +44,49 @@ int GrownSide(int side, int needed, int padding) {
     return side;
 }
 
-} // namespace
-
-RasterScales RasterScales::ForViewWidth(int width) {
-    const auto pixels = static_cast<float>(std::max(1, width));
-    return {.canvas = pixels / 1920.0f, .world = pixels / 1280.0f};
+// For every sprite, the first one of the folder with the same document at the same size
+// (itself for most): animation frames that did not move are drawn and packed once.
+std::vector<std::size_t> FirstOfSame(const std::vector<engine::SpriteSource>& sprites,
+                                     const std::vector<PixelSize>& sizes) {
+    std::vector<std::size_t> first(sprites.size());
+    std::unordered_map<std::string_view, std::vector<std::size_t>> byDocument;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        first[i] = i;
+        std::vector<std::size_t>& same = byDocument[sprites[i].svg];
+        const auto match = std::find_if(same.begin(), same.end(), [&](std::size_t j) {
+            return sizes[j].width == sizes[i].width && sizes[j].height == sizes[i].height;
+        });
+        if (match != same.end()) {
+            first[i] = *match;
+        } else {
+            same.push_back(i);
+        }
+    }
+    return first;
 }
 
-SpriteAtlas BuildSpriteAtlas(const fs::path& root, const RasterScales& scales, engine::TextureId firstTexture,
-                             engine::SpriteCatalog& catalog, const AtlasOptions& options) {
+// Zeroes the areas of the picture, each clipped to it.
+void ClearAreas(Picture& picture, const std::vector<PixelRect>& areas) {
+    for (const PixelRect& area : areas) {
+        const int x0 = std::max(0, area.x);
+        const int x1 = std::min(picture.width, area.x + area.width);
+        for (int row = std::max(0, area.y); row < std::min(picture.height, area.y + area.height) && x0 < x1; ++row) {
+            const auto begin =
+                picture.rgba.begin() + (static_cast<std::ptrdiff_t>(row) * picture.width + x0) * std::ptrdiff_t{4};
+            std::fill_n(begin, static_cast<std::ptrdiff_t>(x1 - x0) * 4, std::uint8_t{0});
+        }
+    }
+}
+
+// Rasterizes the art under root page by page: every page's sprites are drawn into `page`
+// (reused from one page to the next unless `take` moved it away, the sprites of the one
+// before cleared), then the page is handed to take(index, page), which must not draw into
+// it. Errors go to `errors` in the folder's order.
+void RasterizePages(const fs::path& root, const RasterScales& scales, engine::TextureId firstTexture,
+                    engine::SpriteCatalog& catalog, const AtlasOptions& options, std::vector<std::string>& errors,
+                    const std::function<void(int, Picture&)>& take) {
     engine::SpriteFolder folder = engine::ReadSpriteFolder(root);
-    SpriteAtlas atlas{.firstTexture = firstTexture, .pages = {}, .errors = std::move(folder.errors)};
+    errors = std::move(folder.errors);
 
     std::vector<PixelSize> sizes;
     sizes.reserve(folder.sprites.size());
@@ -62,38 +97,88 @@ SpriteAtlas BuildSpriteAtlas(const fs::path& root, const RasterScales& scales, e
         pageOptions.pageWidth = GrownSide(pageOptions.pageWidth, sizes.back().width, options.padding);
         pageOptions.pageHeight = GrownSide(pageOptions.pageHeight, sizes.back().height, options.padding);
     }
-    const AtlasLayout layout = PackAtlas(sizes, pageOptions);
-
-    std::vector<std::unique_ptr<SvgPage>> pages;
-    for (int page = 0; page < layout.pageCount; ++page) {
-        pages.push_back(std::make_unique<SvgPage>(pageOptions.pageWidth, pageOptions.pageHeight));
+    const std::vector<std::size_t> original = FirstOfSame(folder.sprites, sizes);
+    std::vector<PixelSize> packed = sizes;
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        if (original[i] != i) {
+            packed[i] = {}; // shares the original's place
+        }
     }
+    const AtlasLayout layout = PackAtlas(packed, pageOptions);
+
+    std::vector<std::vector<std::size_t>> spritesOfPage(static_cast<std::size_t>(layout.pageCount));
+    std::vector<std::optional<std::string>> failures(folder.sprites.size());
+    // One cairo image as large as the largest sprite, drawn into again for every sprite and
+    // copied out into its page: what is rasterized is the sprites, never the gaps between them.
+    PixelSize largest{1, 1};
+    for (std::size_t i = 0; i < folder.sprites.size(); ++i) {
+        catalog.Remove(folder.sprites[i].name);
+        if (original[i] != i) {
+            continue;
+        }
+        if (const auto& slot = layout.slots[i]) {
+            spritesOfPage[static_cast<std::size_t>(slot->page)].push_back(i);
+            largest = {std::max(largest.width, sizes[i].width), std::max(largest.height, sizes[i].height)};
+        } else {
+            failures[i] = "larger than an atlas page at this scale";
+        }
+    }
+    SvgPage scratch(largest.width, largest.height);
     const auto pageWidth = static_cast<float>(pageOptions.pageWidth);
     const auto pageHeight = static_cast<float>(pageOptions.pageHeight);
-    for (std::size_t i = 0; i < folder.sprites.size(); ++i) {
-        const engine::SpriteSource& source = folder.sprites[i];
-        catalog.Remove(source.name);
-        const auto& slot = layout.slots[i];
-        if (!slot) {
-            atlas.errors.push_back(source.path.string() + ": larger than an atlas page at this scale");
-            continue;
+    Picture page;
+    std::vector<PixelRect> drawn; // on the page, by the page before
+    for (int index = 0; index < layout.pageCount; ++index) {
+        if (page.width == pageOptions.pageWidth && page.height == pageOptions.pageHeight && WellFormed(page)) {
+            ClearAreas(page, drawn);
+        } else {
+            page = BlankPicture(pageOptions.pageWidth, pageOptions.pageHeight);
         }
-        const PixelSize size = sizes[i];
-        if (auto error = pages[static_cast<std::size_t>(slot->page)]->Draw(source.svg, slot->corner.x, slot->corner.y,
-                                                                           size.width, size.height)) {
-            atlas.errors.push_back(source.path.string() + ": " + *error);
-            continue;
+        drawn.clear();
+        const auto texture = firstTexture + static_cast<engine::TextureId>(index);
+        for (const std::size_t i : spritesOfPage[static_cast<std::size_t>(index)]) {
+            const engine::SpriteSource& source = folder.sprites[i];
+            const PixelPoint corner = layout.slots[i]->corner;
+            const PixelSize size = sizes[i];
+            if ((failures[i] = scratch.Draw(source.svg, 0, 0, size.width, size.height))) {
+                continue;
+            }
+            scratch.CopyInto({0, 0, size.width, size.height}, page, corner);
+            drawn.push_back({corner.x, corner.y, size.width, size.height});
+            catalog.Put(source.name, engine::Sprite{.texture = texture,
+                                                    .uv = {static_cast<float>(corner.x) / pageWidth,
+                                                           static_cast<float>(corner.y) / pageHeight,
+                                                           static_cast<float>(size.width) / pageWidth,
+                                                           static_cast<float>(size.height) / pageHeight},
+                                                    .size = source.size});
         }
-        catalog.Put(source.name, engine::Sprite{.texture = firstTexture + static_cast<engine::TextureId>(slot->page),
-                                                .uv = {static_cast<float>(slot->corner.x) / pageWidth,
-                                                       static_cast<float>(slot->corner.y) / pageHeight,
-                                                       static_cast<float>(size.width) / pageWidth,
-                                                       static_cast<float>(size.height) / pageHeight},
-                                                .size = source.size});
+        take(index, page);
     }
-    for (const auto& page : pages) {
-        atlas.pages.push_back(page->ToImage());
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        if (original[i] != i) {
+            failures[i] = failures[original[i]];
+            if (const engine::Sprite* shared = failures[i] ? nullptr : catalog.Find(folder.sprites[original[i]].name)) {
+                catalog.Put(folder.sprites[i].name, *shared);
+            }
+        }
+        if (failures[i]) {
+            errors.push_back(folder.sprites[i].path.string() + ": " + *failures[i]);
+        }
     }
+}
+
+} // namespace
+
+RasterScales RasterScales::ForViewWidth(int width) {
+    const auto pixels = static_cast<float>(std::max(1, width));
+    return {.canvas = pixels / 1920.0f, .world = pixels / 1280.0f};
+}
+
+SpriteAtlas BuildSpriteAtlas(const fs::path& root, const RasterScales& scales, engine::TextureId firstTexture,
+                             engine::SpriteCatalog& catalog, const AtlasOptions& options) {
+    SpriteAtlas atlas{.firstTexture = firstTexture, .pages = {}, .errors = {}};
+    RasterizePages(root, scales, firstTexture, catalog, options, atlas.errors,
+                   [&atlas](int, Picture& page) { atlas.pages.push_back(std::move(page)); });
     return atlas;
 }
 
@@ -107,11 +192,19 @@ bool UploadPages(const SpriteAtlas& atlas, DrawTarget& target) {
 
 std::vector<std::string> LoadSpriteArt(const fs::path& root, int viewWidth, DrawTarget& target,
                                        engine::SpriteCatalog& catalog) {
-    SpriteAtlas atlas = BuildSpriteAtlas(root, RasterScales::ForViewWidth(viewWidth), 1, catalog);
-    if (!UploadPages(atlas, target)) {
-        atlas.errors.push_back(root.string() + ": the renderer refused an atlas page");
+    // Each page goes to the target as soon as it is drawn, and the next one is drawn into the
+    // same memory: the art costs one page of pictures besides the target's textures.
+    constexpr engine::TextureId FirstTexture = 1;
+    std::vector<std::string> errors;
+    bool refused = false;
+    RasterizePages(
+        root, RasterScales::ForViewWidth(viewWidth), FirstTexture, catalog, {}, errors, [&](int index, Picture& page) {
+            refused = !target.PutTexture(FirstTexture + static_cast<engine::TextureId>(index), page) || refused;
+        });
+    if (refused) {
+        errors.push_back(root.string() + ": the renderer refused an atlas page");
     }
-    return std::move(atlas.errors);
+    return errors;
 }
 
 } // namespace platform::sdl

@@ -79,7 +79,7 @@ void Mailbox::ShowAnnouncement(bool active, bool callData) {
     if (!callData) {
         return;
     }
-    if (cacheAnnouncement.FreshFor(CacheLimit)) {
+    if (cacheAnnouncement.FreshFor(CacheLimit) && cacheOwner_ == CPlayer::id) {
         ShowAnnouncementData(cacheAnnouncement.reply());
     } else {
         FetchAnnouncements();
@@ -89,10 +89,11 @@ void Mailbox::ShowAnnouncement(bool active, bool callData) {
 void Mailbox::FetchAnnouncements() {
     ShowLoading();
     if (auto* server = Server()) {
-        server->GetAnnouncement([self = Handle<Mailbox>(*this)](const NodeRef& reply) {
+        server->GetAnnouncement([self = Handle<Mailbox>(*this), owner = CPlayer::id](const NodeRef& reply) {
             if (Mailbox* live = self.Get()) {
                 live->ShowAnnouncementData(reply);
                 live->cacheAnnouncement.Store(reply);
+                live->cacheOwner_ = owner;
             }
         });
     }

@@ -84,6 +84,8 @@ private:
     void FetchAnnouncements();
 
     platform::engine::Handle<platform::engine::GameObject> announcementParent;
+    // The account cacheAnnouncement belongs to: the mailbox outlives a log-out.
+    std::int64_t cacheOwner_ = 0;
 };
 
 } // namespace shell::community

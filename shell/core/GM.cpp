@@ -129,6 +129,12 @@ Routine GM::Connect(std::function<void()> cb) {
     }
 }
 
+RozIz::Libs::RozIzClient& GM::ReplaceClient(std::string_view address, int clientPort) {
+    DropClient();
+    rozizClient_ = std::make_unique<RozIz::Libs::RozIzClient>(false, address, clientPort);
+    return *rozizClient_;
+}
+
 void GM::ChangeBalance(std::int64_t amount, const std::string& reason) {
     if (balanceChange.HasListeners()) {
         balanceChange.Raise(amount, reason);

@@ -88,6 +88,10 @@ public:
 
     // The game-server client, owned here; null before the first Connect.
     [[nodiscard]] RozIz::Libs::RozIzClient* rozizClient() const { return rozizClient_.get(); }
+    // Disposes of the client and puts a new one on (address, port) in its place, connecting
+    // through the installed transport; the table does so when it moves to its server's port.
+    // Safe from inside a callback of the old client (its poll drops the rest of its frame).
+    RozIz::Libs::RozIzClient& ReplaceClient(std::string_view address, int clientPort);
 
     // A routine that disposes of the client, makes a new one on CPlayer::serverAddress at
     // prevPort (when not 0) or port, checks every ConnectPollSeconds until it is connected

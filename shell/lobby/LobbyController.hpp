@@ -12,6 +12,7 @@
 #include "shell/popups/PopupWindow.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,6 +73,8 @@ public:
     static constexpr float RoomJackpotSeconds = 4.0f;
     static constexpr float SlotJackpotSeconds = 1.0f;
     static constexpr float BannerHalfCycleSeconds = 3.0f;
+    // Banners made from one event list: each is an object and a picture to fetch and keep.
+    static constexpr std::size_t MaxBanners = 20;
     static constexpr std::string_view SlotJackpotGame = "slot1";
 
     // The popups of later screens the lobby opens by name (UIController::popups(), the

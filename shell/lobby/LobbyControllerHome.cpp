@@ -134,6 +134,9 @@ void LobbyController::OnEvents(const Kestrum::NodeRef& list) {
         return;
     }
     for (const Kestrum::NodeRef& event : list->Childs()) {
+        if (listEvent.size() == MaxBanners) {
+            break;
+        }
         if (static_cast<EventType>(event["EventType"].To<std::int32_t>()) != EventType::Banner) {
             continue;
         }

@@ -75,6 +75,7 @@ void UIController::Alert(const std::string& text, bool center) {
         label->SetAlignment(center ? platform::ui::TextAnchor::MiddleCenter : platform::ui::TextAnchor::MiddleLeft);
     }
     alert_.Open();
+    alertShown_ = true;
 }
 
 void UIController::AlertWithLink(const std::string& text, const std::string& url) {
@@ -104,7 +105,9 @@ void UIController::ShowSequenceMsg(std::vector<std::string> messages) {
 
 void UIController::HideAlert() {
     alert_.Close();
-    if (listMsg.empty()) {
+    // A second tap while the window animates its close dismisses nothing new: the queue
+    // moves on once per alert shown, so no message goes by unseen.
+    if (!std::exchange(alertShown_, false) || listMsg.empty()) {
         return;
     }
     listMsg.erase(listMsg.begin());

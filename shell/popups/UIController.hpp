@@ -230,6 +230,10 @@ private:
     PopupWindow settings_;
     PopupWindow outOfMoney_;
     PopupRegistry popups_;
+    // From an alert's opening to the close that dismisses it.
+    bool alertShown_ = false;
+    // From a confirm's opening to its close or its exchange button's first tap.
+    bool confirmShown_ = false;
     // From a toast's slide in to the end of its slide out.
     bool toastShowing_ = false;
 };

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace shell::popups {
 namespace {
@@ -75,6 +76,7 @@ void UIController::ShowConfirm(std::string_view type, const std::string& msg) {
         ShowConfirmText(msg, {&UIController::btnForceQuitPC});
     }
     confirm_.Open();
+    confirmShown_ = true;
 }
 
 void UIController::ShowConfirmText(std::string_view text, std::initializer_list<ButtonSet> buttons) {
@@ -90,6 +92,7 @@ void UIController::ShowConfirmText(std::string_view text, std::initializer_list<
 
 void UIController::HideConfirm() {
     confirm_.Close();
+    confirmShown_ = false;
     afkTime = 0.0;
     countDownAfkTime = DefaultCountDownAfkTime;
     shouldShowConfirmAFK = true;
@@ -126,7 +129,13 @@ void UIController::DelAnnounce() {
     }
 }
 
-void UIController::ConfirmExchange() { onConfirmExchange.Invoke(); }
+// The button stays under the finger while the dialog animates its close: a second tap then
+// would hold a second exchange.
+void UIController::ConfirmExchange() {
+    if (std::exchange(confirmShown_, false)) {
+        onConfirmExchange.Invoke();
+    }
+}
 
 void UIController::AcceptInvite() {
     const auto lobby = Instance<messaging::upward::LobbyController>::Get();

@@ -41,16 +41,18 @@ void ExchangePopup::ShowExchangeHistory() {
         }
     }
     const auto now = engine().time().wallClock();
-    if (!cacheExchangeHistory.IsAbsent() && now - timeExchangeHistoryClick <= HistoryCacheTime) {
+    if (!cacheExchangeHistory.IsAbsent() && cacheExchangeHistoryOwner_ == CPlayer::id &&
+        now - timeExchangeHistoryClick <= HistoryCacheTime) {
         FillExchangeHistory(cacheExchangeHistory);
         return;
     }
     Feedback::ShowLoading();
     if (RozIz::Libs::RozIzClient* server = Feedback::Server()) {
-        server->CashOutHistory([self = Self()](const Kestrum::NodeRef& reply) {
+        server->CashOutHistory([self = Self(), owner = CPlayer::id](const Kestrum::NodeRef& reply) {
             if (ExchangePopup* live = self.Get()) {
                 live->FillExchangeHistory(reply);
                 live->cacheExchangeHistory = reply;
+                live->cacheExchangeHistoryOwner_ = owner;
                 live->timeExchangeHistoryClick = live->engine().time().wallClock();
             }
         });

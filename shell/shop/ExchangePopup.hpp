@@ -92,6 +92,8 @@ private:
     platform::engine::Handle<platform::engine::GameObject> historyExchangeParent;
 
     std::optional<shell::popups::PopupWindow> window_;
+    // The account cacheExchangeHistory belongs to: the popup outlives a log-out.
+    std::int64_t cacheExchangeHistoryOwner_ = 0;
 };
 
 } // namespace shell::shop

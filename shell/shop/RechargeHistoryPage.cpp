@@ -3,6 +3,7 @@
 
 #include "messaging/RozIzClient.hpp"
 #include "platform/engine/Objects.hpp"
+#include "shell/session/CPlayer.hpp"
 #include "shell/session/StringUtil.hpp"
 #include "shell/shop/Feedback.hpp"
 #include "shell/shop/HistoryItem.hpp"
@@ -21,16 +22,17 @@ void RechargePopup::ShowRechargeHistory() {
             platform::engine::Destroy(*rows->GetChild(0));
         }
     }
-    if (!cacheRechargeHistory.IsAbsent()) {
+    if (!cacheRechargeHistory.IsAbsent() && cacheRechargeHistoryOwner_ == RozIz::client::CPlayer::id) {
         FillRechargeHistory(cacheRechargeHistory);
         return;
     }
     Feedback::ShowLoading();
     if (RozIz::Libs::RozIzClient* server = Feedback::Server()) {
-        server->ChargingHistory([self = Self()](const Kestrum::NodeRef& reply) {
+        server->ChargingHistory([self = Self(), owner = RozIz::client::CPlayer::id](const Kestrum::NodeRef& reply) {
             if (RechargePopup* live = self.Get()) {
                 live->FillRechargeHistory(reply);
                 live->cacheRechargeHistory = reply;
+                live->cacheRechargeHistoryOwner_ = owner;
             }
         });
     }

@@ -113,6 +113,8 @@ private:
 
     platform::engine::Handle<IapPurchase> iapPurchase;
     std::optional<shell::popups::PopupWindow> window_;
+    // The account cacheRechargeHistory belongs to: the popup outlives a log-out.
+    std::int64_t cacheRechargeHistoryOwner_ = 0;
 };
 
 } // namespace shell::shop

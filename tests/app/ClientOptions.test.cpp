@@ -25,6 +25,17 @@ TEST(ClientOptionsTest, AWindowByDefaultAScreenshotWhenAsked) {
                      ScreenshotRequest::DefaultSeconds);
 }
 
+TEST(ClientOptionsTest, ADemoPlaysInTheWindowForTheSecondsAsked) {
+    EXPECT_FALSE(std::get<ClientOptions>(ParseOptions({})).demo.has_value());
+    const std::vector<std::string_view> args{"--demo", "/tmp/pictures", "--shoot-seconds", "3"};
+    const auto demo = std::get<ClientOptions>(ParseOptions(args)).demo;
+    ASSERT_TRUE(demo.has_value());
+    EXPECT_EQ(demo->folder, "/tmp/pictures");
+    EXPECT_DOUBLE_EQ(demo->shootSeconds, 3.0);
+    const std::vector<std::string_view> bare{"--demo", "d"};
+    EXPECT_DOUBLE_EQ(std::get<ClientOptions>(ParseOptions(bare)).demo->shootSeconds, DemoRequest::DefaultShootSeconds);
+}
+
 TEST(ClientOptionsTest, TheServerAndTheDataFolderCanBeNamed) {
     const auto builtIn = std::get<ClientOptions>(ParseOptions({})).game;
     EXPECT_EQ(builtIn.screens.bundleBaseAddress, "http://127.0.0.1:8890");
@@ -57,6 +68,9 @@ TEST(ClientOptionsTest, BadCommandLinesSayWhat) {
         {{"--bundles", "http://127.0.0.1:8890/"}, "bad value for --bundles"},
         {{"--bundles", "http://a b"}, "bad value for --bundles"},
         {{"--data", ""}, "bad value for --data"},
+        {{"--shoot-seconds", "2"}, "--shoot-seconds goes with --demo"},
+        {{"--demo", "d", "--shoot-seconds", "-1"}, "bad value for --shoot-seconds"},
+        {{"--demo", "d", "--screenshot", "a.png"}, "--demo plays in the window: not with --screenshot"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);

@@ -45,7 +45,7 @@ std::vector<PushCase> ShootCases() {
              EXPECT_EQ(CPlayer::balance, 12000);
              EXPECT_TRUE(scene.world->activeBullets.empty()) << "the own shot entered the world when it was sent";
          }},
-        {"OwnEchoInADuelSetsTheBalanceWithoutTheDiceGame",
+        {"OwnEchoInADuelSetsThePlayCashNeverTheBalanceNorTheDiceGame",
          "OnShoot",
          OwnShoots,
          {"ResetAfkTime()", "ChangeBalance(2,12000)"},
@@ -53,7 +53,10 @@ std::vector<PushCase> ShootCases() {
              Duel(scene);
              scene.SeatOwn();
          },
-         [](PushScene&) { EXPECT_EQ(CPlayer::balance, 12000); }},
+         [](PushScene&) {
+             EXPECT_EQ(CPlayer::balanceSolo, 12000);
+             EXPECT_EQ(CPlayer::balance, 1000) << "the real balance is shown again after the duel";
+         }},
         {"BeforeTheViewsAreBuiltNothingHappens",
          "OnShoot",
          BobShoots,
@@ -273,7 +276,7 @@ std::vector<PushCase> CashCases() {
          {"ChangeBalance(2,7000)"},
          OwnSeated,
          [](PushScene&) { EXPECT_EQ(CPlayer::balance, 7000); }},
-        {"OwnGainInADuelMovesTheRanking",
+        {"OwnGainInADuelIsThePlayCashAndMovesTheRanking",
          "OnUpdateCash",
          ownGains,
          {"ChangeBalance(2,7000)", "UpdateRankPosition()"},
@@ -282,6 +285,7 @@ std::vector<PushCase> CashCases() {
              scene.SeatOwn();
          },
          [](PushScene& scene) {
+             EXPECT_EQ(CPlayer::balanceSolo, 7000) << "what the next shot is paid with";
              EXPECT_EQ(CPlayer::balance, 1000);
              EXPECT_EQ(scene.world->getPlayer("me")->Cash, 7000);
          }},

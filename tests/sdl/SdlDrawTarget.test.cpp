@@ -109,6 +109,15 @@ TEST_F(SdlDrawTargetTest, QuadsOfOneTextureGoInOneCallAndEachChangeStartsAnother
     EXPECT_EQ(stats.quads, 13);
 }
 
+// Accelerated renderers draw geometry without a texture with the renderer's draw blending,
+// which starts opaque: a backdrop would black out what lies under it in the window (SDL's
+// software renderer, used here, blends such quads anyway, so the mode is what can be seen).
+TEST_F(SdlDrawTargetTest, PlainQuadsBlendInEveryRenderer) {
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    ASSERT_EQ(SDL_GetRenderDrawBlendMode(renderer_.get(), &mode), 0);
+    EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);
+}
+
 // The window draws with SDL; screenshots with the software rasterizer. The same list must
 // look the same in both, up to edge pixels and filtering.
 TEST_F(SdlDrawTargetTest, SdlAndTheSoftwareRasterizerDrawTheSameListAlike) {
@@ -119,6 +128,8 @@ TEST_F(SdlDrawTargetTest, SdlAndTheSoftwareRasterizerDrawTheSameListAlike) {
     std::swap(mirrored.corners[2], mirrored.corners[3]);
     list.AddQuad(mirrored);
     list.AddQuad(Box({60, 40, 100, 60}, {1, 0, 0, 0.5f}, White));
+    // A backdrop: no texture, half transparent.
+    list.AddQuad(Box({240, 20, 60, 40}, {0, 0, 1, 0.5f}));
     list.PushClip({220, 0, 50, 200});
     list.AddQuad(Box({200, 100, 100, 80}, {0, 1, 0, 1}));
     list.PopClip();
@@ -142,7 +153,8 @@ TEST_F(SdlDrawTargetTest, SdlAndTheSoftwareRasterizerDrawTheSameListAlike) {
                                {230, 150},
                                {210, 150},
                                {280, 150},
-                               {300, 10}}) {
+                               {300, 10},
+                               {270, 40}}) {
         SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
         EXPECT_TRUE(Near(PixelAt(viaSdl, x, y), PixelAt(viaSoftware, x, y), 2));
     }

@@ -37,6 +37,31 @@ int CountPixels(const Picture& image, Rgba colour) {
     return count;
 }
 
+// Every channel value at every alpha, as the word the texture stores and as a texel of an
+// uploaded picture: c * a / 255 rounded, alpha kept.
+TEST(SoftwareTextureTest, PremultipliesEveryChannelAtEveryAlphaRounded) {
+    Picture row = BlankPicture(256, 1);
+    for (int a = 0; a < 256; ++a) {
+        for (int c = 0; c < 256; ++c) {
+            const Rgba8 straight{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(255 - c),
+                                 static_cast<std::uint8_t>(c ^ 0x5A), static_cast<std::uint8_t>(a)};
+            std::copy(straight.begin(), straight.end(), row.rgba.begin() + static_cast<std::ptrdiff_t>(c) * 4);
+            const std::uint32_t word = PremultipliedWord(straight);
+            for (int channel = 0; channel < 3; ++channel) {
+                const auto expected = static_cast<std::uint32_t>(std::lround(straight[channel] * a / 255.0));
+                ASSERT_EQ((word >> (8 * channel)) & 0xFFu, expected) << "c " << c << " a " << a << " ch " << channel;
+            }
+            ASSERT_EQ(word >> 24, static_cast<std::uint32_t>(a));
+        }
+        const SoftwareTexture texture(row);
+        for (int c = 0; c < 256; ++c) {
+            const std::size_t at = static_cast<std::size_t>(c) * 4;
+            ASSERT_EQ(texture.Row(0)[c],
+                      PremultipliedWord({row.rgba[at], row.rgba[at + 1], row.rgba[at + 2], row.rgba[at + 3]}));
+        }
+    }
+}
+
 // Half-transparent quads that share edges, drawn over black: a pixel blended twice would be
 // brighter than one blended once, a pixel missed stays black.
 TEST(SoftwareRasterizerTest, QuadsSharingAnEdgeCoverEachPixelExactlyOnce) {
@@ -224,7 +249,8 @@ TEST(SoftwareRasterizerTest, EveryPathDrawsWhatSdlWould) {
     const SoftwareTexture premultiplied(texture);
     // A 13 x 9 texel window of the texture, as an atlas sprite is.
     const float t = 1.0f / TextureSide;
-    const std::array<Vec2, 4> window{Vec2{5 * t, 3 * t}, Vec2{18 * t, 3 * t}, Vec2{18 * t, 12 * t}, Vec2{5 * t, 12 * t}};
+    const std::array<Vec2, 4> window{Vec2{5 * t, 3 * t}, Vec2{18 * t, 3 * t}, Vec2{18 * t, 12 * t},
+                                     Vec2{5 * t, 12 * t}};
     const Rgba white{255, 255, 255, 255};
     const Case cases[] = {
         {"native size", Corners(7, 5, 13, 9), window, white},
@@ -238,10 +264,13 @@ TEST(SoftwareRasterizerTest, EveryPathDrawsWhatSdlWould) {
         {"a quarter turn", Placed(22, 21, 27, 19, 90, false, false), window, white},
         {"turned", Placed(24, 23, 27, 19, 31, false, false), window, {255, 255, 255, 200}},
         {"turned and mirrored", Placed(24, 23, 27, 19, 203, true, false), window, {90, 255, 160, 255}},
-        {"past the texture's edge", Corners(4, 4, 30, 30), {Vec2{-0.4f, -0.3f}, Vec2{1.3f, -0.3f}, Vec2{1.3f, 1.2f},
-                                                             Vec2{-0.4f, 1.2f}}, white},
-        {"turned past the edge", Placed(24, 24, 30, 30, 17, false, false), {Vec2{-0.4f, -0.3f}, Vec2{1.3f, -0.3f},
-                                                                             Vec2{1.3f, 1.2f}, Vec2{-0.4f, 1.2f}},
+        {"past the texture's edge",
+         Corners(4, 4, 30, 30),
+         {Vec2{-0.4f, -0.3f}, Vec2{1.3f, -0.3f}, Vec2{1.3f, 1.2f}, Vec2{-0.4f, 1.2f}},
+         white},
+        {"turned past the edge",
+         Placed(24, 24, 30, 30, 17, false, false),
+         {Vec2{-0.4f, -0.3f}, Vec2{1.3f, -0.3f}, Vec2{1.3f, 1.2f}, Vec2{-0.4f, 1.2f}},
          white},
     };
     for (const Case& c : cases) {

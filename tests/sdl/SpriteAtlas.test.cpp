@@ -2,6 +2,7 @@
 
 #include "platform/engine/SpriteFolder.hpp"
 #include "platform/engine/SvgSize.hpp"
+#include "platform/sdl/SoftwareDrawTarget.hpp"
 #include "platform/sdl/SvgPage.hpp"
 #include "tests/sdl/ImageProbe.hpp"
 
@@ -154,6 +155,109 @@ TEST_F(ArtFolderTest, PagesGrowToHoldTheLargestSprite) {
     EXPECT_FLOAT_EQ(floor.uv.height * 2048.0f, 1440.0f);
     EXPECT_TRUE(Near(SpritePixel(atlas, floor, 0.99f, 0.99f), Rgba{0x1d, 0x7f, 0xa8, 255}));
     EXPECT_FLOAT_EQ(catalog.Find("dot")->uv.width * 4096.0f, 11.0f); // 8 reference pixels at 4/3
+}
+
+// Frames that did not move are one file's text twice: drawn and packed once, found under both
+// names. The same text at another scale (a world folder) is another picture.
+TEST_F(ArtFolderTest, IdenticalArtSharesOnePlace) {
+    const char* still =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+    const char* broken = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width=")";
+    fs::create_directories(root_ / "fish");
+    Write("ui/frame_0.svg", still);
+    Write("ui/frame_1.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    Write("ui/frame_2.svg", still);
+    Write("fish/frame_world.svg", still);
+    Write("ui/broken_0.svg", broken);
+    Write("ui/broken_1.svg", broken);
+    engine::SpriteCatalog catalog;
+    const SpriteAtlas atlas = BuildSpriteAtlas(root_, {}, 1, catalog);
+
+    const std::string errors = Joined(atlas.errors);
+    EXPECT_NE(errors.find("ui/broken_0.svg: "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("ui/broken_1.svg: "), std::string::npos) << errors;
+    EXPECT_FALSE(catalog.Contains("broken_0"));
+    EXPECT_FALSE(catalog.Contains("broken_1"));
+    const engine::Sprite* first = catalog.Find("frame_0");
+    const engine::Sprite* again = catalog.Find("frame_2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->texture, first->texture);
+    EXPECT_EQ(again->uv, first->uv);
+    EXPECT_EQ(again->size, first->size);
+    EXPECT_NE(catalog.Find("frame_1")->uv, first->uv);
+    const engine::Sprite& world = *catalog.Find("frame_world");
+    EXPECT_NE(world.uv, first->uv);
+    EXPECT_TRUE(Near(SpritePixel(atlas, *again, 0.5f, 0.5f), Rgba{0, 0, 0, 255}));
+    EXPECT_TRUE(Near(SpritePixel(atlas, world, 0.5f, 0.5f), Rgba{0, 0, 0, 255}));
+}
+
+// Loading straight into a target draws one page after another into the same picture: what
+// the first page held must not show through the gaps of the second.
+TEST_F(ArtFolderTest, LoadedPagesShowOnlyTheirOwnSprites) {
+    // Neither fits beside or below the other on one default page of 2048 x 2048.
+    Write("ui/red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1500" height="1500">)"
+                        R"(<rect width="1500" height="1500" fill="#ff0000"/></svg>)");
+    Write("ui/spot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1500" height="1000">)"
+                         R"(<rect x="700" y="450" width="100" height="100" fill="#00ff00"/></svg>)");
+    SoftwareDrawTarget target(2048, 2048);
+    engine::SpriteCatalog catalog;
+    const std::vector<std::string> errors = LoadSpriteArt(root_, 1920, target, catalog);
+
+    ASSERT_TRUE(errors.empty()) << Joined(errors);
+    const engine::Sprite& red = *catalog.Find("red");
+    const engine::Sprite& spot = *catalog.Find("spot");
+    ASSERT_NE(red.texture, spot.texture);
+    const auto pageAt = [&target](const engine::Sprite& sprite, float x, float y) {
+        target.Clear({0, 0, 0, 255});
+        target.AddQuad(sprite.texture, {engine::Vec2{0, 0}, {2048, 0}, {2048, 2048}, {0, 2048}},
+                       {engine::Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {255, 255, 255, 255});
+        return PixelAt(target.Canvas(), static_cast<int>(sprite.uv.x * 2048.0f + x),
+                       static_cast<int>(sprite.uv.y * 2048.0f + y));
+    };
+    EXPECT_TRUE(Near(pageAt(red, 750, 1200), Rgba{255, 0, 0, 255}));
+    EXPECT_TRUE(Near(pageAt(spot, 750, 500), Rgba{0, 255, 0, 255}));
+    EXPECT_TRUE(Near(pageAt(spot, 100, 100), Rgba{0, 0, 0, 255}));
+    EXPECT_TRUE(Near(pageAt(spot, 750, 1200), Rgba{0, 0, 0, 255})); // below the spot: where red was
+}
+
+TEST(SvgPageTest, CopyIntoTakesThePartAskedForClippedToBothImages) {
+    SvgPage page(20, 10);
+    ASSERT_EQ(page.Draw(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+                        R"(<rect width="10" height="10" fill="#ff8000"/>)"
+                        R"(<rect x="10" width="10" height="10" fill="#0000ff" fill-opacity="0.5"/></svg>)",
+                        0, 0, 20, 10),
+              std::nullopt);
+    const Picture whole = page.ToImage();
+    EXPECT_TRUE(Near(PixelAt(whole, 5, 5), Rgba{255, 128, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(whole, 15, 5), Rgba{0, 0, 255, 128})); // straight: full blue, half alpha
+
+    struct Case {
+        const char* name;
+        PixelRect from;
+        PixelPoint corner;
+    };
+    const Case cases[] = {
+        {"inside", {8, 2, 6, 4}, {1, 1}},
+        {"past the page's edge", {16, 6, 10, 10}, {0, 0}},
+        {"past the picture's edge", {0, 0, 20, 10}, {4, 3}},
+        {"before the picture's corner", {0, 0, 20, 10}, {-5, -2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Picture to = BlankPicture(12, 8);
+        page.CopyInto(c.from, to, c.corner);
+        for (int y = 0; y < to.height; ++y) {
+            for (int x = 0; x < to.width; ++x) {
+                const int px = x - c.corner.x + c.from.x;
+                const int py = y - c.corner.y + c.from.y;
+                const bool taken =
+                    px >= c.from.x && px < c.from.x + c.from.width && py >= c.from.y && py < c.from.y + c.from.height;
+                const Rgba expected = taken ? PixelAt(whole, px, py) : Rgba{0, 0, 0, 0};
+                ASSERT_EQ(PixelAt(to, x, y), expected) << x << ", " << y;
+            }
+        }
+    }
 }
 
 // The cheap size scan and librsvg agree on how big a file is, units included, at the 96

@@ -6,7 +6,7 @@
 #include "messaging/LiteNetClient.hpp"
 #include "messaging/RozIzClient.hpp"
 #include "server/game/GameServer.hpp"
-#include "tests/kit/ObservedTransport.hpp"
+#include "messaging/ObservedTransport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ protected:
         // The facade is made after its transport: the observer learns which one it is then.
         const auto made = std::make_shared<RozIz::Libs::RozIzClient*>(nullptr);
         if (observe) {
-            wiring.makeTransport = ::testkit::ObservedTransport::Wrap(
+            wiring.makeTransport = RozIz::Libs::ObservedTransport::Wrap(
                 std::move(wiring.makeTransport),
                 [made, observe](const std::optional<std::string>& route, const Kestrum::NodeRef& body) {
                     observe(**made, route, body);

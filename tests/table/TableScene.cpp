@@ -9,6 +9,8 @@
 #include "shell/core/GM.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "table/TableComponents.hpp"
+#include "tests/kit/ScopedValue.hpp"
+#include "tests/table/TableClips.hpp"
 #include "world/Config.hpp"
 
 #include <stdexcept>
@@ -18,11 +20,6 @@ namespace tabletest {
 using RozIz::client::CPlayer;
 
 namespace {
-
-// The clips the client makes at start-up, with rough lengths.
-constexpr std::pair<const char*, double> GameClips[] = {{"shot", 0.1},       {"coin", 0.3},       {"hit", 0.2},
-                                                        {"win", 1.2},        {"button", 0.05},    {"countdown", 0.4},
-                                                        {"music_lobby", 30}, {"music_table", 30}, {"music_duel", 30}};
 
 void ResetSession() {
     CPlayer::Reset();
@@ -35,7 +32,7 @@ void ResetSession() {
 
 } // namespace
 
-TableScene::TableScene(TableOptions options) {
+TableScene::TableScene(TableOptions options) : driver({.fonts = options.fonts}) {
     ResetSession();
     CPlayer::id = 7;
     CPlayer::userName = "me";
@@ -48,9 +45,7 @@ TableScene::TableScene(TableOptions options) {
     } else {
         driver.LoadSprites();
     }
-    for (const auto& [clip, seconds] : GameClips) {
-        driver.audio().AddClip(clip, seconds);
-    }
+    AddTableClips(driver);
     for (const auto& [key, value] : options.settings) {
         driver.Settings().SetInt(key, value);
     }
@@ -98,6 +93,21 @@ void TableScene::ShowTable() {
         panel->SetActive(false);
     }
     driver.Frames(1);
+}
+
+testkit::FakeNetworkClient& TableScene::ConnectManager() {
+    auto* gm = RozIz::client::GM::instance.Get();
+    if (gm == nullptr) {
+        throw std::logic_error("TableScene: no manager to connect");
+    }
+    const testkit::ScopedValue wiring(
+        RozIz::Libs::FacadeWiring::Installed(),
+        RozIz::Libs::FacadeWiring{.makeTransport = testkit::FakeNetworkClient::Factory(managerTransport)});
+    gm->StartRoutine(gm->Connect({}));
+    if (managerTransport == nullptr || gm->rozizClient() == nullptr) {
+        throw std::logic_error("TableScene: the manager made no client");
+    }
+    return *managerTransport;
 }
 
 namespace {

@@ -30,6 +30,8 @@ struct TableOptions {
     std::map<std::string, int> settings{};
     // Fills the sprite catalogue before the scene loads; empty: the art's sizes, no pictures.
     std::function<void(platform::engine::SpriteCatalog&)> art{};
+    // The text metrics of the layout (a real face's, for pictures); null: the headless ones.
+    const platform::engine::FontMetrics* fonts = nullptr;
 };
 
 // The table scene "RozIz" loaded headless as a player sees it: the project's art (sizes only)
@@ -54,6 +56,10 @@ public:
     // server's shots read.
     void ShowTable();
 
+    // Gives the manager a client of its own on a fake transport, which the table sends its
+    // requests through; the transport, to read and answer them.
+    testkit::FakeNetworkClient& ConnectManager();
+
     [[nodiscard]] RozIz::client::GamePlayController& table() const;
     [[nodiscard]] RozIz::client::SoundManager& sound() const;
     [[nodiscard]] RozIz::client::WorldLiteNet& net() const;
@@ -72,6 +78,7 @@ public:
     std::shared_ptr<RozIz::Libs::GameRozIz> world;
     std::shared_ptr<testkit::FakeNetworkClient> transport;
     std::unique_ptr<RozIz::Libs::RozIzClient> client;
+    std::shared_ptr<testkit::FakeNetworkClient> managerTransport;
 };
 
 } // namespace tabletest

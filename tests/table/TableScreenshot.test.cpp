@@ -1,41 +1,28 @@
-// The table as a player sees it, drawn with the real art and fonts into a picture: four seated
-// players, the head-up display, the sea, then the help popup over them. The pictures are kept in
-// the build folder to look at.
+// The table as a player sees it, drawn with the real art and fonts into pictures kept in the
+// build folder to look at: four seated players, the head-up display and the sea, then the help
+// popup over them; the chat with its bubbles, a gift and the jackpot label; the power-ups
+// running; a duel waiting, counting down, running with its score board and bomb, and ending.
+#include "tests/table/TablePicture.hpp"
 #include "tests/table/TableScene.hpp"
 
-#include "platform/sdl/OffscreenRenderer.hpp"
-#include "platform/sdl/SpriteAtlas.hpp"
-#include "platform/sdl/TextFaces.hpp"
+#include "platform/ui/InputField.hpp"
+#include "table/DuelHud.hpp"
+#include "world/Config.hpp"
 
 #include <gtest/gtest.h>
-
-#include <array>
-#include <cstdint>
 
 namespace tabletest {
 namespace {
 
-using Rgba = std::array<std::uint8_t, 4>;
+using RozIz::client::RoomType;
+using TableObject = RozIz::client::GamePlayController::TableObject;
 
-Rgba PixelAt(const platform::sdl::Picture& picture, int x, int y) {
-    const auto at =
-        (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) + static_cast<std::size_t>(x)) * 4;
-    return {picture.rgba[at], picture.rgba[at + 1], picture.rgba[at + 2], picture.rgba[at + 3]};
-}
+int Brightness(const TablePicture::Rgba& pixel) { return int{pixel[0]} + pixel[1] + pixel[2]; }
 
 TEST(TableScreenshot, FourSeatedPlayersAroundTheSea) {
-    const auto faces = platform::sdl::TextFaces::Load();
-    ASSERT_NE(faces, nullptr) << "no text face: run scripts/setup";
-    platform::sdl::OffscreenRenderer renderer(1920, 1080, *faces);
-    platform::sdl::SpriteAtlas atlas;
-    TableScene scene({.room = 2, .art = [&](platform::engine::SpriteCatalog& catalog) {
-                          // Canvas sprites at 1 pixel per reference pixel, the sea's at 1.5.
-                          atlas = platform::sdl::BuildSpriteAtlas(std::string(ROZIZ_ASSETS_DIR) + "/sprites",
-                                                                  platform::sdl::RasterScales::ForViewWidth(1920), 1,
-                                                                  catalog);
-                      }});
-    EXPECT_TRUE(atlas.errors.empty());
-    ASSERT_TRUE(platform::sdl::UploadPages(atlas, renderer.Target()));
+    TablePicture picture;
+    TableScene scene({.room = 2, .art = picture.Art(), .fonts = picture.Fonts()});
+    ASSERT_TRUE(picture.ArtReady());
 
     scene.Enter("me", 1, 1250000, "Me");
     scene.Enter("p0", 0, 98765, "Trần Văn Đức", "5");
@@ -48,24 +35,84 @@ TEST(TableScreenshot, FourSeatedPlayersAroundTheSea) {
     scene.table().Shoot(2, -60.0f);
     scene.driver.Advance(0.06);
 
-    renderer.Render(scene.driver.Frame());
-    ASSERT_EQ(renderer.SavePng(std::string(TABLE_SCREENSHOTS) + "/table.png"), std::nullopt);
-    const auto& image = renderer.Image();
+    ASSERT_EQ(picture.Save(scene, "table"), std::nullopt);
     // The sea fills the middle, not the clear colour.
-    const Rgba sea = PixelAt(image, 960, 540);
-    EXPECT_GT(int{sea[0]} + sea[1] + sea[2], 60);
+    const auto sea = picture.PixelAt(960, 540);
+    EXPECT_GT(Brightness(sea), 60);
     // The own seat's plate is drawn bottom left.
-    EXPECT_NE(PixelAt(image, 480, 1050), sea);
+    EXPECT_NE(picture.PixelAt(480, 1050), sea);
 
     // The help popup over it, on its fish page.
     scene.table().ShowHelp();
     scene.driver.Advance(0.25);
     scene.driver.Click("Popups/Help/HelpPanel/Popup/Tabs/toggleHsCa");
-    renderer.Render(scene.driver.Frame());
-    ASSERT_EQ(renderer.SavePng(std::string(TABLE_SCREENSHOTS) + "/table_help.png"), std::nullopt);
+    ASSERT_EQ(picture.Save(scene, "table_help"), std::nullopt);
     // The backdrop darkens the sea around the popup.
-    const Rgba dimmed = PixelAt(renderer.Image(), 960, 40);
-    EXPECT_LT(int{dimmed[0]} + dimmed[1] + dimmed[2], int{sea[0]} + sea[1] + sea[2]);
+    EXPECT_LT(Brightness(picture.PixelAt(960, 40)), Brightness(sea));
+}
+
+TEST(TableScreenshot, ChatBubblesAGiftTheJackpotAndThePowerUpsRunning) {
+    TablePicture picture;
+    TableScene scene({.art = picture.Art(), .fonts = picture.Fonts()});
+    ASSERT_TRUE(picture.ArtReady());
+    scene.Enter("me", 0, 125000, "Me");
+    scene.Enter("p1", 1, 98765, "Trần Văn Đức", "5");
+    scene.Enter("p2", 2, 4200, "Hương", "2");
+    scene.Enter("p3", 3, 31000000, "Bé Cá", "7");
+    scene.ShowTable();
+    scene.Push("OnUpdateJackpot", R"({"11":2750000})");
+    scene.driver.Click("Canvas/PowerUps/btnSnip");
+    scene.driver.Click("Canvas/PowerUps/btnSpeedUp");
+    scene.driver.Advance(4.3);
+    scene.Push("OnChat", R"({"playerId":"p3","msg":"[emoticon]_1"})");
+    scene.Push("OnChat", R"({"playerId":"p2","msg":"<b>Cá to quá</b> anh em ơi"})");
+    scene.Push("OnChat", R"({"playerId":"me","msg":"Chào cả bàn"})");
+    scene.Push("OnChat", R"({"playerId":"p1","msg":"1;0;[gift]_2"})");
+    scene.driver.Advance(0.3);
+    ASSERT_EQ(picture.Save(scene, "table_chat"), std::nullopt);
+
+    // The chat panel open over the table, with a line typed.
+    scene.driver.Click("Canvas/PowerUps/btnChat");
+    scene.driver.Get<platform::ui::InputField>("Canvas/Chat/chatParent/Panel/chatInput").SetText("Bắn con rồng đi");
+    scene.driver.Advance(0.1);
+    ASSERT_EQ(picture.Save(scene, "table_chat_panel"), std::nullopt);
+}
+
+TEST(TableScreenshot, ADuelFromWaitingToItsEnd) {
+    TablePicture picture;
+    TableScene scene({.roomType = RoomType::Solo, .art = picture.Art(), .fonts = picture.Fonts()});
+    ASSERT_TRUE(picture.ArtReady());
+    scene.Enter("me", 0, 5000, "Me");
+    scene.ShowTable();
+    scene.table().SetActive(TableObject::btnBomb, true);
+    scene.driver.Advance(0.5);
+    ASSERT_EQ(picture.Save(scene, "duel_waiting"), std::nullopt);
+
+    scene.table().duel->ShowGuideSolo(false);
+    scene.driver.Frames(1);
+    ASSERT_EQ(picture.Save(scene, "duel_invite"), std::nullopt);
+    scene.Enter("bob", 1, 5000, "Nguyễn Văn Bình", "4");
+    scene.driver.Advance(2.2);
+    ASSERT_EQ(picture.Save(scene, "duel_countdown"), std::nullopt);
+    scene.driver.Advance(4.5);
+    ASSERT_EQ(picture.Save(scene, "duel_versus"), std::nullopt);
+
+    scene.Push("OnNewState", R"({"state":2})");
+    scene.driver.Advance(3.0);
+    scene.Push("OnUpdateCash", R"({"playerId":"bob","cash":6200,"cashGain":1200,"expGain":0,"scr":0,"value":0})");
+    scene.Push("OnUpdateCash", R"({"playerId":"me","cash":2400,"cashGain":-2600,"expGain":0,"scr":0,"value":0})");
+    scene.driver.Advance(5.2);
+    ASSERT_EQ(picture.Save(scene, "duel_running"), std::nullopt);
+
+    scene.driver.Click("Canvas/PowerUps/btnBomb");
+    scene.driver.Advance(0.6);
+    ASSERT_EQ(picture.Save(scene, "duel_bomb"), std::nullopt);
+
+    scene.Push("OnEndSolo", R"({"winner":"me","winCash":9500})");
+    scene.driver.Advance(1.6);
+    ASSERT_EQ(picture.Save(scene, "duel_win"), std::nullopt);
+    scene.driver.Advance(1.6);
+    ASSERT_EQ(picture.Save(scene, "duel_result"), std::nullopt);
 }
 
 } // namespace

@@ -146,12 +146,18 @@ void UiDriver::Hold(std::string_view path, double seconds) {
 }
 
 void UiDriver::PressAt(Vec2 world) {
+    PressDownAt(world);
+    Release();
+}
+
+void UiDriver::PressDownAt(Vec2 world) {
     const Vec2 point = ui_->viewport().WorldToScreen(world);
     Pointer(InputEvent::Kind::PointerMove, point);
     Pointer(InputEvent::Kind::PointerDown, point);
     Frames(1);
-    Release();
 }
+
+void UiDriver::MovePointerAt(Vec2 world) { Pointer(InputEvent::Kind::PointerMove, ui_->viewport().WorldToScreen(world)); }
 
 void UiDriver::DragBy(std::string_view path, Vec2 pixels, int frames) {
     Press(path);

@@ -97,6 +97,10 @@ public:
     void Hold(std::string_view path, double seconds);
     // Press and release at a point of the world (the table).
     void PressAt(Vec2 world);
+    // Press at a point of the world and keep it held until Release.
+    void PressDownAt(Vec2 world);
+    // The pointer (held or not) moves to a point of the world in the next frame.
+    void MovePointerAt(Vec2 world);
     // Moves the pressed pointer by pixels over several frames, then releases it.
     void DragBy(std::string_view path, Vec2 pixels, int frames = 10);
     // The same in the units of the widget's canvas (y up).

@@ -150,6 +150,24 @@ TEST_F(MailboxTest, FeedbackIsSentFromTheMailboxAndThanked) {
 
 // The cached list is used until more than 5 whole minutes have passed: 62 minutes is old,
 // though its minutes field is 2.
+// The mailbox lives for the run, over every account signed in on this device: the list
+// cached for one is never shown to the next.
+TEST_F(MailboxTest, TheListCachedForOnePlayerIsNotShownToTheNext) {
+    const std::int64_t alice = SignIn("alice_player");
+    Post(alice, AnnouncementType::Admin, "Thư của Alice", clock.Now());
+    OpenMailbox();
+    ASSERT_EQ(ShownTexts(), std::vector<std::string>{"Thư của Alice"});
+    CloseMailbox();
+
+    // Log-out and the next sign-in, on a connection of its own as the lobby makes it.
+    auto* manager = RozIz::client::GM::instance.Get();
+    manager->StartRoutine(manager->Connect({}));
+    ASSERT_TRUE(PumpUntil([manager] { return manager->rozizClient()->Connected(); }));
+    SignIn("bob_player");
+    OpenMailbox();
+    EXPECT_TRUE(ShownTexts().empty());
+}
+
 TEST_F(MailboxTest, TheCachedListIsUsedByItsWholeAge) {
     const std::int64_t alice = SignIn("alice_player");
     Post(alice, AnnouncementType::Admin, "Thư 1", clock.Now());

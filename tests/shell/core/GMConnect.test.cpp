@@ -149,6 +149,27 @@ TEST_F(GMTest, EachConnectDisposesOfThePreviousClientAndTheManagerPumpsTheCurren
     EXPECT_EQ(pongs, 1) << "the manager's frame polls the client";
 }
 
+// The table moves to its server's port from inside a reply of the old client.
+TEST_F(GMTest, ReplacingTheClientFromItsOwnReplyDisposesItAndPumpsTheNewOne) {
+    GM& gm = AddGM();
+    Frames(1);
+    connectAtOnce = true;
+    gm.StartRoutine(gm.Connect({}));
+    int pongs = 0;
+    gm.rozizClient()->GetBestServer(1, [&](std::int32_t best) {
+        gm.ReplaceClient("10.9.9.9", best).Ping([&] { ++pongs; });
+    });
+    transports[0]->ReplyTo("bestServer", Kestrum::JSON::Parse(R"({"best": 8889})"));
+    Frames(1);
+    ASSERT_EQ(transports.size(), 2u);
+    EXPECT_TRUE(transports[0]->disposed());
+    EXPECT_EQ(transports[1]->endpoint().address, "10.9.9.9");
+    EXPECT_EQ(transports[1]->endpoint().port, 8889);
+    transports[1]->ReplyTo("ping", Kestrum::JSON::Parse(R"({"time": 1})"));
+    Frames(1);
+    EXPECT_EQ(pongs, 1);
+}
+
 TEST_F(GMTest, AConnectStillWaitingEndsQuietlyWhenTheManagerGoes) {
     GM& gm = AddGM();
     Frames(1);

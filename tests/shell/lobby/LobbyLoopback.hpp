@@ -20,7 +20,7 @@
 #include "shell/lobby/LobbyController.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "shell/session/CPlayer.hpp"
-#include "tests/kit/ObservedTransport.hpp"
+#include "messaging/ObservedTransport.hpp"
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/services/FakeServices.hpp"
 #include "tests/server/LoopbackTest.hpp"
@@ -151,7 +151,7 @@ protected:
 private:
     testkit::ScopedValue<RozIz::Libs::FacadeWiring> wiring_{
         RozIz::Libs::FacadeWiring::Installed(),
-        RozIz::Libs::FacadeWiring{.makeTransport = ::testkit::ObservedTransport::Wrap(
+        RozIz::Libs::FacadeWiring{.makeTransport = RozIz::Libs::ObservedTransport::Wrap(
                                       RozIz::Libs::LiteNetClient::Factory(), {},
                                       [this](std::string_view route, const Kestrum::NodeRef& body) {
                                           sent.push_back({std::string(route), body.ToString(), Now()});

@@ -40,6 +40,19 @@ TEST_F(AlertsTest, ASequenceShowsItsMessagesOneAfterTheOtherAsTheAlertCloses) {
     EXPECT_TRUE(popups().listMsg.empty());
 }
 
+// The kept messages are the server's no more once fetched: one the player never saw is lost.
+TEST_F(AlertsTest, ASecondTapOnTheClosingAlertSkipsNoMessage) {
+    popups().ShowSequenceMsg({"Một", "Hai", "Ba"});
+    driver.Advance(0.5);
+    Click(CloseAlert);
+    driver.Frames(2);
+    Click(CloseAlert); // the window still animates its close
+    driver.Advance(0.6);
+    ASSERT_TRUE(Shown(AlertPanel));
+    EXPECT_EQ(TextAt(AlertText), "Hai");
+    EXPECT_EQ(popups().listMsg, (std::vector<std::string>{"Hai", "Ba"}));
+}
+
 TEST_F(AlertsTest, AnAlertDuringASequenceReplacesTheTextAndClosingItStillAdvancesTheQueue) {
     popups().ShowSequenceMsg({"Một", "Hai", "Ba"});
     driver.Advance(0.5);

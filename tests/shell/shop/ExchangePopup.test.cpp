@@ -170,6 +170,23 @@ TEST_F(ExchangePopupTest, AConfirmedExchangeTakesItsPriceAndTheHistoryIsFetchedA
     EXPECT_EQ(Sent("cashOutHistory").size(), 2u) << "fetched again within the cache's time";
 }
 
+TEST_F(ExchangePopupTest, ASecondTapOnTheClosingConfirmHoldsNoSecondExchange) {
+    Open();
+    Click("shopPanel/telcos/toggleExchangeVMS");
+    Click(Offer(1));
+    Settle();
+    Answer("cashOut", R"({"ok": true, "err": 0})");
+    ui().driver.Click(ShopUi::ConfirmExchange);
+    // A quick server: the reply is in and the loading panel gone while the dialog still
+    // animates its close, its button under the player's finger.
+    ui().driver.Frames(6);
+    ASSERT_FALSE(ui().driver.IsActive(ShopUi::Loading));
+    ui().driver.Click(ShopUi::ConfirmExchange);
+    Settle();
+    EXPECT_EQ(Sent("cashOut").size(), 1u);
+    EXPECT_EQ(CPlayer::balance, 100000 - 57500);
+}
+
 TEST_F(ExchangePopupTest, ARefusedExchangeSaysWhyOrNothingAndLeavesTheBalance) {
     const struct {
         const char* reply;
@@ -237,6 +254,23 @@ TEST_F(ExchangePopupTest, TheHistoryShowsEachExchangeWithWhatCanBeDoneWithIt) {
     EXPECT_FALSE(ui().AlertShown()) << "a refused cancel shows nothing";
     EXPECT_FALSE(ui().driver.IsActive(ShopUi::Loading));
     EXPECT_EQ(CPlayer::balance, 111500);
+}
+
+// The history shows the cards given: within its cache's seconds the next player signed in on
+// this device still gets a history of their own.
+TEST_F(ExchangePopupTest, TheHistoryCachedForOnePlayerIsNotShownToTheNext) {
+    Answer("cashOutHistory", std::string(History));
+    Open();
+    ShowHistory();
+    ASSERT_EQ(HistoryRows().size(), 4u);
+    ui().popups().HidePopupWhenQuit();
+
+    CPlayer::id = 100002;
+    Answer("cashOutHistory", R"({"ok": true, "data": []})");
+    Open();
+    ShowHistory();
+    EXPECT_EQ(Sent("cashOutHistory").size(), 2u);
+    EXPECT_TRUE(HistoryRows().empty());
 }
 
 TEST_F(ExchangePopupTest, AHistoryReplyIsUsedAgainForFiveSecondsOnly) {

@@ -263,5 +263,26 @@ TEST_F(RechargePopupTest, TheHistoryIsFetchedAgainOnlyAfterACardWasTaken) {
     EXPECT_FALSE(ui().recharge().cacheRechargeHistory.IsAbsent()) << "a refusal is cached too";
 }
 
+// The popup lives for the run, over every account signed in on this device: the history of
+// one is never shown to the next.
+TEST_F(RechargePopupTest, TheHistoryCachedForOnePlayerIsNotShownToTheNext) {
+    Answer("chargingHistory", R"({"ok": true, "err": 0, "cardsIn": [],
+        "giftCode": [{"use_time": "2024-03-01 10:00:10", "gift_code": "ALICE-CODE", "cash": 5000}], "iap": []})");
+    Open();
+    Click("tabs/toggleRechargeHistory");
+    Settle();
+    ASSERT_EQ(HistoryRows().size(), 1u);
+    ui().popups().HidePopupWhenQuit();
+
+    CPlayer::id = 100002;
+    Answer("chargingHistory", R"({"ok": true, "err": 0, "cardsIn": [], "giftCode": [], "iap": []})");
+    Open();
+    Click("tabs/toggleSc");
+    Click("tabs/toggleRechargeHistory");
+    Settle();
+    EXPECT_EQ(Sent("chargingHistory").size(), 2u);
+    EXPECT_TRUE(HistoryRows().empty());
+}
+
 } // namespace
 } // namespace shell::shop::testing

@@ -10,11 +10,12 @@
 #include <string_view>
 #include <utility>
 
-namespace testkit {
+namespace RozIz::Libs {
 
-// A transport that lets a test see every push before the facade handles it, and every
-// request as it goes out, around a real one it forwards everything to.
-class ObservedTransport final : public RozIz::Libs::NetworkClient {
+// A transport that lets its maker see every push before the facade handles it, and every
+// request as it goes out, around a real one it forwards everything to (tests, and the
+// client's scripted demo, which counts what the table heard).
+class ObservedTransport final : public NetworkClient {
 public:
     using Observer = std::function<void(const std::optional<std::string>& route, const Kestrum::NodeRef& data)>;
     using RequestObserver = std::function<void(std::string_view route, const Kestrum::NodeRef& body)>;
@@ -37,10 +38,10 @@ public:
     }
 
     // The factory's transports, observed; a factory that makes none still makes none.
-    [[nodiscard]] static RozIz::Libs::TransportFactory Wrap(RozIz::Libs::TransportFactory inner, Observer observe,
+    [[nodiscard]] static TransportFactory Wrap(TransportFactory inner, Observer observe,
                                                             RequestObserver observeRequests = {}) {
         return [inner = std::move(inner), observe = std::move(observe), observeRequests = std::move(observeRequests)](
-                   const RozIz::Libs::TransportEndpoint& endpoint) -> std::shared_ptr<NetworkClient> {
+                   const TransportEndpoint& endpoint) -> std::shared_ptr<NetworkClient> {
             auto made = inner(endpoint);
             return made == nullptr ? nullptr
                                    : std::make_shared<ObservedTransport>(std::move(made), observe, observeRequests);
@@ -64,4 +65,4 @@ private:
     RequestObserver observeRequests_;
 };
 
-} // namespace testkit
+} // namespace RozIz::Libs
