@@ -2,7 +2,6 @@
 lock, seats and status light, the check-in calendar's day cells, marks and chests, and the
 ring of the chosen avatar."""
 
-import os
 
 import svg
 import ui_kit
@@ -117,10 +116,4 @@ def generate(out_dir):
              "status_dot": status_dot(), "day_cell": day_cell(False), "day_cell_missed": day_cell(True),
              "check_mark": check_mark(False), "check_missed": check_mark(True), "chest_closed": chest(False),
              "chest_open": chest(True), "avatar_selected": avatar_selected()}
-    written = []
-    for name, text in items.items():
-        path = os.path.join(out_dir, f"{name}.svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written.append(path)
-    return written
+    return svg.write_files(out_dir, items)

@@ -2,7 +2,6 @@
 flashes, shadows, sparks and the water's moving light."""
 
 import math
-import os
 import random
 
 import svg
@@ -283,10 +282,4 @@ def generate(out_dir):
     items["glow_dot"] = glow_dot()
     for f in range(WATER_FRAMES):
         items[f"water_light_{f}"] = water_light(f)
-    written = []
-    for name, text in items.items():
-        path = os.path.join(out_dir, f"{name}.svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written.append(path)
-    return written
+    return svg.write_files(out_dir, items)

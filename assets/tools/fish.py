@@ -4,7 +4,6 @@ Sizes come from the built-in configuration's FishPhysicalData: the view box of a
 hit box (Width across, Height along the swim direction) in world units."""
 
 import math
-import os
 import re
 
 import fish_big
@@ -68,7 +67,7 @@ def frame_svg(draw, w, h, frame):
 
 def generate(out_dir, config_text, only=None):
     sizes = physical_sizes(config_text)
-    written = []
+    items = {}
     for kind, (name, draw) in KINDS.items():
         if only is not None and kind not in only:
             continue
@@ -76,8 +75,5 @@ def generate(out_dir, config_text, only=None):
             raise SystemExit(f"fish kind {name} has no physical record in the configuration")
         w, h = sizes[name]
         for f in range(FRAMES):
-            file_name = os.path.join(out_dir, f"fish_{kind}_{f}.svg")
-            with open(file_name, "w", encoding="utf-8") as out:
-                out.write(frame_svg(draw, w, h, f))
-            written.append(file_name)
-    return written
+            items[f"fish_{kind}_{f}"] = frame_svg(draw, w, h, f)
+    return svg.write_files(out_dir, items)

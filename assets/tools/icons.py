@@ -1,7 +1,6 @@
 """Coloured icons (96x96) of the lobby and shop, and the four power-up buttons of the table."""
 
 import math
-import os
 
 import svg
 from palette import GOLD, GOLD_DEEP, GOLD_LIGHT, INK, WHITE
@@ -221,10 +220,4 @@ def generate(out_dir):
              "icon_mail": icon_mail(), "icon_event": icon_event(),
              "btn_snipe": btn_snipe(), "btn_rapid_fire": btn_rapid_fire(), "btn_auto_shoot": btn_auto_shoot(False),
              "btn_auto_shoot_on": btn_auto_shoot(True), "btn_bomb": btn_bomb(), "powerup_cooldown": powerup_cooldown()}
-    written = []
-    for name, text in items.items():
-        path = os.path.join(out_dir, f"{name}.svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written.append(path)
-    return written
+    return svg.write_files(out_dir, items)

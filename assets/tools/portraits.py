@@ -2,7 +2,6 @@
 emoticons, and the medals and crowns of the rankings and the duel."""
 
 import math
-import os
 
 import svg
 from palette import GOLD, GOLD_DEEP, GOLD_LIGHT, INK, WHITE
@@ -50,24 +49,21 @@ def avatar_diver():
     d = svg.Doc(A, A)
     backdrop(d, "#4fd3ea", "#1566a8")
     clip = clip_inner(d)
-    parts_start = len(d.body)
-    body(d, "#ffb31f", "#d86f00")
-    brass = d.radial([(0, "#fff0b0"), (0.5, "#e0a030"), (1, "#8a5a10")], 0.4, 0.3, 0.75)
-    d.add(svg.circle(100, 100, 68, fill=brass, stroke=INK, width=5))
-    d.add(svg.circle(100, 100, 44, fill="#2a6aa0", stroke=INK, width=5))
-    start = len(d.body)
-    face(d, "light", 100, 104, 40)
-    inner = d.body[start:]
-    del d.body[start:]
-    d.add(svg.group(inner, clip=d.clip(svg.circle(100, 100, 41))))
-    d.add(svg.circle(100, 100, 44, fill="none", stroke="#c88a20", width=7))
-    d.add(svg.ellipse(84, 80, 14, 8, -30, fill=WHITE, opacity=0.45))
-    for k in range(8):
-        a = math.radians(k * 45 + 22.5)
-        d.add(svg.circle(100 + 56 * math.cos(a), 100 + 56 * math.sin(a), 4.5, fill="#fff0b0", stroke=INK, width=2))
-    inner = d.body[parts_start:]
-    del d.body[parts_start:]
-    d.add(svg.group(inner, clip=clip))
+    with d.grouped(clip=clip):
+        body(d, "#ffb31f", "#d86f00")
+        brass = d.radial([(0, "#fff0b0"), (0.5, "#e0a030"), (1, "#8a5a10")], 0.4, 0.3, 0.75)
+        d.add(svg.circle(100, 100, 68, fill=brass, stroke=INK, width=5))
+        d.add(svg.circle(100, 100, 44, fill="#2a6aa0", stroke=INK, width=5))
+        start = len(d.body)
+        face(d, "light", 100, 104, 40)
+        inner = d.body[start:]
+        del d.body[start:]
+        d.add(svg.group(inner, clip=d.clip(svg.circle(100, 100, 41))))
+        d.add(svg.circle(100, 100, 44, fill="none", stroke="#c88a20", width=7))
+        d.add(svg.ellipse(84, 80, 14, 8, -30, fill=WHITE, opacity=0.45))
+        for k in range(8):
+            a = math.radians(k * 45 + 22.5)
+            d.add(svg.circle(100 + 56 * math.cos(a), 100 + 56 * math.sin(a), 4.5, fill="#fff0b0", stroke=INK, width=2))
     return d.text()
 
 
@@ -75,21 +71,18 @@ def avatar_pirate():
     d = svg.Doc(A, A)
     backdrop(d, "#ff8a5a", "#8a1a2a")
     clip = clip_inner(d)
-    start = len(d.body)
-    body(d, "#c8182a", "#6a0a14", collar=WHITE)
-    face(d, "tan", eyes="happy", blush=False)
-    d.add(svg.path("M60 118C70 146 130 146 140 118C132 130 68 130 60 118Z", fill="#5a3a20", opacity=0.55))
-    d.add(svg.path("M64 88L136 70", stroke=INK, width=4))
-    d.add(svg.ellipse(118, 94, 13, 11, fill=INK))
-    hat = "M28 68C40 30 80 24 100 30C120 24 160 30 172 68C150 56 128 62 100 64C72 62 50 56 28 68Z"
-    d.add(svg.path(hat, fill="#222a3a", stroke=INK, width=4))
-    d.add(svg.path("M34 64C54 54 76 58 100 60C124 58 146 54 166 64", stroke=GOLD, width=4))
-    d.add(svg.circle(100, 44, 9, fill=WHITE, stroke=INK, width=2))
-    for s in (-1, 1):
-        d.add(svg.circle(100 + s * 3.5, 43, 2, fill=INK))
-    inner = d.body[start:]
-    del d.body[start:]
-    d.add(svg.group(inner, clip=clip))
+    with d.grouped(clip=clip):
+        body(d, "#c8182a", "#6a0a14", collar=WHITE)
+        face(d, "tan", eyes="happy", blush=False)
+        d.add(svg.path("M60 118C70 146 130 146 140 118C132 130 68 130 60 118Z", fill="#5a3a20", opacity=0.55))
+        d.add(svg.path("M64 88L136 70", stroke=INK, width=4))
+        d.add(svg.ellipse(118, 94, 13, 11, fill=INK))
+        hat = "M28 68C40 30 80 24 100 30C120 24 160 30 172 68C150 56 128 62 100 64C72 62 50 56 28 68Z"
+        d.add(svg.path(hat, fill="#222a3a", stroke=INK, width=4))
+        d.add(svg.path("M34 64C54 54 76 58 100 60C124 58 146 54 166 64", stroke=GOLD, width=4))
+        d.add(svg.circle(100, 44, 9, fill=WHITE, stroke=INK, width=2))
+        for s in (-1, 1):
+            d.add(svg.circle(100 + s * 3.5, 43, 2, fill=INK))
     return d.text()
 
 
@@ -97,19 +90,16 @@ def avatar_mermaid():
     d = svg.Doc(A, A)
     backdrop(d, "#b07cff", "#3a1a8a")
     clip = clip_inner(d)
-    start = len(d.body)
-    hair = d.linear([(0, "#ff8fb8"), (1, "#c8306a")])
-    d.add(svg.path("M40 200C30 140 40 70 100 46C160 70 170 140 160 200Z", fill=hair, stroke=INK, width=4))
-    body(d, "#ffd0b0", "#e8a27f")
-    for s in (-1, 1):
-        d.add(svg.circle(100 + s * 22, 170, 13, fill="#7ff3ff", stroke=INK, width=3))
-    face(d, "light", eyes="wink")
-    d.add(svg.path("M52 96C52 56 76 44 100 44C124 44 148 56 148 96C136 74 118 66 100 70C82 66 64 74 52 96Z", fill=hair,
-                   stroke=INK, width=4))
-    d.add(svg.path(svg.smooth_closed(svg.star_points(132, 62, 15, 7, 5), 0.4), fill=GOLD, stroke=INK, width=3))
-    inner = d.body[start:]
-    del d.body[start:]
-    d.add(svg.group(inner, clip=clip))
+    with d.grouped(clip=clip):
+        hair = d.linear([(0, "#ff8fb8"), (1, "#c8306a")])
+        d.add(svg.path("M40 200C30 140 40 70 100 46C160 70 170 140 160 200Z", fill=hair, stroke=INK, width=4))
+        body(d, "#ffd0b0", "#e8a27f")
+        for s in (-1, 1):
+            d.add(svg.circle(100 + s * 22, 170, 13, fill="#7ff3ff", stroke=INK, width=3))
+        face(d, "light", eyes="wink")
+        d.add(svg.path("M52 96C52 56 76 44 100 44C124 44 148 56 148 96C136 74 118 66 100 70C82 66 64 74 52 96Z", fill=hair,
+                       stroke=INK, width=4))
+        d.add(svg.path(svg.smooth_closed(svg.star_points(132, 62, 15, 7, 5), 0.4), fill=GOLD, stroke=INK, width=3))
     return d.text()
 
 
@@ -117,20 +107,17 @@ def avatar_fisherman():
     d = svg.Doc(A, A)
     backdrop(d, "#7fe08a", "#1b7a4e")
     clip = clip_inner(d)
-    start = len(d.body)
-    body(d, "#3a78d8", "#1d4fa8")
-    face(d, "tan", 100, 104, 46)
-    # A conical leaf hat.
-    d.add(svg.path("M14 70L100 10L186 70Q100 86 14 70Z", fill=d.linear([(0, "#fff0c0"), (1, "#d8b870")]), stroke=INK,
-                   width=4))
-    for k in range(1, 5):
-        y = 10 + k * 12
-        half = k * 17
-        d.add(svg.path(f"M{100 - half} {y}Q100 {y + 6} {100 + half} {y}", stroke="#b8944a", width=2))
-    d.add(svg.path("M60 76Q100 156 140 76", stroke="#8a5a20", width=2.5, opacity=0.8))
-    inner = d.body[start:]
-    del d.body[start:]
-    d.add(svg.group(inner, clip=clip))
+    with d.grouped(clip=clip):
+        body(d, "#3a78d8", "#1d4fa8")
+        face(d, "tan", 100, 104, 46)
+        # A conical leaf hat.
+        d.add(svg.path("M14 70L100 10L186 70Q100 86 14 70Z", fill=d.linear([(0, "#fff0c0"), (1, "#d8b870")]), stroke=INK,
+                       width=4))
+        for k in range(1, 5):
+            y = 10 + k * 12
+            half = k * 17
+            d.add(svg.path(f"M{100 - half} {y}Q100 {y + 6} {100 + half} {y}", stroke="#b8944a", width=2))
+        d.add(svg.path("M60 76Q100 156 140 76", stroke="#8a5a20", width=2.5, opacity=0.8))
     return d.text()
 
 
@@ -138,25 +125,22 @@ def avatar_octopus():
     d = svg.Doc(A, A)
     backdrop(d, "#ffd23f", "#e0780a")
     clip = clip_inner(d)
-    start = len(d.body)
-    skin = d.radial([(0, "#ff9ebd"), (0.6, "#e6457d"), (1, "#a3215d")], 0.4, 0.35, 0.7)
-    for k in range(6):
-        x = 40 + k * 24
-        d.add(svg.path(svg.smooth_closed(svg.ribbon([(x, 130), (x + (k - 2.5) * 8, 170), (x + (k - 2.5) * 14, 205)],
-                                                    [26, 22, 14])), fill=skin, stroke=INK, width=4))
-    d.add(svg.path(svg.smooth_closed(svg.circle_points(100, 96, 64, 60, 14)), fill=skin, stroke=INK, width=5))
-    for s in (-1, 1):
-        d.add(svg.circle(100 + s * 24, 104, 15, fill=WHITE, stroke=INK, width=3.5))
-        d.add(svg.circle(100 + s * 24, 106, 9, fill=INK))
-        d.add(svg.circle(100 + s * 24 - 3, 102, 3.5, fill=WHITE))
-        d.add(svg.ellipse(100 + s * 44, 126, 9, 5, fill="#ffc7da", opacity=0.8))
-    d.add(svg.path("M88 130Q100 140 112 130", stroke=INK, width=4))
-    d.add(svg.path("M50 62Q100 20 150 62L150 54Q100 10 50 54Z", fill=WHITE, stroke=INK, width=4))
-    d.add(svg.rect(46, 56, 108, 12, 6, fill="#1d4fa8", stroke=INK, width=3))
-    d.add(svg.circle(100, 38, 7, fill=GOLD, stroke=INK, width=2))
-    inner = d.body[start:]
-    del d.body[start:]
-    d.add(svg.group(inner, clip=clip))
+    with d.grouped(clip=clip):
+        skin = d.radial([(0, "#ff9ebd"), (0.6, "#e6457d"), (1, "#a3215d")], 0.4, 0.35, 0.7)
+        for k in range(6):
+            x = 40 + k * 24
+            d.add(svg.path(svg.smooth_closed(svg.ribbon([(x, 130), (x + (k - 2.5) * 8, 170), (x + (k - 2.5) * 14, 205)],
+                                                        [26, 22, 14])), fill=skin, stroke=INK, width=4))
+        d.add(svg.path(svg.smooth_closed(svg.circle_points(100, 96, 64, 60, 14)), fill=skin, stroke=INK, width=5))
+        for s in (-1, 1):
+            d.add(svg.circle(100 + s * 24, 104, 15, fill=WHITE, stroke=INK, width=3.5))
+            d.add(svg.circle(100 + s * 24, 106, 9, fill=INK))
+            d.add(svg.circle(100 + s * 24 - 3, 102, 3.5, fill=WHITE))
+            d.add(svg.ellipse(100 + s * 44, 126, 9, 5, fill="#ffc7da", opacity=0.8))
+        d.add(svg.path("M88 130Q100 140 112 130", stroke=INK, width=4))
+        d.add(svg.path("M50 62Q100 20 150 62L150 54Q100 10 50 54Z", fill=WHITE, stroke=INK, width=4))
+        d.add(svg.rect(46, 56, 108, 12, 6, fill="#1d4fa8", stroke=INK, width=3))
+        d.add(svg.circle(100, 38, 7, fill=GOLD, stroke=INK, width=2))
     return d.text()
 
 
@@ -164,23 +148,20 @@ def avatar_shark_hood():
     d = svg.Doc(A, A)
     backdrop(d, "#8ff0ff", "#2a7fc0")
     clip = clip_inner(d)
-    start = len(d.body)
-    grey = d.linear([(0, "#b9cfe0"), (1, "#5b7a99")])
-    body(d, "#6f8fad", "#3b5570")
-    d.add(svg.path("M30 130C20 60 60 26 100 26C140 26 180 60 170 130C150 150 50 150 30 130Z", fill=grey, stroke=INK,
-                   width=4))
-    d.add(svg.path("M88 30L100 2L112 30Z", fill="#5b7a99", stroke=INK, width=4))
-    face(d, "brown", 100, 100, 42)
-    teeth = []
-    for k in range(9):
-        x = 52 + k * 12
-        teeth += [(x, 64 if k % 8 else 70), (x + 6, 76)]
-    d.add(svg.path(svg.polyline([(46, 70)] + teeth + [(154, 70)]), fill=WHITE, stroke=INK, width=3))
-    for s in (-1, 1):
-        d.add(svg.circle(100 + s * 56, 62, 6, fill=INK))
-    inner = d.body[start:]
-    del d.body[start:]
-    d.add(svg.group(inner, clip=clip))
+    with d.grouped(clip=clip):
+        grey = d.linear([(0, "#b9cfe0"), (1, "#5b7a99")])
+        body(d, "#6f8fad", "#3b5570")
+        d.add(svg.path("M30 130C20 60 60 26 100 26C140 26 180 60 170 130C150 150 50 150 30 130Z", fill=grey, stroke=INK,
+                       width=4))
+        d.add(svg.path("M88 30L100 2L112 30Z", fill="#5b7a99", stroke=INK, width=4))
+        face(d, "brown", 100, 100, 42)
+        teeth = []
+        for k in range(9):
+            x = 52 + k * 12
+            teeth += [(x, 64 if k % 8 else 70), (x + 6, 76)]
+        d.add(svg.path(svg.polyline([(46, 70)] + teeth + [(154, 70)]), fill=WHITE, stroke=INK, width=3))
+        for s in (-1, 1):
+            d.add(svg.circle(100 + s * 56, 62, 6, fill=INK))
     return d.text()
 
 
@@ -188,19 +169,16 @@ def avatar_sailor():
     d = svg.Doc(A, A)
     backdrop(d, "#ff9eb8", "#c8306a")
     clip = clip_inner(d)
-    start = len(d.body)
-    body(d, WHITE, "#c8dcef", collar="#1d4fa8")
-    hair = "#3a2418"
-    d.add(svg.circle(100, 40, 20, fill=hair, stroke=INK, width=4))
-    d.add(svg.path("M48 120C40 70 60 46 100 46C140 46 160 70 152 120Z", fill=hair, stroke=INK, width=4))
-    face(d, "light", 100, 100, 44)
-    d.add(svg.path("M56 92C60 60 90 54 100 58C110 54 140 60 144 92C130 72 112 70 100 74C88 70 70 72 56 92Z", fill=hair,
-                   stroke=INK, width=4))
-    d.add(svg.path("M60 58Q100 36 140 58L136 68Q100 52 64 68Z", fill=WHITE, stroke=INK, width=4))
-    d.add(svg.rect(62, 62, 76, 9, 4, fill="#1d4fa8", stroke=INK, width=2.5))
-    inner = d.body[start:]
-    del d.body[start:]
-    d.add(svg.group(inner, clip=clip))
+    with d.grouped(clip=clip):
+        body(d, WHITE, "#c8dcef", collar="#1d4fa8")
+        hair = "#3a2418"
+        d.add(svg.circle(100, 40, 20, fill=hair, stroke=INK, width=4))
+        d.add(svg.path("M48 120C40 70 60 46 100 46C140 46 160 70 152 120Z", fill=hair, stroke=INK, width=4))
+        face(d, "light", 100, 100, 44)
+        d.add(svg.path("M56 92C60 60 90 54 100 58C110 54 140 60 144 92C130 72 112 70 100 74C88 70 70 72 56 92Z", fill=hair,
+                       stroke=INK, width=4))
+        d.add(svg.path("M60 58Q100 36 140 58L136 68Q100 52 64 68Z", fill=WHITE, stroke=INK, width=4))
+        d.add(svg.rect(62, 62, 76, 9, 4, fill="#1d4fa8", stroke=INK, width=2.5))
     return d.text()
 
 
@@ -208,21 +186,18 @@ def avatar_sea_king():
     d = svg.Doc(A, A)
     backdrop(d, "#3fbf9f", "#0d4a5a")
     clip = clip_inner(d)
-    start = len(d.body)
-    body(d, "#1f9a7a", "#0b4a42")
-    face(d, "tan", 100, 92, 44, blush=False)
-    beard = "M56 100C56 150 80 176 100 178C120 176 144 150 144 100C132 118 118 124 100 124C82 124 68 118 56 100Z"
-    d.add(svg.path(beard, fill=d.linear([(0, WHITE), (1, "#c8d8e8")]), stroke=INK, width=4))
-    d.add(svg.path("M80 116Q100 106 120 116", stroke=INK, width=5))
-    for s in (-1, 1):
-        d.add(svg.path(f"M{100 + s * 26} 74L{100 + s * 10} 78", stroke=INK, width=4))
-    crown = [(56, 64), (52, 20), (76, 40), (100, 12), (124, 40), (148, 20), (144, 64)]
-    d.add(svg.path(svg.polygon(crown), fill=d.linear([(0, GOLD_LIGHT), (1, GOLD_DEEP)]), stroke=INK, width=4))
-    for x, colour in ((76, "#4fd3ea"), (100, "#ff2e4d"), (124, "#4fd3ea")):
-        d.add(svg.circle(x, 52, 6, fill=colour, stroke=INK, width=2))
-    inner = d.body[start:]
-    del d.body[start:]
-    d.add(svg.group(inner, clip=clip))
+    with d.grouped(clip=clip):
+        body(d, "#1f9a7a", "#0b4a42")
+        face(d, "tan", 100, 92, 44, blush=False)
+        beard = "M56 100C56 150 80 176 100 178C120 176 144 150 144 100C132 118 118 124 100 124C82 124 68 118 56 100Z"
+        d.add(svg.path(beard, fill=d.linear([(0, WHITE), (1, "#c8d8e8")]), stroke=INK, width=4))
+        d.add(svg.path("M80 116Q100 106 120 116", stroke=INK, width=5))
+        for s in (-1, 1):
+            d.add(svg.path(f"M{100 + s * 26} 74L{100 + s * 10} 78", stroke=INK, width=4))
+        crown = [(56, 64), (52, 20), (76, 40), (100, 12), (124, 40), (148, 20), (144, 64)]
+        d.add(svg.path(svg.polygon(crown), fill=d.linear([(0, GOLD_LIGHT), (1, GOLD_DEEP)]), stroke=INK, width=4))
+        for x, colour in ((76, "#4fd3ea"), (100, "#ff2e4d"), (124, "#4fd3ea")):
+            d.add(svg.circle(x, 52, 6, fill=colour, stroke=INK, width=2))
     return d.text()
 
 
@@ -430,31 +405,21 @@ def crown(place):
     return d.text()
 
 
-def write(out_dir, items):
-    written = []
-    for name, text in items.items():
-        path = os.path.join(out_dir, f"{name}.svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written.append(path)
-    return written
-
-
 def generate_avatars(out_dir):
-    return write(out_dir, {f"img_avatar_{6 + i}": draw() for i, draw in enumerate(AVATARS)})
+    return svg.write_files(out_dir, {f"img_avatar_{6 + i}": draw() for i, draw in enumerate(AVATARS)})
 
 
 def generate_badges(out_dir):
-    return write(out_dir, {f"dh_{i}": badge(i) for i in range(BADGES)})
+    return svg.write_files(out_dir, {f"dh_{i}": badge(i) for i in range(BADGES)})
 
 
 def generate_emoticons(out_dir):
-    return write(out_dir, {f"emoticon_{i}": emoticon(i) for i in range(EMOTICONS)})
+    return svg.write_files(out_dir, {f"emoticon_{i}": emoticon(i) for i in range(EMOTICONS)})
 
 
 def generate_medals(out_dir):
-    return write(out_dir, {f"medal_{p}": medal(p) for p in (1, 2, 3)})
+    return svg.write_files(out_dir, {f"medal_{p}": medal(p) for p in (1, 2, 3)})
 
 
 def generate_crowns(out_dir):
-    return write(out_dir, {f"crown_{p}": crown(p) for p in (1, 2)})
+    return svg.write_files(out_dir, {f"crown_{p}": crown(p) for p in (1, 2)})

@@ -4,7 +4,6 @@ the lobby background, the profile bar, the jackpot frame, the game tiles and the
 These scenes are seen from the side (the table's floor is seen from above)."""
 
 import math
-import os
 import random
 
 import fish_big
@@ -18,12 +17,10 @@ CANVAS_W, CANVAS_H = 1920, 1080
 
 def embed(d, draw, w, h, x, y, scale, rotation=0.0, t=0.0):
     """Draws a creature of the sea into this document, centred at (x, y)."""
-    start = len(d.body)
-    draw(Painter(d, 0.55 + 0.011 * min(w, h) + 0.0012 * max(w, h)), d, w, h, t)
-    inner = d.body[start:]
-    del d.body[start:]
-    d.add(svg.group(inner, transform=f"translate({svg.num(x)} {svg.num(y)}) rotate({svg.num(rotation)}) "
-                                     f"scale({svg.frac(scale)}) translate({svg.num(-w / 2)} {svg.num(-h / 2)})"))
+    place = (f"translate({svg.num(x)} {svg.num(y)}) rotate({svg.num(rotation)}) "
+             f"scale({svg.frac(scale)}) translate({svg.num(-w / 2)} {svg.num(-h / 2)})")
+    with d.grouped(transform=place):
+        draw(Painter(d, 0.55 + 0.011 * min(w, h) + 0.0012 * max(w, h)), d, w, h, t)
 
 
 def rays(d, w, h, count, colour="#c8f6ff", spread=1.0, rng=None):
@@ -252,29 +249,25 @@ def banner_frame():
     d = svg.Doc(w, h)
     rng = random.Random(14)
     clip = d.clip(svg.rect(12, 12, w - 24, h - 24, 28))
-    inner = []
     d.add(svg.rect(12, 12, w - 24, h - 24, 28, fill=d.linear([(0, "#3fb8e0"), (1, "#0a2a5a")])))
-    body_start = len(d.body)
-    rays(d, w, h, 5, spread=0.6, rng=rng)
-    sand = [(0, h)] + [(x, 290 + 14 * math.sin(x / 90.0)) for x in range(0, w + 1, 100)] + [(w, h)]
-    d.add(svg.path(svg.polygon(sand), fill=d.linear([(0, "#e9d3a0"), (1, "#a88a52")])))
-    cx, cy = w / 2, 250
-    d.add(svg.ellipse(cx, cy + 10, 170, 60, fill=d.radial([(0, GOLD, 0.7), (1, GOLD, 0)])))
-    d.add(svg.rect(cx - 90, cy - 40, 180, 90, 10, fill=d.linear([(0, "#b06a2a"), (1, "#6a3a10")]), stroke=INK, width=5))
-    d.add(svg.path(f"M{cx - 96} {cy - 40}Q{cx} {cy - 130} {cx + 96} {cy - 40}Z", fill=d.linear([(0, "#c8803a"), (1, "#7a4216")]),
-                   stroke=INK, width=5))
-    for x in (cx - 70, cx + 70):
-        d.add(svg.rect(x - 9, cy - 82, 18, 132, 3, fill=GOLD, stroke=INK, width=3))
-    d.add(svg.rect(cx - 16, cy - 40, 32, 36, 6, fill=GOLD_LIGHT, stroke=INK, width=3))
-    for k in range(7):
-        x = cx - 120 + k * 40 + rng.uniform(-8, 8)
-        d.add(svg.ellipse(x, cy + 52 + rng.uniform(-4, 4), 18, 8, fill=GOLD, stroke=INK, width=2.5))
-    embed(d, fish_small.goldfish, 29, 49, 200, 150, 2.2, 70, 0.5)
-    embed(d, fish_small.puffer, 27, 41, 800, 120, 2.0, -100, 1.5)
-    bubbles(d, rng, 14, 20, 20, w - 20, 260)
-    inner = d.body[body_start:]
-    del d.body[body_start:]
-    d.add(svg.group(inner, clip=clip))
+    with d.grouped(clip=clip):
+        rays(d, w, h, 5, spread=0.6, rng=rng)
+        sand = [(0, h)] + [(x, 290 + 14 * math.sin(x / 90.0)) for x in range(0, w + 1, 100)] + [(w, h)]
+        d.add(svg.path(svg.polygon(sand), fill=d.linear([(0, "#e9d3a0"), (1, "#a88a52")])))
+        cx, cy = w / 2, 250
+        d.add(svg.ellipse(cx, cy + 10, 170, 60, fill=d.radial([(0, GOLD, 0.7), (1, GOLD, 0)])))
+        d.add(svg.rect(cx - 90, cy - 40, 180, 90, 10, fill=d.linear([(0, "#b06a2a"), (1, "#6a3a10")]), stroke=INK, width=5))
+        d.add(svg.path(f"M{cx - 96} {cy - 40}Q{cx} {cy - 130} {cx + 96} {cy - 40}Z", fill=d.linear([(0, "#c8803a"), (1, "#7a4216")]),
+                       stroke=INK, width=5))
+        for x in (cx - 70, cx + 70):
+            d.add(svg.rect(x - 9, cy - 82, 18, 132, 3, fill=GOLD, stroke=INK, width=3))
+        d.add(svg.rect(cx - 16, cy - 40, 32, 36, 6, fill=GOLD_LIGHT, stroke=INK, width=3))
+        for k in range(7):
+            x = cx - 120 + k * 40 + rng.uniform(-8, 8)
+            d.add(svg.ellipse(x, cy + 52 + rng.uniform(-4, 4), 18, 8, fill=GOLD, stroke=INK, width=2.5))
+        embed(d, fish_small.goldfish, 29, 49, 200, 150, 2.2, 70, 0.5)
+        embed(d, fish_small.puffer, 27, 41, 800, 120, 2.0, -100, 1.5)
+        bubbles(d, rng, 14, 20, 20, w - 20, 260)
     d.add(svg.rect(12, 12, w - 24, h - 24, 28, fill="none", stroke=INK, width=8))
     d.add(svg.rect(12, 12, w - 24, h - 24, 28, fill="none", stroke=GOLD, width=5))
     d.add(svg.rect(20, 20, w - 40, h - 40, 22, fill="none", stroke=WHITE, width=1.5, opacity=0.5))
@@ -292,11 +285,8 @@ def tile(art, top, bottom):
     d.add(svg.rect(10, 18, TILE_W - 16, TILE_H - 20, 30, fill="#020817", opacity=0.45))
     d.add(svg.rect(6, 6, TILE_W - 12, TILE_H - 12, 30, fill=d.linear([(0, top), (1, bottom)]), stroke=INK, width=6))
     clip = d.clip(svg.rect(14, 14, TILE_W - 28, 300, 22))
-    start = len(d.body)
-    art(d)
-    inner = d.body[start:]
-    del d.body[start:]
-    d.add(svg.group(inner, clip=clip))
+    with d.grouped(clip=clip):
+        art(d)
     d.add(svg.rect(14, 14, TILE_W - 28, TILE_H - 28, 22, fill="none", stroke=GOLD, width=4))
     d.add(svg.rect(22, 318, TILE_W - 44, 80, 18, fill=d.linear([(0, "#0b2752"), (1, "#030d22")]), stroke=INK, width=3))
     d.add(svg.rect(26, 322, TILE_W - 52, 72, 15, fill="none", stroke=PANEL_RIM, width=1.5, opacity=0.8))
@@ -476,10 +466,4 @@ def generate(out_dir):
              "tile_fish_room_3": tile_fish_room(3), "tile_dice": tile_dice(), "tile_mini_poker": tile_mini_poker(),
              "tile_card_room": tile_card_room(),
              "tile_mini_slot": tile_mini_slot(), "tile_slots": tile_slots()}
-    written = []
-    for name, text in items.items():
-        path = os.path.join(out_dir, f"{name}.svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written.append(path)
-    return written
+    return svg.write_files(out_dir, items)

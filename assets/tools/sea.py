@@ -5,7 +5,6 @@ The middle of each floor stays calm and mid-dark so fish read on it; detail gath
 edges, away from the four seats."""
 
 import math
-import os
 import random
 
 import svg
@@ -316,10 +315,4 @@ def balance_box():
 def generate(out_dir):
     items = {**floors(), "balance_box": balance_box(), "seat_plate": seat_plate(False), "seat_plate_mine": seat_plate(True), "seat_glow": seat_glow(),
              "gun_price_tag": gun_price_tag()}
-    written = []
-    for name, text in items.items():
-        path = os.path.join(out_dir, f"{name}.svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written.append(path)
-    return written
+    return svg.write_files(out_dir, items)

@@ -3,7 +3,6 @@ offers' backgrounds, told apart by colour and emblem; the amounts are the engine
 the small red button of a row's cancel action."""
 
 import math
-import os
 
 import svg
 import ui_kit
@@ -53,10 +52,4 @@ def generate(out_dir):
     for kind, (name, (light, mid, dark, emblem)) in enumerate(TELCOS.items()):
         items[name] = card(light, mid, dark, emblem, kind)
     items["btn_small_danger"] = ui_kit.doc_pill(220, 84, "danger").text()
-    written = []
-    for name, text in items.items():
-        path = os.path.join(out_dir, f"{name}.svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written.append(path)
-    return written
+    return svg.write_files(out_dir, items)

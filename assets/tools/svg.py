@@ -3,7 +3,9 @@
 Everything here is plain text building; no randomness, so equal input gives equal files.
 """
 
+import contextlib
 import math
+import os
 
 
 # Decimals written for coordinates: a tenth of a unit is below a pixel at every drawn size.
@@ -163,6 +165,15 @@ class Doc:
     def add(self, text):
         self.body.append(text)
 
+    @contextlib.contextmanager
+    def grouped(self, **attributes):
+        """What the block adds goes into one group, with group()'s attributes."""
+        start = len(self.body)
+        yield
+        inner = self.body[start:]
+        del self.body[start:]
+        self.add(group(inner, **attributes))
+
     def text(self):
         vb = " ".join(num(v) for v in self.view)
         defs = f"<defs>{''.join(self.defs)}</defs>" if self.defs else ""
@@ -237,3 +248,14 @@ def group(inner, transform=None, opacity=None, clip=None, filt=None):
         a.append(f'filter="{filt}"')
     body = "".join(inner) if isinstance(inner, (list, tuple)) else inner
     return f'<g {" ".join(a)}>{body}</g>' if a else f"<g>{body}</g>"
+
+
+def write_files(out_dir, items):
+    """Writes each drawing {name: svg text} as out_dir/name.svg; returns the paths written."""
+    written = []
+    for name, text in items.items():
+        path = os.path.join(out_dir, f"{name}.svg")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        written.append(path)
+    return written

@@ -3,7 +3,6 @@ scroll bars, tabs, the spinner, row backgrounds and badges. Labels are the engin
 nothing here carries words."""
 
 import math
-import os
 
 import glyphs
 import svg
@@ -293,10 +292,4 @@ def generate(out_dir):
     items["row_bg_1"] = row_bg(True)
     items["badge_count"] = badge_count()
     items["chat_bubble"] = chat_bubble()
-    written = []
-    for name, text in items.items():
-        path = os.path.join(out_dir, f"{name}.svg")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-        written.append(path)
-    return written
+    return svg.write_files(out_dir, items)

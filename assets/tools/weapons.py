@@ -4,7 +4,6 @@ Index i = room * 4 + level: the room sets the material (0 bronze and sea-teal, 1
 fire, 2 gold and ice), the level the build (barrels, fins, gem, wings). World units."""
 
 import math
-import os
 
 import svg
 from palette import GOLD, GOLD_LIGHT, INK, WHITE
@@ -155,11 +154,5 @@ def net(index):
 
 
 def generate(out_dir):
-    written = []
-    for i in range(GUNS):
-        for name, fn in (("gun", gun), ("bullet", bullet), ("net", net)):
-            path = os.path.join(out_dir, f"{name}_{i}.svg")
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(fn(i))
-            written.append(path)
-    return written
+    return svg.write_files(out_dir, {f"{name}_{i}": draw(i) for i in range(GUNS)
+                                     for name, draw in (("gun", gun), ("bullet", bullet), ("net", net))})

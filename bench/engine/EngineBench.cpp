@@ -2,7 +2,7 @@
 // 100 labels on a canvas), 300 tweens looping for ever, 100 routines, 100 updating components
 // and 20 repeating timers. Reports the time of a whole frame (update steps and the draw-list
 // build) and its heap allocations once the scene is warm.
-#include "AllocationCounter.hpp"
+#include "FrameAllocations.hpp"
 
 #include "platform/engine/DrawContext.hpp"
 #include "platform/engine/DrawGroup.hpp"
@@ -168,12 +168,7 @@ private:
 
 void TableFrame(benchmark::State& state) {
     Table table;
-    const std::uint64_t before = AllocationCount();
-    for (auto _ : state) {
-        table.Frame();
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+    TimeFrames(state, table);
     state.counters["quads"] = static_cast<double>(table.Quads());
     state.counters["tweens"] = static_cast<double>(table.Tweens());
     state.counters["routines"] = static_cast<double>(table.Routines());

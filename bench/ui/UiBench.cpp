@@ -3,7 +3,7 @@
 // up every frame, a laid-out and fitted scroll list, fish moving and animating. Reports the
 // time of a whole frame (update, animators, layout, draw list) and its heap allocations once
 // the scene is warm, and the time to hit-test one pointer event.
-#include "AllocationCounter.hpp"
+#include "FrameAllocations.hpp"
 
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Scene.hpp"
@@ -236,12 +236,7 @@ private:
 
 void TableFrame(benchmark::State& state) {
     Table table;
-    const std::uint64_t before = AllocationCount();
-    for (auto _ : state) {
-        table.Frame();
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+    TimeFrames(state, table);
     state.counters["quads"] = static_cast<double>(table.Quads());
     state.counters["texts"] = static_cast<double>(table.Texts());
 }

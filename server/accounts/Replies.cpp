@@ -18,6 +18,12 @@ NodeRef Replies::Success() {
     return reply;
 }
 
+NodeRef Replies::Success(const NodeRef& data) {
+    NodeRef reply = Success();
+    reply->Add("data", data);
+    return reply;
+}
+
 NodeRef Replies::Failure(std::int32_t code) {
     auto reply = JSONObject::Make();
     reply->Add("ok", false);

@@ -14,6 +14,8 @@ public:
 
     // {"ok": true, "err": 0}; "ok" travels as a BoolValue, as the client's boolean read needs.
     [[nodiscard]] static Kestrum::NodeRef Success();
+    // {"ok": true, "err": 0, "data": data}.
+    [[nodiscard]] static Kestrum::NodeRef Success(const Kestrum::NodeRef& data);
     // {"ok": false, "err": code}.
     [[nodiscard]] static Kestrum::NodeRef Failure(std::int32_t code);
     // A String scalar holding exactly the text. Texts the server sends are never typed by

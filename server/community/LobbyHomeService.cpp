@@ -23,16 +23,6 @@ using Kestrum::NodeRef;
 using routing::Access;
 using routing::ClientSession;
 
-namespace {
-
-[[nodiscard]] NodeRef ListReply(const std::shared_ptr<JSONArray>& items) {
-    NodeRef reply = Replies::Success();
-    reply->Add("data", NodeRef(items));
-    return reply;
-}
-
-} // namespace
-
 LobbyHomeService::LobbyHomeService(accounts::AccountStore& store, const Calendar& calendar,
                                    const CommunitySettings& settings)
     : store_(store), calendar_(calendar), settings_(settings) {}
@@ -57,7 +47,7 @@ NodeRef LobbyHomeService::TakePendingMessages(std::int64_t userId) {
     for (const std::string& message : messages) {
         items->Add(Replies::Text(message)); // the client parses each item as JSON text
     }
-    return ListReply(items);
+    return Replies::Success(NodeRef(items));
 }
 
 NodeRef LobbyHomeService::ListEvents() {
@@ -80,7 +70,7 @@ NodeRef LobbyHomeService::ListEvents() {
         item->Add("dateEnd", Replies::Text(calendar_.DateText(event.endMs)));
         items->Add(NodeRef(item));
     }
-    return ListReply(items);
+    return Replies::Success(NodeRef(items));
 }
 
 NodeRef LobbyHomeService::ListBigWins() {
@@ -96,7 +86,7 @@ NodeRef LobbyHomeService::ListBigWins() {
         item->Add("tableIndex", win.room);
         items->Add(NodeRef(item));
     }
-    return ListReply(items);
+    return Replies::Success(NodeRef(items));
 }
 
 NodeRef LobbyHomeService::SlotCounters(const NodeRef& data) {

@@ -77,9 +77,7 @@ NodeRef MailboxService::List(std::int64_t userId) {
     lists->Add("all", ListOf(Announcements::ForEverybody(transaction, userId)));
     lists->Add("me", ListOf(Announcements::ForPlayer(transaction, userId)));
     transaction.Commit();
-    NodeRef reply = Replies::Success();
-    reply->Add("data", NodeRef(lists));
-    return reply;
+    return Replies::Success(NodeRef(lists));
 }
 
 NodeRef MailboxService::Mark(std::int64_t userId, const NodeRef& data, bool deleted) {

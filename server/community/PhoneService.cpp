@@ -75,9 +75,7 @@ NodeRef PhoneService::SendCode(std::int64_t userId, const NodeRef& data) {
     sender_.Send(userId, *phone, request.code);
     auto result = Kestrum::JSONObject::Make();
     result->Add("CodeResult", CodeSent);
-    NodeRef reply = Replies::Success();
-    reply->Add("data", NodeRef(result));
-    return reply;
+    return Replies::Success(NodeRef(result));
 }
 
 NodeRef PhoneService::CheckCode(std::int64_t userId, const NodeRef& data) {

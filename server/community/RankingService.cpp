@@ -24,12 +24,6 @@ using routing::ClientSession;
 
 namespace {
 
-[[nodiscard]] NodeRef ListReply(const std::shared_ptr<JSONArray>& items) {
-    NodeRef reply = Replies::Success();
-    reply->Add("data", NodeRef(items));
-    return reply;
-}
-
 // A requested row count: at least 1, at most the rows a screen has.
 [[nodiscard]] std::optional<std::int64_t> Limit(const NodeRef& data) {
     const auto limit = RequestFields::Long(data, "limit");
@@ -74,7 +68,7 @@ NodeRef RankingService::Top(RankingPeriod period, const NodeRef& data) {
     }
     auto items = JSONArray::Make();
     if (*index >= DeepestPlace / *limit) {
-        return ListReply(items); // past the deepest page: nothing, and no product to overflow
+        return Replies::Success(NodeRef(items)); // past the deepest page: nothing, and no product to overflow
     }
     const RankingKey ranking = Current(period);
     auto transaction = store_.Begin();
@@ -91,7 +85,7 @@ NodeRef RankingService::Top(RankingPeriod period, const NodeRef& data) {
         items->Add(NodeRef(item));
     }
     transaction.Commit();
-    return ListReply(items);
+    return Replies::Success(NodeRef(items));
 }
 
 NodeRef RankingService::OwnPlace(RankingPeriod period, std::int64_t userId) {
@@ -103,9 +97,7 @@ NodeRef RankingService::OwnPlace(RankingPeriod period, std::int64_t userId) {
     own->Add("nickname", Replies::Text(PlayerNames::Shown(account ? account->nickname : "", userId)));
     own->Add("cash", Rankings::TotalOf(transaction, ranking, userId));
     transaction.Commit();
-    NodeRef reply = Replies::Success();
-    reply->Add("data", NodeRef(own));
-    return reply;
+    return Replies::Success(NodeRef(own));
 }
 
 NodeRef RankingService::JackpotHistory(const NodeRef& data) {
@@ -125,7 +117,7 @@ NodeRef RankingService::JackpotHistory(const NodeRef& data) {
         item->Add("cash", win.amount);
         items->Add(NodeRef(item));
     }
-    return ListReply(items);
+    return Replies::Success(NodeRef(items));
 }
 
 NodeRef RankingService::OwnHistory(std::int64_t userId) {
@@ -141,7 +133,7 @@ NodeRef RankingService::OwnHistory(std::int64_t userId) {
         item->Add("Cash", record.cashChange);
         items->Add(NodeRef(item));
     }
-    return ListReply(items);
+    return Replies::Success(NodeRef(items));
 }
 
 } // namespace server::community

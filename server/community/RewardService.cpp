@@ -123,9 +123,7 @@ NodeRef RewardService::Status(std::int64_t userId) {
     auto status = JSONObject::Make();
     status->Add("dayGold", static_cast<std::int32_t>(days.size()));
     status->Add("dayItem", NodeRef(cells));
-    NodeRef reply = Replies::Success();
-    reply->Add("data", NodeRef(status));
-    return reply;
+    return Replies::Success(NodeRef(status));
 }
 
 NodeRef RewardService::RewardTable() {
@@ -142,9 +140,7 @@ NodeRef RewardService::RewardTable() {
         entry->Add(NodeRef(row != rewards.end() ? row->bonus : std::int64_t{0}));
         table->Add(NodeRef(entry));
     }
-    NodeRef reply = Replies::Success();
-    reply->Add("data", NodeRef(table));
-    return reply;
+    return Replies::Success(NodeRef(table));
 }
 
 NodeRef RewardService::CheckIn(std::int64_t userId) {
@@ -187,9 +183,7 @@ NodeRef RewardService::LastViews(std::int64_t userId) {
     for (std::size_t kind = 0; kind < AdKinds; ++kind) {
         times->Add("count" + std::to_string(kind), views[kind].todayCount);
     }
-    NodeRef reply = Replies::Success();
-    reply->Add("data", NodeRef(times));
-    return reply;
+    return Replies::Success(NodeRef(times));
 }
 
 NodeRef RewardService::ViewFinished(std::int64_t userId, const NodeRef& data) {

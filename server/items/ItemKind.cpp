@@ -14,28 +14,26 @@ std::string_view NameOf(ItemKind kind) {
     return "bomb";
 }
 
-std::int32_t& ItemCounts::Of(ItemKind kind) {
+namespace {
+
+// The kind's count, writable when the counts are.
+template <class Counts>
+auto& CountOf(Counts& counts, ItemKind kind) {
     switch (kind) {
     case ItemKind::Snipe:
-        return snipe;
+        return counts.snipe;
     case ItemKind::RapidFire:
-        return rapidFire;
+        return counts.rapidFire;
     case ItemKind::Bomb:
         break;
     }
-    return bomb;
+    return counts.bomb;
 }
 
-std::int32_t ItemCounts::Of(ItemKind kind) const {
-    switch (kind) {
-    case ItemKind::Snipe:
-        return snipe;
-    case ItemKind::RapidFire:
-        return rapidFire;
-    case ItemKind::Bomb:
-        break;
-    }
-    return bomb;
-}
+} // namespace
+
+std::int32_t& ItemCounts::Of(ItemKind kind) { return CountOf(*this, kind); }
+
+std::int32_t ItemCounts::Of(ItemKind kind) const { return CountOf(*this, kind); }
 
 } // namespace server::items

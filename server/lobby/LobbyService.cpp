@@ -145,9 +145,7 @@ NodeRef LobbyService::BestServer(const NodeRef& data) const {
 }
 
 NodeRef LobbyService::Jackpots() const {
-    NodeRef reply = Replies::Success();
-    reply->Add("data", jackpots_.ToJson());
-    return reply;
+    return Replies::Success(jackpots_.ToJson());
 }
 
 void LobbyService::Tick(std::int64_t nowMs) {

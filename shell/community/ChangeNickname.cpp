@@ -20,11 +20,7 @@ void ChangeNickname::Register(platform::ui::ComponentRegistry& registry) {
 }
 
 void ChangeNickname::ShowChangeNickName(bool active) {
-    if (active) {
-        Open();
-    } else {
-        Close();
-    }
+    OpenWhen(active);
 }
 
 void ChangeNickname::UpdateNickName() {

@@ -22,6 +22,16 @@ protected:
 
     void Open() { window_.Open(); }
     void Close() { window_.Close(); }
+    // Opens the window when active, closes it otherwise; returns active, so that a showing
+    // method goes on to fill the window only when it opened.
+    bool OpenWhen(bool active) {
+        if (active) {
+            Open();
+        } else {
+            Close();
+        }
+        return active;
+    }
 
 private:
     shell::popups::PopupWindow window_;

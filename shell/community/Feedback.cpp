@@ -15,11 +15,7 @@ void Feedback::Register(platform::ui::ComponentRegistry& registry) {
 }
 
 void Feedback::ShowFeedBack(bool active) {
-    if (active) {
-        Open();
-    } else {
-        Close();
-    }
+    OpenWhen(active);
 }
 
 void Feedback::SendFeedback() {

@@ -77,11 +77,9 @@ void FreeGold::Register(platform::ui::ComponentRegistry& registry) {
 }
 
 void FreeGold::ShowFree(bool active) {
-    if (!active) {
-        Close();
+    if (!OpenWhen(active)) {
         return;
     }
-    Open();
     // Switching the toggle on runs the page through its binding; one already on would not
     // tell, and the calendar would stay as it was at an earlier opening.
     if (auto* toggle = toggleDaily.Get(); toggle != nullptr && !toggle->isOn()) {

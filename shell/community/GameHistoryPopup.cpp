@@ -28,11 +28,9 @@ void GameHistoryPopup::Register(platform::ui::ComponentRegistry& registry) {
 }
 
 void GameHistoryPopup::ShowGameHistory(bool active) {
-    if (!active) {
-        Close();
+    if (!OpenWhen(active)) {
         return;
     }
-    Open();
     ShowLoading();
     if (GameObject* parent = gameHistoryParent.Get()) {
         const GameObject* row = gameHistoryPrefab.Get();

@@ -35,11 +35,9 @@ void PhoneVerification::Register(platform::ui::ComponentRegistry& registry) {
 }
 
 void PhoneVerification::ShowOtp(bool active) {
-    if (!active) {
-        Close();
+    if (!OpenWhen(active)) {
         return;
     }
-    Open();
     parts::SetShown(btnGetOtp, true);
 }
 

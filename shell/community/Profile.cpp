@@ -71,11 +71,9 @@ void Profile::Register(platform::ui::ComponentRegistry& registry) {
 }
 
 void Profile::ShowPopupPlayerProfile(bool active) {
-    if (!active) {
-        Close();
+    if (!OpenWhen(active)) {
         return;
     }
-    Open();
     auto* loader = shell::pictures::ImageLoader::instance.Get();
     if (auto* picture = myAvatarImage.Get(); picture != nullptr && loader != nullptr) {
         loader->LoadAvatarFromUrl(*picture, CPlayer::avatar);

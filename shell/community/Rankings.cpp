@@ -115,11 +115,9 @@ Rankings::Period Rankings::Month() {
 }
 
 void Rankings::ShowTop(bool active) {
-    if (!active) {
-        Close();
+    if (!OpenWhen(active)) {
         return;
     }
-    Open();
     if (auto* toggle = toggleTop.Get()) {
         toggle->SetIsOn(true);
     }

@@ -47,11 +47,9 @@ void RoomController::Register(platform::ui::ComponentRegistry& registry) {
 }
 
 void RoomController::Show(bool active) {
-    if (!active) {
-        Close();
+    if (!OpenWhen(active)) {
         return;
     }
-    Open();
     HidePassword();
     if (CPlayer::gameId == GameId::NONE) {
         Alert("Error GameId");

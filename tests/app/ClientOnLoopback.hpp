@@ -15,6 +15,7 @@
 #include "shell/client/ClientStart.hpp"
 #include "shell/core/GM.hpp"
 #include "shell/session/CPlayer.hpp"
+#include "tests/kit/PolledFrames.hpp"
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/TemporaryFolder.hpp"
 #include "tests/server/LoopbackTest.hpp"
@@ -28,7 +29,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace roziz::testing {
 
@@ -73,23 +73,12 @@ protected:
     // Frames with the server polled and a pause for the network, until done (20 s of real time
     // at most: a guard, not a timing).
     bool Until(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            server.Poll();
-            driver.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return ::testkit::PolledFramesUntil(server, driver, done, std::chrono::seconds(20));
     }
     // Frames for the seconds of game time, the server polled and the network given its moment.
     void Run(double seconds) {
         for (double left = seconds; left > 0.0; left -= 1.0 / 60.0) {
-            server.Poll();
-            driver.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ::testkit::PolledFrame(server, driver);
         }
     }
 

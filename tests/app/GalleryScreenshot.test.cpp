@@ -7,12 +7,10 @@
 #include "platform/sdl/SpriteAtlas.hpp"
 #include "platform/ui/RecordingAudio.hpp"
 #include "tests/app/ClientFixture.hpp"
-
-#include <SDL_image.h>
+#include "tests/sdl/ImageProbe.hpp"
+#include "tests/sdl/ReadPng.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace roziz {
 namespace {
@@ -20,33 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace platform;
 using Rgba = sdl::Rgba8;
-
-bool Near(Rgba p, Rgba q, int tolerance) {
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (std::abs(int{p[i]} - int{q[i]}) > tolerance) {
-            return false;
-        }
-    }
-    return true;
-}
-
-sdl::Picture ReadPng(const fs::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (loaded == nullptr) {
-        ADD_FAILURE() << IMG_GetError();
-        return {};
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    sdl::Picture image = sdl::BlankPicture(rgba->w, rgba->h);
-    for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(image.rgba.data() + row * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4u);
-    }
-    SDL_FreeSurface(rgba);
-    return image;
-}
+using sdl::testing::Near;
+using sdl::testing::ReadPng;
 
 class GalleryScreenshotTest : public ::testing::Test {
 protected:

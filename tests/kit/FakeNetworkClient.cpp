@@ -26,8 +26,13 @@ NodeRef Envelope(std::string_view route, const NodeRef& data, int msgId) {
 FakeNetworkClient::FakeNetworkClient(RozIz::Libs::TransportEndpoint endpoint) : endpoint_(std::move(endpoint)) {}
 
 RozIz::Libs::TransportFactory FakeNetworkClient::Factory(std::shared_ptr<FakeNetworkClient>& made) {
-    return [&made](const RozIz::Libs::TransportEndpoint& endpoint) {
+    return Factory(made, {});
+}
+
+RozIz::Libs::TransportFactory FakeNetworkClient::Factory(std::shared_ptr<FakeNetworkClient>& made, Answerer answer) {
+    return [&made, answer = std::move(answer)](const RozIz::Libs::TransportEndpoint& endpoint) {
         made = std::make_shared<FakeNetworkClient>(endpoint);
+        made->AnswerRequests(answer);
         return made;
     };
 }

@@ -44,6 +44,9 @@ public:
     // next Update), or none when it gives nothing.
     using Answerer = std::function<std::optional<Kestrum::NodeRef>(const Sent& request)>;
     void AnswerRequests(Answerer answer) { answer_ = std::move(answer); }
+    // A factory as above whose transports all answer requests so.
+    [[nodiscard]] static RozIz::Libs::TransportFactory Factory(std::shared_ptr<FakeNetworkClient>& made,
+                                                               Answerer answer);
 
     void SetConnected(bool connected) { connected_ = connected; }
     // A reply envelope for that id.

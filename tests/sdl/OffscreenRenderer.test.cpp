@@ -1,9 +1,9 @@
 #include "platform/sdl/OffscreenRenderer.hpp"
 
 #include "tests/sdl/ImageProbe.hpp"
+#include "tests/sdl/ReadPng.hpp"
 #include "tests/sdl/SharedFaces.hpp"
-
-#include <SDL_image.h>
+#include "tests/sdl/TestQuads.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,39 +17,19 @@ using engine::Color;
 using engine::DrawList;
 using engine::DrawQuad;
 using engine::DrawText;
-using engine::Rect;
-using engine::Vec2;
 using testing::InkBox;
 using testing::Near;
 using testing::Rgba;
+using testing::Box;
+using testing::Stripes;
 using testing::TextRun;
-
-constexpr engine::TextureId Stripes = 1; // left half blue, right half yellow
-constexpr engine::TextureId White = 2;
-
-DrawQuad Box(Rect r, Color color, engine::TextureId texture = engine::NoTexture) {
-    return {.texture = texture,
-            .corners = {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x + r.width, r.y + r.height},
-                        Vec2{r.x, r.y + r.height}},
-            .color = color};
-}
+using testing::White;
 
 class OffscreenRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         renderer_ = std::make_unique<OffscreenRenderer>(320, 200, testing::SharedFaces());
-        Picture stripes = BlankPicture(8, 2);
-        for (int y = 0; y < 2; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                const std::size_t at = static_cast<std::size_t>((y * 8 + x) * 4);
-                const Rgba pixel = x < 4 ? Rgba{0, 0, 255, 255} : Rgba{255, 255, 0, 255};
-                std::copy(pixel.begin(), pixel.end(), stripes.rgba.begin() + static_cast<std::ptrdiff_t>(at));
-            }
-        }
-        Picture white = BlankPicture(2, 2);
-        std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
-        ASSERT_TRUE(renderer_->Target().PutTexture(Stripes, stripes));
-        ASSERT_TRUE(renderer_->Target().PutTexture(White, white));
+        ASSERT_TRUE(testing::PutTestTextures(renderer_->Target()));
         list_.SetTargetSize(320, 200);
     }
 
@@ -213,25 +193,12 @@ TEST_F(OffscreenRendererTest, TheScreenshotIsAPngOfWhatWasDrawn) {
     const auto path = std::filesystem::temp_directory_path() / ("shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_EQ(renderer_->SavePng(path), std::nullopt);
 
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    const Picture file = testing::ReadPng(path);
     std::filesystem::remove(path);
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(rgba, nullptr);
     const Picture& drawn = renderer_->Image();
-    EXPECT_EQ(rgba->w, drawn.width);
-    EXPECT_EQ(rgba->h, drawn.height);
-    int different = 0;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
-            const Rgba file{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
-            different += file == PixelAt(drawn, x, y) ? 0 : 1;
-        }
-    }
-    SDL_FreeSurface(rgba);
-    EXPECT_EQ(different, 0);
+    ASSERT_EQ(file.width, drawn.width);
+    ASSERT_EQ(file.height, drawn.height);
+    EXPECT_TRUE(file.rgba == drawn.rgba) << "the file differs from what was drawn";
     EXPECT_TRUE(Near(PixelAt(drawn, 80, 100), {255, 128, 0, 255}));
 
     EXPECT_TRUE(renderer_->SavePng("/nonexistent-folder/shot.png").has_value());

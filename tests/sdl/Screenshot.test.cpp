@@ -5,15 +5,13 @@
 #include "platform/engine/Drawable.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "tests/sdl/ImageProbe.hpp"
+#include "tests/sdl/ReadPng.hpp"
 #include "tests/sdl/SharedFaces.hpp"
-
-#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstring>
 
 namespace platform::sdl {
 namespace {
@@ -63,25 +61,6 @@ protected:
         return config;
     }
 
-    // The PNG's pixels.
-    static Picture Read(const fs::path& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (loaded == nullptr) {
-            ADD_FAILURE() << IMG_GetError();
-            return {};
-        }
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        Picture image = BlankPicture(rgba->w, rgba->h);
-        for (int row = 0; row < rgba->h; ++row) {
-            std::memcpy(image.rgba.data() + row * rgba->w * 4,
-                        static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch,
-                        static_cast<std::size_t>(rgba->w) * 4u);
-        }
-        SDL_FreeSurface(rgba);
-        return image;
-    }
-
     fs::path folder_;
     engine::HeadlessBackend backend_;
     engine::Engine engine_;
@@ -94,7 +73,7 @@ TEST_F(ScreenshotTest, ThePictureIsTheFrameAfterTheSecondsOnTheHeadlessClock) {
     ASSERT_EQ(TakeScreenshot(engine_, backend_, renderer_, 1.5, file), std::nullopt);
 
     EXPECT_EQ(backend_.presentedFrames(), 90);
-    const Picture shot = Read(file);
+    const Picture shot = testing::ReadPng(file);
     ASSERT_EQ(shot.width, 320);
     ASSERT_EQ(shot.height, 180);
     // After 1.5 s the block spans x 150..170.

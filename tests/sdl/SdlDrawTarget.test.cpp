@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlHandles.hpp"
 #include "tests/sdl/ImageProbe.hpp"
 #include "tests/sdl/SharedFaces.hpp"
+#include "tests/sdl/TestQuads.hpp"
 
 #include <SDL.h>
 
@@ -18,29 +19,10 @@ namespace {
 using engine::Affine2;
 using engine::Color;
 using engine::DrawQuad;
-using engine::Rect;
-using engine::Vec2;
+using testing::Box;
 using testing::Near;
-using testing::Rgba;
-
-constexpr engine::TextureId Stripes = 1; // left half blue, right half yellow
-constexpr engine::TextureId White = 2;
-
-DrawQuad Box(Rect r, Color color, engine::TextureId texture = engine::NoTexture) {
-    return {.texture = texture,
-            .corners = {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x + r.width, r.y + r.height},
-                        Vec2{r.x, r.y + r.height}},
-            .color = color};
-}
-
-Picture StripesImage() {
-    Picture image = BlankPicture(8, 2);
-    for (std::size_t pixel = 0; pixel < 16; ++pixel) {
-        const Rgba colour = pixel % 8 < 4 ? Rgba{0, 0, 255, 255} : Rgba{255, 255, 0, 255};
-        std::copy(colour.begin(), colour.end(), image.rgba.begin() + static_cast<std::ptrdiff_t>(pixel * 4));
-    }
-    return image;
-}
+using testing::Stripes;
+using testing::White;
 
 // SDL's own software renderer on a surface: the SDL path without a window.
 class SdlDrawTargetTest : public ::testing::Test {
@@ -52,10 +34,7 @@ protected:
         ASSERT_TRUE(renderer_) << SDL_GetError();
         target_ = std::make_unique<SdlDrawTarget>(renderer_.get());
         drawer_ = std::make_unique<DrawListRenderer>(*target_, testing::SharedFaces());
-        Picture white = BlankPicture(2, 2);
-        std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
-        ASSERT_TRUE(target_->PutTexture(Stripes, StripesImage()));
-        ASSERT_TRUE(target_->PutTexture(White, white));
+        ASSERT_TRUE(testing::PutTestTextures(*target_));
     }
     void TearDown() override {
         drawer_.reset();
@@ -138,10 +117,7 @@ TEST_F(SdlDrawTargetTest, SdlAndTheSoftwareRasterizerDrawTheSameListAlike) {
     const Picture viaSdl = Image();
 
     OffscreenRenderer offscreen(320, 200, testing::SharedFaces());
-    ASSERT_TRUE(offscreen.Target().PutTexture(Stripes, StripesImage()));
-    Picture white = BlankPicture(2, 2);
-    std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
-    ASSERT_TRUE(offscreen.Target().PutTexture(White, white));
+    ASSERT_TRUE(testing::PutTestTextures(offscreen.Target()));
     offscreen.Render(list);
     const Picture& viaSoftware = offscreen.Image();
 

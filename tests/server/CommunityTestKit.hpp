@@ -7,6 +7,7 @@
 #include "FakeNetworkServer.hpp"
 #include "LoopbackTest.hpp"
 #include "messaging/json/JSON.hpp"
+#include "platform/log/Log.hpp"
 #include "server/accounts/AccountStore.hpp"
 #include "server/accounts/WorkerPool.hpp"
 #include "server/cardrooms/CardRoomService.hpp"
@@ -20,11 +21,25 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <thread>
 #include <type_traits>
 
 namespace server::community::testkit {
+
+// The phone code the server's code sender wrote last into the log for the user; "" when none.
+[[nodiscard]] inline std::string SentPhoneCode(const platform::log::Capture& log, std::int64_t userId) {
+    const std::regex line("phone: code ([0-9]{6}) for user " + std::to_string(userId) + " ");
+    std::string code;
+    for (const std::string& written : log.Lines()) {
+        std::smatch match;
+        if (std::regex_search(written, match, line)) {
+            code = match[1];
+        }
+    }
+    return code;
+}
 
 // Unix milliseconds the test sets; starts on Monday 2024-06-10, 03:00 UTC (10:00 in the
 // server's zone, UTC+7).

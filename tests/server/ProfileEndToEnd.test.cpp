@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace server::community {
 namespace {
@@ -21,17 +20,7 @@ constexpr std::string_view Phone = "0912345678";
 class ProfileEndToEnd : public testkit::CommunityLoopback {
 protected:
     // The code the server's code sender wrote last for the user.
-    [[nodiscard]] std::string SentCode(std::int64_t userId) const {
-        const std::regex line("phone: code ([0-9]{6}) for user " + std::to_string(userId) + " ");
-        std::string code;
-        for (const std::string& written : log.Lines()) {
-            std::smatch match;
-            if (std::regex_search(written, match, line)) {
-                code = match[1];
-            }
-        }
-        return code;
-    }
+    [[nodiscard]] std::string SentCode(std::int64_t userId) const { return testkit::SentPhoneCode(log, userId); }
     NodeRef AskCode(const Player& player, std::string_view phone = Phone) {
         return Await([&](auto cb) { player.lobby->VerifyPhone(phone, cb); });
     }

@@ -24,6 +24,7 @@
 #include "shell/session/CPlayer.hpp"
 #include "shell/session/LocalTime.hpp"
 #include "shell/widgets/WidgetComponents.hpp"
+#include "tests/kit/PolledFrames.hpp"
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/services/FakeServices.hpp"
 #include "tests/server/CommunityTestKit.hpp"
@@ -36,7 +37,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace shell::community::testing {
@@ -160,23 +160,12 @@ protected:
 
     // Polls the server and runs frames until done or the limit passes.
     bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = ReplyLimit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            server.Poll();
-            driver.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return ::testkit::PolledFramesUntil(server, driver, done, limit);
     }
     // Lets the requests out and their replies in: polls until the facade has nothing waiting.
     void Settle() {
         for (int round = 0; round < 40; ++round) {
-            server.Poll();
-            driver.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ::testkit::PolledFrame(server, driver);
         }
     }
 

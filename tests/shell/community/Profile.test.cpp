@@ -10,7 +10,6 @@
 #include "shell/community/Profile.hpp"
 #include "tests/kit/RecordingLobbyController.hpp"
 
-#include <regex>
 
 namespace shell::community::testing {
 namespace {
@@ -38,15 +37,7 @@ protected:
     }
     // The code the server's code sender wrote last for the user.
     [[nodiscard]] std::string SentCode(std::int64_t userId) const {
-        const std::regex line("phone: code ([0-9]{6}) for user " + std::to_string(userId) + " ");
-        std::string code;
-        for (const std::string& written : log.Lines()) {
-            std::smatch match;
-            if (std::regex_search(written, match, line)) {
-                code = match[1];
-            }
-        }
-        return code;
+        return server::community::testkit::SentPhoneCode(log, userId);
     }
     void AskCode(std::string_view phone) {
         driver.Type(At(Otp, "window/phoneInput"), phone);

@@ -17,6 +17,7 @@
 #include "tests/kit/FakeNetworkClient.hpp"
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/services/FakeServices.hpp"
+#include "tests/shell/lobby/LobbyManagers.hpp"
 #include "world/Config.hpp"
 
 #include <gtest/gtest.h>
@@ -82,18 +83,7 @@ protected:
         driver.audio().AddClip("button", 0.1);
         driver.audio().AddClip("music_lobby", 30.0);
         shell::client::RegisterShellComponents(driver.ui().components());
-        driver.engine().scenes().Register("Managers",
-                                          [this](platform::engine::Scene& scene) -> std::optional<std::string> {
-                                              auto& managers = scene.CreateRoot("Managers");
-                                              managers.AddComponent<RozIz::client::GM>().lstPort = {8888};
-                                              managers.AddComponent<shell::pictures::ImageLoader>();
-                                              const auto popups = driver.ui().files().Prefab("popups/UIController");
-                                              if (popups.prefab == nullptr) {
-                                                  return popups.error;
-                                              }
-                                              platform::engine::Instantiate(*popups.prefab, scene);
-                                              return std::nullopt;
-                                          });
+        RegisterManagers(driver.engine().scenes(), driver.ui(), {8888});
         driver.engine().scenes().LoadScene("Managers");
         driver.Frames(2);
         driver.LoadScene("Lobby");
@@ -107,11 +97,7 @@ protected:
     std::shared_ptr<testkit::FakeNetworkClient> transport;
     testkit::ScopedValue<RozIz::Libs::FacadeWiring> wiring{
         RozIz::Libs::FacadeWiring::Installed(),
-        RozIz::Libs::FacadeWiring{.makeTransport = [this](const auto& endpoint) {
-            transport = std::make_shared<testkit::FakeNetworkClient>(endpoint);
-            transport->AnswerRequests(Answer);
-            return transport;
-        }}};
+        RozIz::Libs::FacadeWiring{.makeTransport = testkit::FakeNetworkClient::Factory(transport, Answer)}};
     testkit::ScopedValue<std::string> device{CPlayer::deviceId, "hostile-device"};
     platform::ui::testing::UiDriver driver;
     platform::services::FakeServices services;

@@ -3,9 +3,7 @@
 // popup. Every label shown fits its place; the pictures are kept in the build folder.
 #include "messaging/FacadeWiring.hpp"
 #include "messaging/json/JSON.hpp"
-#include "platform/engine/Backend.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/engine/ManualClock.hpp"
 #include "platform/engine/Objects.hpp"
 #include "platform/sdl/OffscreenRenderer.hpp"
 #include "platform/sdl/SpriteAtlas.hpp"
@@ -24,7 +22,9 @@
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/TemporaryFolder.hpp"
 #include "tests/kit/services/FakeServices.hpp"
+#include "tests/sdl/LookBackend.hpp"
 #include "tests/sdl/SharedFaces.hpp"
+#include "tests/shell/lobby/LobbyManagers.hpp"
 #include "world/Config.hpp"
 
 #include <gtest/gtest.h>
@@ -37,24 +37,11 @@ namespace {
 namespace fs = std::filesystem;
 using Kestrum::JSON::Parse;
 using platform::engine::GameObject;
+using platform::sdl::testing::LookBackend;
 using RozIz::client::CPlayer;
 
 constexpr int Width = 1920;
 constexpr int Height = 1080;
-
-// No window: a clock the test moves, the real text face's metrics.
-class LookBackend final : public platform::engine::Backend {
-public:
-    void PollEvents(std::vector<platform::engine::InputEvent>& /*events*/) override {}
-    void Present(const platform::engine::DrawList& /*frame*/) override {}
-    [[nodiscard]] platform::engine::Clock& clock() override { return clock_; }
-    [[nodiscard]] const platform::engine::FontMetrics& fonts() const override {
-        return platform::sdl::testing::SharedFaces().Metrics();
-    }
-    [[nodiscard]] int initialWidth() const override { return Width; }
-    [[nodiscard]] int initialHeight() const override { return Height; }
-    platform::engine::ManualClock clock_;
-};
 
 // What the server answers in these pictures.
 std::optional<Kestrum::NodeRef> Answer(const testkit::FakeNetworkClient::Sent& request) {
@@ -94,17 +81,7 @@ protected:
         audio.AddClip("button", 0.1);
         audio.AddClip("music_lobby", 30.0);
         shell::client::RegisterShellComponents(ui.components());
-        engine.scenes().Register("Managers", [this](platform::engine::Scene& scene) -> std::optional<std::string> {
-            auto& managers = scene.CreateRoot("Managers");
-            managers.AddComponent<RozIz::client::GM>();
-            managers.AddComponent<shell::pictures::ImageLoader>();
-            const auto popups = ui.files().Prefab("popups/UIController");
-            if (popups.prefab == nullptr) {
-                return popups.error;
-            }
-            platform::engine::Instantiate(*popups.prefab, scene);
-            return std::nullopt;
-        });
+        RegisterManagers(engine.scenes(), ui, {8888});
         engine.scenes().LoadScene("Managers");
         Advance(0.1);
         ui.files().RegisterScene("Lobby");
@@ -157,13 +134,9 @@ protected:
     std::shared_ptr<testkit::FakeNetworkClient> transport;
     testkit::ScopedValue<RozIz::Libs::FacadeWiring> wiring{
         RozIz::Libs::FacadeWiring::Installed(),
-        RozIz::Libs::FacadeWiring{.makeTransport = [this](const auto& endpoint) {
-            transport = std::make_shared<testkit::FakeNetworkClient>(endpoint);
-            transport->AnswerRequests(Answer);
-            return transport;
-        }}};
+        RozIz::Libs::FacadeWiring{.makeTransport = testkit::FakeNetworkClient::Factory(transport, Answer)}};
     testkit::ScopedValue<std::string> device{CPlayer::deviceId, "look-device"};
-    LookBackend backend;
+    LookBackend backend{Width, Height};
     platform::engine::Engine engine{backend, [this] {
                                         platform::engine::EngineConfig config;
                                         config.dataFolder = folder.Path() / "data";

@@ -8,6 +8,7 @@
 #include "messaging/FacadeWiring.hpp"
 #include "messaging/LiteNetClient.hpp"
 #include "messaging/LobbyConfig.hpp"
+#include "messaging/ObservedTransport.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/engine/GameObject.hpp"
 #include "platform/engine/Objects.hpp"
@@ -20,9 +21,10 @@
 #include "shell/lobby/LobbyController.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "shell/session/CPlayer.hpp"
-#include "messaging/ObservedTransport.hpp"
+#include "tests/kit/PolledFrames.hpp"
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/services/FakeServices.hpp"
+#include "tests/shell/lobby/LobbyManagers.hpp"
 #include "tests/server/LoopbackTest.hpp"
 #include "world/Config.hpp"
 #include "world/TimeUtil.hpp"
@@ -32,7 +34,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace shell::lobby::testing {
@@ -62,17 +63,7 @@ protected:
         driver.audio().AddClip("music_lobby", 30.0);
         shell::client::RegisterShellComponents(driver.ui().components());
         auto& scenes = driver.engine().scenes();
-        scenes.Register("Managers", [this](platform::engine::Scene& scene) -> std::optional<std::string> {
-            auto& managers = scene.CreateRoot("Managers");
-            managers.AddComponent<RozIz::client::GM>().lstPort = {server.LobbyPort()};
-            managers.AddComponent<shell::pictures::ImageLoader>();
-            const auto popups = driver.ui().files().Prefab("popups/UIController");
-            if (popups.prefab == nullptr) {
-                return popups.error;
-            }
-            platform::engine::Instantiate(*popups.prefab, scene);
-            return std::nullopt;
-        });
+        RegisterManagers(scenes, driver.ui(), {server.LobbyPort()});
         scenes.LoadScene("Managers");
         driver.Frames(2);
     }
@@ -94,16 +85,7 @@ protected:
     // Frames with the server polled and a pause for the network, until done (10 s of real time
     // at most: a guard, not a timing).
     bool Until(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            server.Poll();
-            driver.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return ::testkit::PolledFramesUntil(server, driver, done, std::chrono::seconds(10));
     }
 
     // Frames for the seconds of game time, the server polled between them.

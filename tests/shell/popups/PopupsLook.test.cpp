@@ -3,9 +3,7 @@
 // $ROZIZ_SCREENSHOT_DIR when set, else a temporary folder).
 #include "messaging/upward/GM.hpp"
 #include "messaging/upward/Instance.hpp"
-#include "platform/engine/Backend.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/engine/ManualClock.hpp"
 #include "platform/engine/Objects.hpp"
 #include "platform/sdl/OffscreenRenderer.hpp"
 #include "platform/sdl/SpriteAtlas.hpp"
@@ -21,6 +19,7 @@
 #include "tests/kit/RecordingGamePlayController.hpp"
 #include "tests/kit/ScopedValue.hpp"
 #include "tests/kit/TemporaryFolder.hpp"
+#include "tests/sdl/LookBackend.hpp"
 #include "tests/sdl/SharedFaces.hpp"
 
 #include <gtest/gtest.h>
@@ -34,23 +33,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::engine::GameObject;
+using platform::sdl::testing::LookBackend;
 
 constexpr int Width = 1920;
 constexpr int Height = 1080;
-
-// No window: a clock the test moves, the real text face's metrics.
-class LookBackend final : public platform::engine::Backend {
-public:
-    void PollEvents(std::vector<platform::engine::InputEvent>& /*events*/) override {}
-    void Present(const platform::engine::DrawList& /*frame*/) override {}
-    [[nodiscard]] platform::engine::Clock& clock() override { return clock_; }
-    [[nodiscard]] const platform::engine::FontMetrics& fonts() const override {
-        return platform::sdl::testing::SharedFaces().Metrics();
-    }
-    [[nodiscard]] int initialWidth() const override { return Width; }
-    [[nodiscard]] int initialHeight() const override { return Height; }
-    platform::engine::ManualClock clock_;
-};
 
 platform::engine::EngineConfig Config(const fs::path& dataFolder) {
     platform::engine::EngineConfig config;
@@ -106,7 +92,7 @@ protected:
     const fs::path dataFolder = folder.Path() / "data";
     const char* keep = std::getenv("ROZIZ_SCREENSHOT_DIR");
     const fs::path shots = keep != nullptr ? fs::path(keep) : folder.Path();
-    LookBackend backend;
+    LookBackend backend{Width, Height};
     platform::engine::Engine engine{backend, Config(dataFolder)};
     platform::ui::RecordingAudio audio{backend.clock_};
     platform::ui::Ui ui{engine, audio};
