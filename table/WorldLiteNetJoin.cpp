@@ -178,6 +178,14 @@ void WorldLiteNet::OnSnapshot() {
     table::WriteJoinedTable(*gm, sea->Id(), Port, InDuel(), CPlayer::tableIndex);
     if (std::exchange(snapshotRefused_, false)) {
         EndRefusedJoin();
+        return;
+    }
+    // The scene's first ask went out before the move to the table's port and its answer
+    // left with the old connection: ask again on the table's own.
+    if (auto* table = GamePlayController::instance.Get()) {
+        if (auto* label = table->jackpot.Get()) {
+            label->ShowJackPot();
+        }
     }
 }
 

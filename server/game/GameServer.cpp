@@ -103,7 +103,8 @@ GameServer::GameServer(GameServerSettings settings)
       lobby_(accountHandlers_, jackpots_, clients_, LobbySettingsFor(tableNet_.Port())),
       tables_(store_, items_, jackpots_, clients_, config_, WithRecorder(settings_.tables, community_.TableHooks())),
       shop_(
-          store_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); }, settings_.shop),
+          store_, clients_, cards_, [this](std::int64_t userId) { return tables_.HoldsBalance(userId); },
+          settings_.shop),
       lobbyRouter_(lobbyNet_, clients_,
                    WithSharedServices(duelNet_ != nullptr ? Services{lobby_} : Services{lobby_, tables_})),
       tableRouter_(tableNet_, clients_, WithSharedServices({lobby_, tables_})),

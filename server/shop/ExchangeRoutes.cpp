@@ -56,6 +56,9 @@ NodeRef ExchangeRoutes::CashOut(const ClientSession& client, const NodeRef& data
     }
     Log("user " + std::to_string(userId) + " exchange " + std::to_string(held.id) + " (" +
         std::string(TelcoName(*telco)) + " " + std::to_string(*amount) + "): " + std::to_string(*price) + " held");
+    // The exchanging screen takes the price off itself; the account's other connections do not.
+    context_.Notices().ToOtherConnections(
+        client, {.userId = userId, .newCash = held.balance, .changeCash = -*price, .reason = reasons::Exchange});
     return Replies::Success();
 }
 
@@ -98,6 +101,9 @@ NodeRef ExchangeRoutes::CancelCashOut(const ClientSession& client, const NodeRef
     }
     Log("user " + std::to_string(userId) + " exchange " + std::to_string(*id) +
         " cancelled: " + std::to_string(*price) + " returned");
+    context_.Notices().ToOtherConnections(
+        client,
+        {.userId = userId, .newCash = cancelled.balance, .changeCash = *price, .reason = reasons::ExchangeCancelled});
     NodeRef reply = Replies::Success();
     reply->Add("cash", cancelled.balance);
     return reply;

@@ -9,7 +9,9 @@ namespace server::shop {
 
 // The exchange screen's routes: "cashOut" (the price of one of a telco's cards held in a
 // pending exchange), "cashOutHistory" and "cancelCashOut" (a pending exchange's price
-// returned, once). They act on the connection's own account. The context must outlive the
+// returned, once). They act on the connection's own account. The requesting screen applies
+// both changes itself (the cancel's reply carries the balance); the account's other
+// connections are told by a push. The context must outlive the
 // routes. Main loop thread.
 class ExchangeRoutes {
 public:

@@ -63,15 +63,26 @@ constexpr std::array<TelcoCodes, AllTelcos.size()> CodesOf = {{
 } // namespace
 
 void RechargeRoutes::AddTo(routing::RouteTable& routes) {
-    routes.AddRequest("cardIn", Access::SignedIn,
-                      [this](ClientSession& client, const NodeRef& data) { return CardIn(client, data); });
+    routes.AddDeferredRequest("cardIn", Access::SignedIn,
+                              [this](ClientSession& client, const NodeRef& data, const routing::PendingReply& reply) {
+                                  CardIn(client, data, reply);
+                              });
     routes.AddRequest("giftCode", Access::SignedIn,
                       [this](ClientSession& client, const NodeRef& data) { return GiftCode(client, data); });
     routes.AddRequest("chargingHistory", Access::SignedIn,
                       [this](ClientSession& client, const NodeRef&) { return ChargingHistory(client); });
 }
 
-NodeRef RechargeRoutes::CardIn(const ClientSession& client, const NodeRef& data) {
+void RechargeRoutes::CardIn(const ClientSession& client, const NodeRef& data, const routing::PendingReply& reply) {
+    CardInAnswer answer = TakeCard(client, data);
+    // The reply first: the screen says the card was taken, then hears what it brought.
+    reply.Send(answer.reply);
+    if (answer.credited) {
+        context_.Notices().ToAccount(*answer.credited);
+    }
+}
+
+RechargeRoutes::CardInAnswer RechargeRoutes::TakeCard(const ClientSession& client, const NodeRef& data) {
     const auto serial = RequestFields::Text(data, "seri");
     const auto number = RequestFields::Text(data, "number");
     const auto telcoName = RequestFields::Text(data, "telco");
@@ -79,32 +90,32 @@ NodeRef RechargeRoutes::CardIn(const ClientSession& client, const NodeRef& data)
     // "provider" and "platform" name the build that sent the card; nothing here depends on them.
     const auto telco = telcoName ? TelcoNamed(*telcoName) : std::nullopt;
     if (!serial || !number || !telco || !amount) {
-        return Replies::Failure(CardErrors::Refused);
+        return {.reply = Replies::Failure(CardErrors::Refused)};
     }
     const TelcoCodes codes = CodesOf.at(IndexOf(*telco));
     if (!context_.Settings().offers.Of(*telco).topUp) {
-        return Replies::Failure(codes.off);
+        return {.reply = Replies::Failure(codes.off)};
     }
     switch (CardFormat::Check(*telco, *serial, *number)) {
     case CardFormatCheck::SameSerialAndNumber:
-        return Replies::Failure(CardErrors::SameSerialAndNumber);
+        return {.reply = Replies::Failure(CardErrors::SameSerialAndNumber)};
     case CardFormatCheck::WrongFormat:
-        return Replies::Failure(codes.wrongFormat);
+        return {.reply = Replies::Failure(codes.wrongFormat)};
     case CardFormatCheck::Ok:
         break;
     }
     const auto coins = context_.Settings().offers.TopUpCoins(*telco, *amount);
     if (!coins) {
-        return RefusedWith(AmountNotTaken);
+        return {.reply = RefusedWith(AmountNotTaken)};
     }
     const std::int64_t userId = client.account.userId;
     if (!context_.MayChangeBalance(userId, "cardIn")) {
-        return RefusedWith(LeaveTheTable);
+        return {.reply = RefusedWith(LeaveTheTable)};
     }
     const ScratchCard card{.telco = *telco, .serial = *serial, .number = *number, .amount = *amount};
     const auto topUp = context_.Cards().Open(userId, card, context_.Now());
     if (!topUp) {
-        return Replies::Failure(CardErrors::Duplicate);
+        return {.reply = Replies::Failure(CardErrors::Duplicate)};
     }
     const CardOutcome outcome = processor_.Submit(card);
     const CardSettlement settled = context_.Cards().Settle(*topUp, userId, outcome, *coins, context_.Now());
@@ -112,11 +123,19 @@ NodeRef RechargeRoutes::CardIn(const ClientSession& client, const NodeRef& data)
                              std::string(TelcoName(*telco)) + " " + std::to_string(*amount) + "): ";
     if (!settled.Ok()) {
         Log(what + std::string(OutcomeName(outcome)) + ", not written: left pending");
-        return Replies::Failure(routing::errors::Internal);
+        return {.reply = Replies::Failure(routing::errors::Internal)};
     }
     Log(what + std::string(OutcomeName(outcome)) +
         (outcome == CardOutcome::Succeeded ? ", " + std::to_string(*coins) + " credited" : std::string()));
-    return outcome == CardOutcome::Failed ? RefusedWith(CardRefused) : Replies::Success();
+    if (outcome == CardOutcome::Failed) {
+        return {.reply = RefusedWith(CardRefused)};
+    }
+    std::optional<BalanceChange> credited;
+    if (outcome == CardOutcome::Succeeded) {
+        credited = BalanceChange{
+            .userId = userId, .newCash = settled.balance, .changeCash = *coins, .reason = reasons::CardTopUp};
+    }
+    return {.reply = Replies::Success(), .credited = credited};
 }
 
 NodeRef RechargeRoutes::GiftCode(const ClientSession& client, const NodeRef& data) {
@@ -140,6 +159,9 @@ NodeRef RechargeRoutes::GiftCode(const ClientSession& client, const NodeRef& dat
         break;
     }
     Log("user " + std::to_string(userId) + " redeemed a gift code: " + std::to_string(redeemed.amount) + " credited");
+    context_.Notices().ToOtherConnections(
+        client,
+        {.userId = userId, .newCash = redeemed.balance, .changeCash = redeemed.amount, .reason = reasons::GiftCode});
     NodeRef reply = Replies::Success();
     reply->Add("amount", redeemed.amount);
     reply->Add("cash", redeemed.balance);

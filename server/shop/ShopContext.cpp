@@ -8,11 +8,13 @@
 
 namespace server::shop {
 
-ShopContext::ShopContext(accounts::AccountStore& accountStore, BalanceHeld balanceHeld, ShopSettings settings)
+ShopContext::ShopContext(accounts::AccountStore& accountStore, routing::ClientDirectory& clients,
+                         BalanceHeld balanceHeld, ShopSettings settings)
     : cards_(accountStore),
       giftCodes_(accountStore),
       store_(accountStore),
       exchanges_(accountStore),
+      notices_(clients),
       settings_(std::move(settings)),
       balanceHeld_(std::move(balanceHeld)) {}
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "server/accounts/AccountStore.hpp"
+#include "server/routing/ClientDirectory.hpp"
+#include "server/shop/BalanceNotices.hpp"
 #include "server/shop/CardLedger.hpp"
 #include "server/shop/ExchangeBook.hpp"
 #include "server/shop/GiftCodeBook.hpp"
@@ -18,10 +20,11 @@ namespace server::shop {
 using BalanceHeld = std::function<bool(std::int64_t userId)>;
 
 // What the shop's route groups share: the settings, the books over the account store, the
-// clock, and the owner check. Main loop thread.
+// clock, the owner check and the balance notices. Main loop thread.
 class ShopContext {
 public:
-    ShopContext(accounts::AccountStore& accountStore, BalanceHeld balanceHeld, ShopSettings settings);
+    ShopContext(accounts::AccountStore& accountStore, routing::ClientDirectory& clients, BalanceHeld balanceHeld,
+                ShopSettings settings);
 
     [[nodiscard]] const ShopSettings& Settings() const { return settings_; }
     [[nodiscard]] std::int64_t Now() const;
@@ -33,12 +36,14 @@ public:
     [[nodiscard]] GiftCodeBook& GiftCodes() { return giftCodes_; }
     [[nodiscard]] StoreBook& Store() { return store_; }
     [[nodiscard]] ExchangeBook& Exchanges() { return exchanges_; }
+    [[nodiscard]] BalanceNotices& Notices() { return notices_; }
 
 private:
     CardLedger cards_;
     GiftCodeBook giftCodes_;
     StoreBook store_;
     ExchangeBook exchanges_;
+    BalanceNotices notices_;
     ShopSettings settings_;
     BalanceHeld balanceHeld_;
 };

@@ -25,9 +25,9 @@ namespace {
 
 } // namespace
 
-ShopService::ShopService(accounts::AccountStore& store, CardProcessor& cards, BalanceHeld balanceHeld,
-                         ShopSettings settings)
-    : context_(store, std::move(balanceHeld), Prepared(store, std::move(settings))),
+ShopService::ShopService(accounts::AccountStore& store, routing::ClientDirectory& clients, CardProcessor& cards,
+                         BalanceHeld balanceHeld, ShopSettings settings)
+    : context_(store, clients, std::move(balanceHeld), Prepared(store, std::move(settings))),
       recharge_(context_, cards),
       store_(context_, KeyOf(context_.Settings())),
       exchange_(context_) {}

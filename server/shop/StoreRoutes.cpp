@@ -95,6 +95,10 @@ NodeRef StoreRoutes::VerifyGoogle(const ClientSession& client, const NodeRef& da
         break;
     }
     Log("user " + std::to_string(userId) + " store purchase credited: " + std::to_string(credit.amount));
+    // The reply gives the purchasing connection its balance; the account's others hear here.
+    context_.Notices().ToOtherConnections(
+        client,
+        {.userId = userId, .newCash = credit.balance, .changeCash = credit.amount, .reason = reasons::StorePurchase});
     NodeRef reply = Replies::Success();
     reply->Add("amount", credit.amount);
     reply->Add("cash", credit.balance);

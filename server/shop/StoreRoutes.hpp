@@ -13,6 +13,7 @@ namespace server::shop {
 // The store tab's routes: "getIapItem" (the application's products) and "verifyGoogle" (a
 // purchase receipt: its signature checked with the store's key, its product and package
 // matched with the catalogue, its order credited once). Without a key no receipt is credited.
+// The reply carries the new balance; the account's other connections are told by a push.
 // The context must outlive the routes. Main loop thread.
 class StoreRoutes {
 public:

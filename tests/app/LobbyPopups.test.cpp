@@ -52,6 +52,26 @@ protected:
         return std::string(popup) + "/window/" + std::string(path);
     }
     [[nodiscard]] std::string Balance() const { return driver.Text(std::string(Profile) + "/balance"); }
+
+    static constexpr std::string_view Recharge = "Shop/rechargePanel";
+    static constexpr std::string_view Exchange = "Shop/exchangePanel";
+    static constexpr std::string_view ConfirmPanel = "UIController/confirmPanel";
+    static constexpr std::string_view ConfirmExchange = "UIController/confirmPanel/window/buttons/btnConfirmExchange";
+    // What the client shows when the server tells it of the 10100 coins of a 10000 Viettel card.
+    [[nodiscard]] static std::string CardCredited() {
+        return "Số dư tài khoản thay đổi " + StringUtil::abbreviateNumber(10100.0, 2) + "\nLý do: Nạp thẻ";
+    }
+    static constexpr std::string_view CardTaken =
+        "Thẻ đã được hệ thống tiếp nhận, quý khách vui lòng đợi để hệ thống xử lý!";
+
+    // Sends a Viettel test card from the open recharge popup; true once the alert shows the text
+    // (a push that follows the reply replaces the reply's alert).
+    bool TopUpShows(std::string_view serial, std::string_view number, std::string_view text) {
+        driver.Type(In(Recharge, "scPanel/seriInput"), serial);
+        driver.Type(In(Recharge, "scPanel/pinInput"), number);
+        driver.Click(In(Recharge, "scPanel/btnRecharge"));
+        return Until([&] { return driver.IsActive(AlertPanel) && driver.Text(Alert) == text; });
+    }
     [[nodiscard]] std::int64_t ServerBalance() { return server.Accounts().Find(me)->cash; }
 
     std::int64_t me = 0;
@@ -125,32 +145,65 @@ TEST_F(LobbyPopupsTest, EachButtonOfTheLobbyOpensItsPopupWithTheServersContent) 
     Press(In(Rooms, "btnClose"));
     EXPECT_FALSE(driver.IsActive(Rooms));
 
-    // A test card of the server's processor tops up.
+    // A test card of the server's processor tops up; the server tells the profile bar.
     const std::int64_t beforeCard = ServerBalance();
     Press(std::string(Menu) + "/btnShop");
-    constexpr std::string_view Recharge = "Shop/rechargePanel";
     ASSERT_TRUE(driver.IsActive(Recharge));
-    driver.Type(In(Recharge, "scPanel/seriInput"), "10000000001");
-    driver.Type(In(Recharge, "scPanel/pinInput"), "1111111111111");
-    driver.Click(In(Recharge, "scPanel/btnRecharge"));
-    EXPECT_EQ(AlertShown(), "Thẻ đã được hệ thống tiếp nhận, quý khách vui lòng đợi để hệ thống xử lý!");
+    EXPECT_TRUE(TopUpShows("10000000001", "1111111111111", CardCredited())) << driver.Text(Alert);
     CloseAlert();
     EXPECT_EQ(ServerBalance(), beforeCard + 10100);
+    EXPECT_EQ(Balance(), StringUtil::FormatNumber(beforeCard + 10100));
     Press(In(Recharge, "btnClose"));
 
-    // The first Viettel card of the exchange, 10000, costs 11500; the profile bar follows. (The
-    // card's coins above are not on the bar: this server does not tell the client of them.)
+    // The first Viettel card of the exchange, 10000, costs 11500; the profile bar follows.
     const std::int64_t beforeExchange = ServerBalance();
     const std::int64_t shownBefore = CPlayer::balance;
     Press(std::string(Menu) + "/btnExchange");
-    constexpr std::string_view Exchange = "Shop/exchangePanel";
     ASSERT_TRUE(driver.IsActive(Exchange));
     Press(In(Exchange, "shopPanel/exchangeButtonParent/offer0"));
-    Press("UIController/confirmPanel/window/buttons/btnConfirmExchange");
+    Press(ConfirmExchange);
     ASSERT_TRUE(Until([&] { return ServerBalance() == beforeExchange - 11500; }));
     EXPECT_EQ(Balance(), StringUtil::FormatNumber(shownBefore - 11500));
     Press(In(Exchange, "btnClose"));
     EXPECT_FALSE(driver.IsActive(Exchange));
+}
+
+// The lobby's balance follows a card top-up without a new sign-in, and so does the exchange's
+// check of it: an offer the player could not afford before the card opens its confirmation now.
+TEST_F(LobbyPopupsTest, ATestCardTopUpRaisesTheLobbysBalanceWithoutANewSignIn) {
+    ASSERT_EQ(server.Accounts().SetNickname(me, Nickname), server::accounts::NicknameStatus::Updated);
+    const std::int64_t starting = ServerBalance();
+    Transact([&](Transaction& transaction) { ASSERT_TRUE(transaction.TryDebit(me, starting - 5000).Ok()); });
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_EQ(Balance(), "5,000");
+
+    Press(std::string(Menu) + "/btnExchange");
+    ASSERT_TRUE(driver.IsActive(Exchange));
+    driver.Click(In(Exchange, "shopPanel/exchangeButtonParent/offer0"));
+    EXPECT_EQ(driver.Text(Toast), "Số dư tài khoản không đủ để đổi vật phẩm này") << "11500 is more than 5000";
+    EXPECT_FALSE(driver.IsActive(ConfirmPanel));
+    Press(In(Exchange, "btnClose"));
+
+    Press(std::string(Menu) + "/btnShop");
+    ASSERT_TRUE(driver.IsActive(Recharge));
+    EXPECT_TRUE(TopUpShows("10000000003", "3333333333333", CardTaken)) << driver.Text(Alert);
+    Run(0.3);
+    EXPECT_EQ(driver.Text(Alert), CardTaken) << "a pending card brings nothing yet";
+    CloseAlert();
+    EXPECT_EQ(Balance(), "5,000");
+    EXPECT_TRUE(TopUpShows("10000000001", "1111111111111", CardCredited())) << driver.Text(Alert);
+    CloseAlert();
+    EXPECT_EQ(ServerBalance(), 15100);
+    EXPECT_EQ(Balance(), "15,100");
+    EXPECT_EQ(CPlayer::balance, 15100);
+    Press(In(Recharge, "btnClose"));
+
+    Press(std::string(Menu) + "/btnExchange");
+    Press(In(Exchange, "shopPanel/exchangeButtonParent/offer0"));
+    ASSERT_TRUE(driver.IsActive(ConfirmPanel)) << driver.Text(Toast);
+    Press(ConfirmExchange);
+    ASSERT_TRUE(Until([&] { return ServerBalance() == 15100 - 11500; }));
+    EXPECT_EQ(Balance(), "3,600");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The shop over loopback with the client's real facade and transport: scratch cards of the
 // test processor, gift codes, a store receipt signed with a key pair made for the test, the
-// exchange, and a seated player whose table owns the balance. Every balance is read back over
-// the wire ("getProfile").
+// exchange, a seated player whose table owns the balance, and the "reloadCash" pushes that tell
+// an account's connections of changes their replies do not carry. Every balance is read back
+// over the wire ("getProfile").
 #include "LoopbackTest.hpp"
 #include "StoreKeyPair.hpp"
 #include "messaging/LobbyConfig.hpp"
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,8 +56,9 @@ protected:
     ShopEndToEnd() : LoopbackTest(WithStoreKey()) {}
 
     // A new account signed in on its own lobby connection, its "meta" applied as the lobby does.
-    Player SignUp(std::string_view name) {
-        Player player{.lobby = &Connect(server.LobbyPort()), .name = std::string(name), .token = {}, .id = 0};
+    Player SignUp(std::string_view name, PushObserver observe = {}) {
+        Player player{
+            .lobby = &Connect(server.LobbyPort(), std::move(observe)), .name = std::string(name), .token = {}, .id = 0};
         const NodeRef reply = Await([&](auto cb) {
             player.lobby->Register(name, "shop-Secret-1", "shop-device", "android", "vi", AppId, CPlayer::VERSION_CODE,
                                    Provider, cb);
@@ -324,6 +328,95 @@ TEST_F(ShopEndToEnd, WhileATableHoldsTheBalanceTheShopChangesNothing) {
     ExpectAccepted(redeemed);
     EXPECT_EQ(redeemed["cash"]->AsLong(), quit["cash"]->AsLong() + 5000) << "from the balance the table wrote";
     EXPECT_EQ(Balance(player), quit["cash"]->AsLong() + 5000);
+}
+
+// What each connection heard of "reloadCash", in order, with the replies it got between them.
+struct Heard {
+    std::map<const RozIzClient*, std::vector<std::string>> lines;
+
+    [[nodiscard]] std::function<void(RozIzClient&, const std::optional<std::string>&, const NodeRef&)> Listener() {
+        return [this](RozIzClient& client, const std::optional<std::string>& route, const NodeRef& body) {
+            if (route == "reloadCash") {
+                lines[&client].push_back("reloadCash " + body["userid"]->Value() + " " + body["changeCash"]->Value() +
+                                         " -> " + body["newCash"]->Value() + " " + body["reason"]->Value());
+            }
+        };
+    }
+    void Reply(const RozIzClient& client, std::string_view route) {
+        lines[&client].push_back(std::string(route) + " reply");
+    }
+    [[nodiscard]] std::vector<std::string> Of(const RozIzClient& client) const {
+        const auto found = lines.find(&client);
+        return found == lines.end() ? std::vector<std::string>{} : found->second;
+    }
+};
+
+TEST_F(ShopEndToEnd, ABalanceChangeIsPushedToTheAccountsConnectionsWhoseRepliesDoNotCarryIt) {
+    ASSERT_TRUE(server.Shop().GiftCodes().Add("PUSHED", 5000, 10, shop::ShopTime::NowMs()));
+    Heard heard;
+    const Player player = SignUp("push_player", heard.Listener());
+    // The same account on a second device, and another account beside them.
+    RozIzClient& phone = Connect(server.LobbyPort(), heard.Listener());
+    ASSERT_TRUE(Await([&](auto cb) {
+                    phone.Login(player.name, "shop-Secret-1", "push-phone", AppId, CPlayer::VERSION_CODE, cb);
+                })["ok"]
+                    ->AsBool());
+    const Player stranger = SignUp("push_stranger", heard.Listener());
+    const std::string id = std::to_string(player.id);
+    const auto send = [&](std::string_view route, const std::function<void(RozIz::Libs::NodeCallback)>& request) {
+        const NodeRef reply = Await([&](auto cb) {
+            request([&, cb](const NodeRef& node) {
+                heard.Reply(*player.lobby, route);
+                cb(node);
+            });
+        });
+        ExpectAccepted(reply);
+        return reply;
+    };
+
+    // A card's reply has no balance: both connections hear of its coins, after the reply.
+    send("cardIn", [&](auto cb) {
+        player.lobby->CardIn("viettel", "10000000001", "1111111111111", 10000, Provider, CardPlatform, cb);
+    });
+    // A pending card and a failed one change nothing.
+    send("cardIn", [&](auto cb) {
+        player.lobby->CardIn("viettel", "10000000003", "3333333333333", 10000, Provider, CardPlatform, cb);
+    });
+    // The replies of these carry the change (or the screen makes it itself): only the phone hears.
+    send("giftCode", [&](auto cb) { player.lobby->GiftCode("PUSHED", cb); });
+    send("cashOut", [&](auto cb) { player.lobby->CashOut("viettel", 11500, cb); });
+    const NodeRef exchanges = Await([&](auto cb) { player.lobby->CashOutHistory(cb); });
+    const std::int64_t transId = exchanges["data"][0]["TransId"]->AsLong();
+    send("cancelCashOut", [&](auto cb) { player.lobby->CancelCashOut(transId, 11500, cb); });
+    const std::string order =
+        R"({"orderId":"GPA.7001","packageName":"vn.roziz.client","productId":"gold_20k","purchaseState":0})";
+    const NodeRef credited = send("verifyGoogle", [&](auto cb) {
+        player.lobby->iapGoogle(order, storeKey->Sign(order), AppId, CPlayer::VERSION_CODE, "{}", cb);
+    });
+    const std::int64_t pack = credited["amount"]->AsLong();
+    const std::int64_t total = StartingCash + 10100 + 5000 + pack;
+    ASSERT_EQ(Balance(player), total);
+    // Each push went out before a later reply on its connection; the phone's last one may trail.
+    ASSERT_TRUE(PumpUntil([&] { return heard.Of(phone).size() >= 5; })) << ::testing::PrintToString(heard.Of(phone));
+
+    EXPECT_EQ(heard.Of(*player.lobby), (std::vector<std::string>{
+                                           "cardIn reply",
+                                           "reloadCash " + id + " 10100 -> 110100 Nạp thẻ",
+                                           "cardIn reply",
+                                           "giftCode reply",
+                                           "cashOut reply",
+                                           "cancelCashOut reply",
+                                           "verifyGoogle reply",
+                                       }));
+    EXPECT_EQ(heard.Of(phone), (std::vector<std::string>{
+                                   "reloadCash " + id + " 10100 -> 110100 Nạp thẻ",
+                                   "reloadCash " + id + " 5000 -> 115100 Nhập giftcode",
+                                   "reloadCash " + id + " -11500 -> 103600 Đổi thưởng",
+                                   "reloadCash " + id + " 11500 -> 115100 Hủy đổi thưởng",
+                                   "reloadCash " + id + " " + std::to_string(pack) + " -> " + std::to_string(total) +
+                                       " Nạp qua cửa hàng",
+                               }));
+    EXPECT_TRUE(heard.Of(*stranger.lobby).empty()) << "another account hears nothing of it";
 }
 
 // The default server has no store key: no receipt is credited, and "meta" says so.

@@ -97,6 +97,10 @@ TEST(TableRoad, SignInJoinShootKillLeaveAndFindTheBalanceAtTheNextSignIn) {
         [&] { return road.driver.Text("Canvas/PingLb").find(std::to_string(road.server.TablePort())) != std::string::npos; },
         2.0));
     EXPECT_EQ(road.driver.Text(OwnBalance), StringUtil::FormatNumber(start));
+    const std::int64_t jackpot = road.server.Jackpots().Value(1, 1).value_or(-1);
+    EXPECT_TRUE(road.FramesUntil(
+        [&] { return road.driver.Text("Canvas/Jackpot/jackpotText") == StringUtil::FormatNumber(jackpot); }, 2.0))
+        << road.driver.Text("Canvas/Jackpot/jackpotText");
 
     // A shot: paid at once, its own bullet in the local world after the measured delay (under
     // a second on loopback: the next frame).

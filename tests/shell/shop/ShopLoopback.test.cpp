@@ -10,6 +10,7 @@
 #include "platform/ui/ObjectPath.hpp"
 #include "platform/ui/Text.hpp"
 #include "server/shop/ShopTime.hpp"
+#include "shell/session/StringUtil.hpp"
 #include "tests/kit/services/FakeServices.hpp"
 #include "tests/server/LoopbackTest.hpp"
 #include "tests/server/StoreKeyPair.hpp"
@@ -124,7 +125,7 @@ private:
     std::optional<ShopUi> run_;
 };
 
-TEST_F(ShopLoopbackTest, ATestCardSucceedsAndOneFails) {
+TEST_F(ShopLoopbackTest, ATestCardSucceedsOneStaysPendingAndOneFails) {
     ui().popups().ShowAuthen(true);
     ui().driver.Advance(0.5);
     const auto topUp = [this](std::string_view seri, std::string_view pin) {
@@ -136,9 +137,20 @@ TEST_F(ShopLoopbackTest, ATestCardSucceedsAndOneFails) {
     // The first Viettel amount, 10000, with its bonus rate.
     const auto base = static_cast<std::int64_t>(LobbyConfig::CashInRate * 10000.0F);
     const std::int64_t credited = base + base * LobbyConfig::VTTR->Get(0)->AsInt() / 100;
+    // The card is taken, then the server tells of its coins: that alert follows the first.
     topUp("10000000001", "1111111111111");
+    const std::string creditedAlert = "Số dư tài khoản thay đổi " +
+                                      RozIz::client::StringUtil::abbreviateNumber(static_cast<double>(credited), 2) +
+                                      "\nLý do: Nạp thẻ";
+    Drive([&] { return ui().Alert() == creditedAlert; });
+    EXPECT_EQ(ServerBalance(), StartingCash + credited);
+    ui().CloseAlert();
+
+    topUp("10000000003", "3333333333333");
     EXPECT_EQ(ui().Alert(), "Thẻ đã được hệ thống tiếp nhận, quý khách vui lòng đợi để hệ thống xử lý!");
     EXPECT_EQ(ServerBalance(), StartingCash + credited);
+    EXPECT_EQ(ui().Alert(), "Thẻ đã được hệ thống tiếp nhận, quý khách vui lòng đợi để hệ thống xử lý!")
+        << "a pending card brings nothing yet: no push follows";
     ui().CloseAlert();
 
     topUp("10000000002", "2222222222222");
