@@ -400,17 +400,18 @@ void RasterizeQuad(Picture& target, const SoftwareTexture* texture, const std::a
         if (!map) {
             return;
         }
-        std::optional<std::array<Vec2, 4>> inked = corners;
         if (texture != nullptr) {
             paint.map = ToTexels(*map, *texture);
-            inked = InkedCorners(*texture, corners, uvs);
-        }
-        if (!inked) {
-            return;
         }
         if (IsLevelRect(corners)) {
-            FillRect(target, *inked, paint, bounds);
-        } else {
+            FillRect(target, corners, paint, bounds);
+            return;
+        }
+        // Upright rows skip clear texels four at a time from memory; a turned row fetches
+        // each texel, margins included.
+        const std::optional<std::array<Vec2, 4>> inked =
+            texture != nullptr ? InkedCorners(*texture, corners, uvs) : corners;
+        if (inked) {
             FillConvex(target, *inked, paint, bounds);
         }
         return;
