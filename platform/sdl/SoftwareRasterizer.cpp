@@ -327,7 +327,8 @@ std::optional<TexelArea> TexelAreaOf(const SoftwareTexture& texture, const std::
 // texel by texel: the parallelogram is cut down to the part whose texels hold ink, one texel
 // wider on each side so rounding between the polygon and the texel stepping never drops a
 // pixel that samples ink (the texel map stays the whole quad's). The quad unchanged when its
-// uvs are not an upright rectangle or it has no margins; nullopt when it holds no ink.
+// uvs are not an upright rectangle inside the texture or it has no margins; nullopt when it
+// holds no ink.
 std::optional<std::array<Vec2, 4>> InkedCorners(const SoftwareTexture& texture, const std::array<Vec2, 4>& corners,
                                                 const std::array<Vec2, 4>& uvs) {
     const std::optional<TexelArea> area = TexelAreaOf(texture, uvs);
@@ -335,6 +336,10 @@ std::optional<std::array<Vec2, 4>> InkedCorners(const SoftwareTexture& texture, 
         return corners;
     }
     const PixelRect& texels = area->texels;
+    if (texels.x < 0 || texels.y < 0 || texels.x + texels.width > texture.Width() ||
+        texels.y + texels.height > texture.Height()) {
+        return corners; // past the edge, the edge's texels repeat outwards
+    }
     // Ink in the ring just outside counts too: rounding may sample it at the quad's edge.
     const PixelRect ink = texture.Ink({texels.x - 1, texels.y - 1, texels.width + 2, texels.height + 2}).bounds;
     if (ink.width == 0) {
