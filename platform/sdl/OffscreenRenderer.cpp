@@ -11,7 +11,15 @@ OffscreenRenderer::OffscreenRenderer(int width, int height, TextFaces& faces)
     : target_(width, height), drawer_(target_, faces) {}
 
 RenderStats OffscreenRenderer::Render(const engine::DrawList& list, engine::Color background) {
-    target_.Clear(ToRgba8(background));
+    // A table's floor covers the whole picture: filling it first would be 8 MB written for
+    // nothing at 1920x1080.
+    const auto& commands = list.Commands();
+    const bool floored = !commands.empty() && commands.front().kind == engine::DrawKind::Quad &&
+                         commands.front().index < list.Quads().size() &&
+                         target_.Hides(list.Quads()[commands.front().index]);
+    if (!floored) {
+        target_.Clear(ToRgba8(background));
+    }
     return drawer_.Render(list);
 }
 

@@ -64,6 +64,13 @@ using Wide2 = std::uint16_t __attribute__((vector_size(16)));
     return Join(Div255(Low(pixels) * Low(color)), Div255(High(pixels) * High(color)));
 }
 
+// Tint(pixels, color) over dst, the tinted pixels kept in lanes between the two steps.
+[[gnu::always_inline]] inline Pixels4 TintOver(Pixels4 pixels, Pixels4 color, Pixels4 dst) {
+    const Wide2 low = Div255(Low(pixels) * Low(color));
+    const Wide2 high = Div255(High(pixels) * High(color));
+    return Join(Over(low, Low(dst)), Over(high, High(dst)));
+}
+
 // Four straight pixels premultiplied: every colour channel times its pixel's alpha, each
 // rounded as Div255 does, alpha kept. (Each alpha is spread over its word's colour bytes by
 // a multiply: SSE2 has no byte shuffle.)

@@ -37,6 +37,11 @@ void SoftwareDrawTarget::Clear(Rgba8 color) {
     }
 }
 
+bool SoftwareDrawTarget::Hides(const engine::DrawQuad& quad) const {
+    const auto found = textures_.find(quad.texture);
+    return found != textures_.end() && HidesTarget(canvas_, found->second, quad.corners, quad.uvs, ToRgba8(quad.color));
+}
+
 bool SoftwareDrawTarget::PutTexture(engine::TextureId id, const Picture& image) {
     textures_.erase(id);
     if (id == engine::NoTexture || !Usable(image)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/DrawList.hpp"
 #include "platform/sdl/DrawTarget.hpp"
 #include "platform/sdl/SoftwareTexture.hpp"
 
@@ -19,6 +20,9 @@ public:
     [[nodiscard]] Picture& Canvas() { return canvas_; }
     [[nodiscard]] const Picture& Canvas() const { return canvas_; }
     void Clear(Rgba8 color);
+    // Whether the quad, drawn unclipped, sets every pixel from its own opaque texels (the
+    // floor of a screen), so what was there before never shows.
+    [[nodiscard]] bool Hides(const engine::DrawQuad& quad) const;
 
     bool PutTexture(engine::TextureId id, const Picture& image) override;
     void UpdateTexture(engine::TextureId id, const Picture& image, PixelPoint corner) override;

@@ -276,6 +276,90 @@ bool IsParallelogram(const std::array<Vec2, 4>& c) {
     return std::abs(gap.x) + std::abs(gap.y) <= 1e-4f * size;
 }
 
+// a + (b - a) * x, exactly b at x = 1 (and a at x = 0), so an edge left whole keeps its corners.
+Vec2 Lerp(Vec2 a, Vec2 b, float x) { return x >= 1.0f ? b : a + (b - a) * x; }
+
+// Where [from, to) of texels lies along a side whose ends map to the texel positions
+// first and last, as fractions of the side clamped to [0, 1], in order along the side.
+std::array<float, 2> SideFractions(double first, double last, int from, int to) {
+    const double a = std::clamp((from - first) / (last - first), 0.0, 1.0);
+    const double b = std::clamp((to - first) / (last - first), 0.0, 1.0);
+    return {static_cast<float>(std::min(a, b)), static_cast<float>(std::max(a, b))};
+}
+
+// Where an upright rectangle of uvs lies in the texture: the texel positions of corners 0 and
+// 1 (u) and 0 and 3 (v), and the texels they span.
+struct TexelArea {
+    double u0 = 0;
+    double u1 = 0;
+    double v0 = 0;
+    double v1 = 0;
+    PixelRect texels;
+};
+
+// nullopt when the uvs are not an upright rectangle of some size (or lie far off).
+std::optional<TexelArea> TexelAreaOf(const SoftwareTexture& texture, const std::array<Vec2, 4>& uvs) {
+    if (uvs[0].y != uvs[1].y || uvs[1].x != uvs[2].x || uvs[2].y != uvs[3].y || uvs[3].x != uvs[0].x) {
+        return std::nullopt;
+    }
+    TexelArea area{.u0 = static_cast<double>(uvs[0].x) * texture.Width(),
+                   .u1 = static_cast<double>(uvs[1].x) * texture.Width(),
+                   .v0 = static_cast<double>(uvs[0].y) * texture.Height(),
+                   .v1 = static_cast<double>(uvs[3].y) * texture.Height(),
+                   .texels = {}};
+    for (const double position : {area.u0, area.u1, area.v0, area.v1}) {
+        if (!(std::abs(position) < Far)) {
+            return std::nullopt;
+        }
+    }
+    if (area.u0 == area.u1 || area.v0 == area.v1) {
+        return std::nullopt;
+    }
+    const int left = static_cast<int>(std::floor(std::min(area.u0, area.u1)));
+    const int right = static_cast<int>(std::ceil(std::max(area.u0, area.u1)));
+    const int top = static_cast<int>(std::floor(std::min(area.v0, area.v1)));
+    const int bottom = static_cast<int>(std::ceil(std::max(area.v0, area.v1)));
+    area.texels = {left, top, right - left, bottom - top};
+    return area;
+}
+
+// A sprite's margins are clear texels, which draw nothing, but a turned sprite pays for them
+// texel by texel: the parallelogram is cut down to the part whose texels hold ink, one texel
+// wider on each side so rounding between the polygon and the texel stepping never drops a
+// pixel that samples ink (the texel map stays the whole quad's). The quad unchanged when its
+// uvs are not an upright rectangle inside the texture or it has no margins; nullopt when it
+// holds no ink.
+std::optional<std::array<Vec2, 4>> InkedCorners(const SoftwareTexture& texture, const std::array<Vec2, 4>& corners,
+                                                const std::array<Vec2, 4>& uvs) {
+    const std::optional<TexelArea> area = TexelAreaOf(texture, uvs);
+    if (!area) {
+        return corners;
+    }
+    const PixelRect& texels = area->texels;
+    if (texels.x < 0 || texels.y < 0 || texels.x + texels.width > texture.Width() ||
+        texels.y + texels.height > texture.Height()) {
+        return corners; // past the edge, the edge's texels repeat outwards
+    }
+    // Ink in the ring just outside counts too: rounding may sample it at the quad's edge.
+    const PixelRect ink = texture.Ink({texels.x - 1, texels.y - 1, texels.width + 2, texels.height + 2}).bounds;
+    if (ink.width == 0) {
+        return std::nullopt;
+    }
+    const int left = std::max(texels.x, ink.x - 1);
+    const int right = std::min(texels.x + texels.width, ink.x + ink.width + 1);
+    const int top = std::max(texels.y, ink.y - 1);
+    const int bottom = std::min(texels.y + texels.height, ink.y + ink.height + 1);
+    if (PixelRect{left, top, right - left, bottom - top} == texels) {
+        return corners;
+    }
+    const auto [s0, s1] = SideFractions(area->u0, area->u1, left, right);
+    const auto [t0, t1] = SideFractions(area->v0, area->v1, top, bottom);
+    const auto at = [&corners](float s, float t) {
+        return Lerp(Lerp(corners[0], corners[1], s), Lerp(corners[3], corners[2], s), t);
+    };
+    return std::array<Vec2, 4>{at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)};
+}
+
 Paint PaintOf(const SoftwareTexture* texture, Rgba8 color) {
     const std::uint32_t premultiplied = PremultipliedWord(color);
     Paint paint{.texture = texture,
@@ -318,13 +402,22 @@ void RasterizeQuad(Picture& target, const SoftwareTexture* texture, const std::a
     };
     if (IsParallelogram(corners)) {
         const auto map = MapOf(corners[0], corners[1], corners[3], uvs[0], uvs[1], uvs[3]);
-        if (map && IsLevelRect(corners)) {
-            if (texture != nullptr) {
-                paint.map = ToTexels(*map, *texture);
-            }
+        if (!map) {
+            return;
+        }
+        if (texture != nullptr) {
+            paint.map = ToTexels(*map, *texture);
+        }
+        if (IsLevelRect(corners)) {
             FillRect(target, corners, paint, bounds);
-        } else {
-            fill(corners, map);
+            return;
+        }
+        // Upright rows skip clear texels four at a time from memory; a turned row fetches
+        // each texel, margins included.
+        const std::optional<std::array<Vec2, 4>> inked =
+            texture != nullptr ? InkedCorners(*texture, corners, uvs) : corners;
+        if (inked) {
+            FillConvex(target, *inked, paint, bounds);
         }
         return;
     }
@@ -332,6 +425,25 @@ void RasterizeQuad(Picture& target, const SoftwareTexture* texture, const std::a
         const std::array<Vec2, 3> points{corners[triangle[0]], corners[triangle[1]], corners[triangle[2]]};
         fill(points, MapOf(points[0], points[1], points[2], uvs[triangle[0]], uvs[triangle[1]], uvs[triangle[2]]));
     }
+}
+
+bool HidesTarget(const Picture& target, const SoftwareTexture& texture, const std::array<Vec2, 4>& corners,
+                 const std::array<Vec2, 4>& uvs, Rgba8 color) {
+    if (color[3] != 255 || !IsLevelRect(corners) || texture.Empty()) {
+        return false;
+    }
+    const float left = std::min(corners[0].x, corners[2].x);
+    const float right = std::max(corners[0].x, corners[2].x);
+    const float top = std::min(corners[0].y, corners[2].y);
+    const float bottom = std::max(corners[0].y, corners[2].y);
+    if (!(left <= 0 && top <= 0 && right >= static_cast<float>(target.width) &&
+          bottom >= static_cast<float>(target.height))) {
+        return false;
+    }
+    // Every pixel centre lies half a pixel or more inside the quad, so it samples a texel of
+    // the uvs' area.
+    const std::optional<TexelArea> area = TexelAreaOf(texture, uvs);
+    return area && texture.Ink(area->texels).opaque;
 }
 
 } // namespace platform::sdl

@@ -21,4 +21,12 @@ namespace platform::sdl {
 void RasterizeQuad(Picture& target, const SoftwareTexture* texture, const std::array<engine::Vec2, 4>& corners,
                    const std::array<engine::Vec2, 4>& uvs, Rgba8 color, const PixelRect& clip);
 
+// Whether RasterizeQuad with these (and no clip) sets every pixel of target to the quad's
+// own opaque texels, whatever was there before: an upright quad over the whole target with an
+// opaque colour whose uvs' texels are all opaque. Such a quad makes clearing the target first
+// needless.
+[[nodiscard]] bool HidesTarget(const Picture& target, const SoftwareTexture& texture,
+                               const std::array<engine::Vec2, 4>& corners, const std::array<engine::Vec2, 4>& uvs,
+                               Rgba8 color);
+
 } // namespace platform::sdl

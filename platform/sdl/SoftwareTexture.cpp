@@ -15,6 +15,10 @@ namespace {
 // its rows would evict its own texels.
 constexpr int RowPadding = 16;
 
+// Areas remembered at most: sprites number in the hundreds, and a glyph page's areas are
+// forgotten whenever a glyph is added.
+constexpr std::size_t MaxInks = 4096;
+
 static_assert(std::endian::native == std::endian::little, "texel words keep red in the low byte");
 
 // Red and blue scaled together in the two halves of one word, then green: each channel
@@ -55,6 +59,7 @@ void SoftwareTexture::Update(const Picture& straight, PixelPoint corner) {
     if (!WellFormed(straight)) {
         return;
     }
+    inks_.clear();
     const int x0 = std::max(0, corner.x);
     const int x1 = std::min(width_, corner.x + straight.width);
     const int y0 = std::max(0, corner.y);
@@ -75,6 +80,64 @@ void SoftwareTexture::Update(const Picture& straight, PixelPoint corner) {
             to[x] = Premultiplied(word);
         }
     }
+}
+
+std::size_t SoftwareTexture::AreaHash::operator()(const PixelRect& area) const {
+    const auto corner =
+        (static_cast<std::uint64_t>(static_cast<std::uint32_t>(area.x)) << 32) | static_cast<std::uint32_t>(area.y);
+    const auto size = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(area.width)) << 32) |
+                      static_cast<std::uint32_t>(area.height);
+    return std::hash<std::uint64_t>{}(corner * 0x9E3779B97F4A7C15u ^ size);
+}
+
+AreaInk SoftwareTexture::Ink(const PixelRect& area) const {
+    const int x0 = std::max(0, area.x);
+    const int y0 = std::max(0, area.y);
+    const int x1 = std::min(width_, area.x + area.width);
+    const int y1 = std::min(height_, area.y + area.height);
+    if (x0 >= x1 || y0 >= y1) {
+        return {};
+    }
+    if (const auto found = inks_.find(area); found != inks_.end()) {
+        return found->second;
+    }
+    int left = x1;
+    int right = x0;
+    int top = y1;
+    int bottom = y0;
+    std::uint32_t alphas = 0xFF000000u;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = Row(y);
+        for (int x = x0; x < x1; ++x) {
+            alphas &= row[x];
+        }
+        int first = x0;
+        while (first < x1 && row[first] == 0) {
+            ++first;
+        }
+        if (first == x1) {
+            continue;
+        }
+        int last = x1 - 1;
+        while (row[last] == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    AreaInk ink;
+    if (left < right) {
+        ink.bounds = {left, top, right - left, bottom - top};
+    }
+    ink.opaque = alphas == 0xFF000000u && x0 == area.x && y0 == area.y && x1 == area.x + area.width &&
+                 y1 == area.y + area.height;
+    if (inks_.size() >= MaxInks) {
+        inks_.clear();
+    }
+    inks_.emplace(area, ink);
+    return ink;
 }
 
 } // namespace platform::sdl

@@ -4,8 +4,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 namespace platform::sdl {
+
+// The texels of a part of a texture.
+struct AreaInk {
+    PixelRect bounds;    // the smallest rectangle holding every texel that is not clear; width 0 when none is
+    bool opaque = false; // every texel has alpha 255
+};
 
 // A texture as the software rasterizer samples it: premultiplied RGBA words (byte i of a word
 // in memory is channel i), rows from the top, no padding. Premultiplying once at upload makes
@@ -27,6 +34,9 @@ public:
     }
     // Words from one row to the next.
     [[nodiscard]] int Stride() const { return stride_; }
+    // What area (clipped to the texture) holds. Remembered per area until the next Update: a
+    // sprite's margins are found once, not every frame.
+    [[nodiscard]] AreaInk Ink(const PixelRect& area) const;
 
 private:
     int width_ = 0;
@@ -35,6 +45,10 @@ private:
     // Not zeroed first: every texel of a row is written before it is read (the padding is
     // never read), and a page is megabytes.
     std::unique_ptr<std::uint32_t[]> texels_;
+    struct AreaHash {
+        std::size_t operator()(const PixelRect& area) const;
+    };
+    mutable std::unordered_map<PixelRect, AreaInk, AreaHash> inks_;
 };
 
 // A straight-alpha colour as a premultiplied texel word, each channel rounded.

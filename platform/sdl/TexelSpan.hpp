@@ -143,16 +143,19 @@ template <bool Tinted, class Group>
     if (group.Clear()) {
         return; // most of a glyph's box, the margins of a sprite
     }
-    Pixels4 texels = group.Pixels();
-    bool opaque = group.Opaque();
+    const Pixels4 texels = group.Pixels();
+    const bool opaque = group.Opaque();
     if constexpr (Tinted) {
-        texels = lanes::Tint(texels, tint.color);
-        opaque = opaque && tint.opaque;
+        if (opaque && tint.opaque) {
+            lanes::Store(out, lanes::Tint(texels, tint.color));
+        } else {
+            lanes::Store(out, lanes::TintOver(texels, tint.color, lanes::Load(out)));
+        }
+    } else if (opaque) {
+        lanes::Store(out, texels);
+    } else {
+        lanes::Store(out, lanes::Over(texels, lanes::Load(out)));
     }
-    if (!opaque) {
-        texels = lanes::Over(texels, lanes::Load(out));
-    }
-    lanes::Store(out, texels);
 }
 
 // count pixels from out on, four at a time; the last one to three through a scratch group.

@@ -52,6 +52,38 @@ TEST_F(OffscreenRendererTest, QuadsLandWhereTheListPutsThemTintedAndBlended) {
     EXPECT_TRUE(Near(At(115, 115), {0, 0, 0, 255}));
 }
 
+// A frame whose first quad is an opaque floor over the whole picture skips the background;
+// every other frame shows it wherever its floor lets the last frame through.
+TEST_F(OffscreenRendererTest, OnlyAnOpaqueFloorOverEverythingStandsInForTheBackground) {
+    constexpr engine::TextureId Holed = 3; // white, its top-left texel clear
+    Picture holed = BlankPicture(2, 2);
+    std::fill(holed.rgba.begin() + 4, holed.rgba.end(), std::uint8_t{255});
+    ASSERT_TRUE(renderer_->Target().PutTexture(Holed, holed));
+    struct Case {
+        const char* name;
+        DrawQuad floor;
+        Vec2 probe;
+        Rgba expected;
+    };
+    const Case cases[] = {
+        {"opaque floor", Box({-2, -1, 324, 202}, {1, 1, 1, 1}, White), {20, 20}, {255, 255, 255, 255}},
+        {"a clear texel", Box({0, 0, 320, 200}, {1, 1, 1, 1}, Holed), {20, 20}, {0, 0, 0, 255}},
+        {"faded", Box({0, 0, 320, 200}, {1, 1, 1, 0.5f}, White), {20, 20}, {128, 128, 128, 255}},
+        {"short of the edge", Box({0, 0, 319, 200}, {1, 1, 1, 1}, White), {319, 20}, {0, 0, 0, 255}},
+        {"plain colour", Box({0, 0, 320, 200}, {0, 1, 0, 1}), {20, 20}, {0, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList last;
+        last.AddQuad(Box({0, 0, 320, 200}, {1, 0, 0, 1}));
+        renderer_->Render(last);
+        DrawList list;
+        list.AddQuad(c.floor);
+        renderer_->Render(list);
+        EXPECT_TRUE(Near(At(static_cast<int>(c.probe.x), static_cast<int>(c.probe.y)), c.expected));
+    }
+}
+
 TEST_F(OffscreenRendererTest, AMirroredQuadShowsItsTextureTheOtherWayRound) {
     DrawQuad plain = Box({10, 10, 80, 40}, Color::White(), Stripes);
     DrawQuad mirrored = Box({110, 10, 80, 40}, Color::White(), Stripes);

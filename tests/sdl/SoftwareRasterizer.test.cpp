@@ -215,6 +215,20 @@ Picture Checkered(int width, int height) {
     return image;
 }
 
+// The same with only a block of it kept, clear around: an atlas sprite's margins, which turned
+// and upright quads skip.
+Picture WithClearMargins(Picture image, int left, int top, int right, int bottom) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (x < left || x >= right || y < top || y >= bottom) {
+                const auto at = static_cast<std::ptrdiff_t>((y * image.width + x) * 4);
+                std::fill_n(image.rgba.begin() + at, 4, 0);
+            }
+        }
+    }
+    return image;
+}
+
 Picture Backdrop(int width, int height) {
     Picture image = BlankPicture(width, height);
     for (std::size_t at = 0; at < image.rgba.size(); at += 4) {
@@ -236,7 +250,9 @@ std::array<Vec2, 4> Placed(float x, float y, float width, float height, float de
 
 // Every way a quad reaches the pixels (one texel per pixel along a row, upright rows at any
 // scale, turned quads, tints and fades, uvs past the edge, widths that are no multiple of the
-// four pixels composed at once) gives what SDL would draw, and nothing outside the quad.
+// four pixels composed at once) gives what SDL would draw, and nothing outside the quad; a
+// sprite with clear margins (inked up to one texel from its window's edge, or well inside it)
+// as well.
 TEST(SoftwareRasterizerTest, EveryPathDrawsWhatSdlWould) {
     struct Case {
         const char* name;
@@ -245,59 +261,62 @@ TEST(SoftwareRasterizerTest, EveryPathDrawsWhatSdlWould) {
         Rgba color;
     };
     constexpr int TextureSide = 24;
-    const Picture texture = Checkered(TextureSide, TextureSide);
-    const SoftwareTexture premultiplied(texture);
-    // A 13 x 9 texel window of the texture, as an atlas sprite is.
-    const float t = 1.0f / TextureSide;
-    const std::array<Vec2, 4> window{Vec2{5 * t, 3 * t}, Vec2{18 * t, 3 * t}, Vec2{18 * t, 12 * t},
-                                     Vec2{5 * t, 12 * t}};
-    const Rgba white{255, 255, 255, 255};
-    const Case cases[] = {
-        {"native size", Corners(7, 5, 13, 9), window, white},
-        {"native size, between pixels", Corners(7.37f, 5.61f, 13, 9), window, white},
-        {"native size, tinted and faded", Corners(8, 6, 13, 9), window, {200, 120, 255, 160}},
-        {"sheared (italic)", {Vec2{8.2f, 5}, Vec2{21.2f, 5}, Vec2{25.7f, 14}, Vec2{12.7f, 14}}, window, white},
-        {"mirrored", Placed(20, 20, 13, 9, 0, true, false), window, white},
-        {"upside down", Placed(20, 20, 13, 9, 0, false, true), window, white},
-        {"enlarged", Corners(3, 4, 13 * 2.3f, 9 * 2.3f), window, white},
-        {"shrunk", Corners(9, 9, 13 * 0.6f, 9 * 0.6f), window, white},
-        {"a quarter turn", Placed(22, 21, 27, 19, 90, false, false), window, white},
-        {"turned", Placed(24, 23, 27, 19, 31, false, false), window, {255, 255, 255, 200}},
-        {"turned and mirrored", Placed(24, 23, 27, 19, 203, true, false), window, {90, 255, 160, 255}},
-        {"past the texture's edge",
-         Corners(4, 4, 30, 30),
-         {Vec2{-0.4f, -0.3f}, Vec2{1.3f, -0.3f}, Vec2{1.3f, 1.2f}, Vec2{-0.4f, 1.2f}},
-         white},
-        {"turned past the edge",
-         Placed(24, 24, 30, 30, 17, false, false),
-         {Vec2{-0.4f, -0.3f}, Vec2{1.3f, -0.3f}, Vec2{1.3f, 1.2f}, Vec2{-0.4f, 1.2f}},
-         white},
-    };
-    for (const Case& c : cases) {
-        for (const float width : {0.0f, 1.0f, 2.0f, 3.0f}) { // stretched by 0 to 3 pixels: every tail length
-            SCOPED_TRACE(std::string(c.name) + " + " + std::to_string(static_cast<int>(width)));
-            std::array<Vec2, 4> corners = c.corners;
-            const Vec2 across = corners[1] - corners[0];
-            const float stretch = width / std::sqrt(across.x * across.x + across.y * across.y);
-            corners[1] = corners[1] + across * stretch;
-            corners[2] = corners[2] + across * stretch;
-            const Picture before = Backdrop(48, 48);
-            Picture target = before;
-            RasterizeQuad(target, &premultiplied, corners, c.uvs, c.color, {0, 0, 48, 48});
-            const ReferenceQuad reference(texture, corners, c.uvs, c.color);
-            int wrong = 0;
-            for (int y = 0; y < 48; ++y) {
-                for (int x = 0; x < 48; ++x) {
-                    const Rgba below = PixelAt(before, x, y);
-                    const Rgba drawn = PixelAt(target, x, y);
-                    if (reference.Inside(x, y, 0.75f)) {
-                        wrong += reference.Matches(x, y, below, drawn, 2) ? 0 : 1;
-                    } else if (!reference.Inside(x, y, -0.75f)) {
-                        wrong += drawn == below ? 0 : 1;
+    for (const Picture& texture :
+         {Checkered(TextureSide, TextureSide), WithClearMargins(Checkered(TextureSide, TextureSide), 6, 5, 17, 11),
+          WithClearMargins(Checkered(TextureSide, TextureSide), 9, 6, 11, 8)}) {
+        const SoftwareTexture premultiplied(texture);
+        // A 13 x 9 texel window of the texture, as an atlas sprite is.
+        const float t = 1.0f / TextureSide;
+        const std::array<Vec2, 4> window{Vec2{5 * t, 3 * t}, Vec2{18 * t, 3 * t}, Vec2{18 * t, 12 * t},
+                                         Vec2{5 * t, 12 * t}};
+        const Rgba white{255, 255, 255, 255};
+        const Case cases[] = {
+            {"native size", Corners(7, 5, 13, 9), window, white},
+            {"native size, between pixels", Corners(7.37f, 5.61f, 13, 9), window, white},
+            {"native size, tinted and faded", Corners(8, 6, 13, 9), window, {200, 120, 255, 160}},
+            {"sheared (italic)", {Vec2{8.2f, 5}, Vec2{21.2f, 5}, Vec2{25.7f, 14}, Vec2{12.7f, 14}}, window, white},
+            {"mirrored", Placed(20, 20, 13, 9, 0, true, false), window, white},
+            {"upside down", Placed(20, 20, 13, 9, 0, false, true), window, white},
+            {"enlarged", Corners(3, 4, 13 * 2.3f, 9 * 2.3f), window, white},
+            {"shrunk", Corners(9, 9, 13 * 0.6f, 9 * 0.6f), window, white},
+            {"a quarter turn", Placed(22, 21, 27, 19, 90, false, false), window, white},
+            {"turned", Placed(24, 23, 27, 19, 31, false, false), window, {255, 255, 255, 200}},
+            {"turned and mirrored", Placed(24, 23, 27, 19, 203, true, false), window, {90, 255, 160, 255}},
+            {"past the texture's edge",
+             Corners(4, 4, 30, 30),
+             {Vec2{-0.4f, -0.3f}, Vec2{1.3f, -0.3f}, Vec2{1.3f, 1.2f}, Vec2{-0.4f, 1.2f}},
+             white},
+            {"turned past the edge",
+             Placed(24, 24, 30, 30, 17, false, false),
+             {Vec2{-0.4f, -0.3f}, Vec2{1.3f, -0.3f}, Vec2{1.3f, 1.2f}, Vec2{-0.4f, 1.2f}},
+             white},
+        };
+        for (const Case& c : cases) {
+            for (const float width : {0.0f, 1.0f, 2.0f, 3.0f}) { // stretched by 0 to 3 pixels: every tail length
+                SCOPED_TRACE(std::string(c.name) + " + " + std::to_string(static_cast<int>(width)));
+                std::array<Vec2, 4> corners = c.corners;
+                const Vec2 across = corners[1] - corners[0];
+                const float stretch = width / std::sqrt(across.x * across.x + across.y * across.y);
+                corners[1] = corners[1] + across * stretch;
+                corners[2] = corners[2] + across * stretch;
+                const Picture before = Backdrop(48, 48);
+                Picture target = before;
+                RasterizeQuad(target, &premultiplied, corners, c.uvs, c.color, {0, 0, 48, 48});
+                const ReferenceQuad reference(texture, corners, c.uvs, c.color);
+                int wrong = 0;
+                for (int y = 0; y < 48; ++y) {
+                    for (int x = 0; x < 48; ++x) {
+                        const Rgba below = PixelAt(before, x, y);
+                        const Rgba drawn = PixelAt(target, x, y);
+                        if (reference.Inside(x, y, 0.75f)) {
+                            wrong += reference.Matches(x, y, below, drawn, 2) ? 0 : 1;
+                        } else if (!reference.Inside(x, y, -0.75f)) {
+                            wrong += drawn == below ? 0 : 1;
+                        }
                     }
                 }
+                EXPECT_EQ(wrong, 0);
             }
-            EXPECT_EQ(wrong, 0);
         }
     }
 }
