@@ -30,19 +30,20 @@ TEST(OutlinedGlyphTest, TheOutlineCopiesSitAtTheDiagonalOffsetsUnderTheFill) {
     EXPECT_EQ(At(baked.image, 1, 1)[3], 0);
 }
 
-// Half-covered ink over a half-transparent outline blends as the copies drawn one by one did.
+// Half-covered ink over a half-transparent outline blends as the copies drawn one by one did;
+// with no vertical offset the four copies pair up, two on each side.
 TEST(OutlinedGlyphTest, PartialCoverageBlendsTheFillOverTheOutline) {
     GlyphBitmap bar{.image = BlankPicture(2, 1)};
     bar.image.rgba = {255, 255, 255, 255, 255, 255, 255, 128};
     const GlyphBitmap baked =
         BakeOutline(bar, {.dx = 1, .dy = 0, .outline = {0, 0, 0, 128}, .fill = {255, 255, 255, 255}});
 
-    // Under the half-covered right pixel lies the left pixel's outline copy (half alpha).
+    // Under the half-covered right pixel lie two copies of the full left pixel: 1 - 0.5^2.
     const Rgba8 right = At(baked.image, 2, 0);
-    EXPECT_NEAR(right[3], 191, 1); // 0.5 + 0.5 * 0.5
-    EXPECT_NEAR(right[0], 170, 1); // white at 0.5 over black at 0.25, normalised
-    // The far right copy alone: the outline at its own alpha times the half coverage.
-    EXPECT_NEAR(At(baked.image, 3, 0)[3], 64, 1);
+    EXPECT_NEAR(right[3], 223, 1); // 0.5 + 0.75 * 0.5
+    EXPECT_NEAR(right[0], 146, 1); // white at 0.5 over black, normalised by 0.875
+    // Past the ink only the copies of the half-covered pixel: 1 - 0.75^2.
+    EXPECT_NEAR(At(baked.image, 3, 0)[3], 112, 1);
 }
 
 } // namespace
