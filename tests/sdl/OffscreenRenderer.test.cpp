@@ -17,6 +17,7 @@ using engine::Color;
 using engine::DrawList;
 using engine::DrawQuad;
 using engine::DrawText;
+using engine::Vec2;
 using testing::InkBox;
 using testing::Near;
 using testing::Rgba;
