@@ -11,7 +11,24 @@ namespace {
 // its edges never picks up what an earlier fill left around it.
 constexpr int Border = 1;
 
+std::uint64_t Word(Rgba8 colour) {
+    return std::uint64_t{colour[0]} | std::uint64_t{colour[1]} << 8 | std::uint64_t{colour[2]} << 16 |
+           std::uint64_t{colour[3]} << 24;
+}
+
 } // namespace
+
+std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
+    std::uint64_t bits =
+        (std::uint64_t{key.codePoint} << 16) ^ (static_cast<std::uint64_t>(key.pixelSize) << 1) ^ (key.bold ? 1u : 0u);
+    if (key.outline) {
+        const GlyphOutline& o = *key.outline;
+        const auto distance = static_cast<std::uint64_t>(static_cast<std::uint32_t>(o.dx) << 16 ^
+                                                         static_cast<std::uint32_t>(o.dy));
+        bits ^= ((Word(o.outline) << 32 | Word(o.fill)) ^ (distance + 1) << 48) * 0x9E3779B97F4A7C15u;
+    }
+    return std::hash<std::uint64_t>{}(bits);
+}
 
 GlyphAtlas::GlyphAtlas(DrawTarget& target, GlyphRasterizer& glyphs, int side)
     : target_(target),
@@ -24,8 +41,9 @@ GlyphAtlas::GlyphAtlas(DrawTarget& target, GlyphRasterizer& glyphs, int side)
     }
 }
 
-std::optional<AtlasGlyph> GlyphAtlas::Find(char32_t codePoint, int pixelSize, bool bold) {
-    const Key key{codePoint, pixelSize, bold};
+std::optional<AtlasGlyph> GlyphAtlas::Find(char32_t codePoint, int pixelSize, bool bold,
+                                           const std::optional<GlyphOutline>& outline) {
+    const Key key{codePoint, pixelSize, bold, outline};
     if (const auto found = entries_.find(key); found != entries_.end()) {
         return found->second;
     }
@@ -35,7 +53,10 @@ std::optional<AtlasGlyph> GlyphAtlas::Find(char32_t codePoint, int pixelSize, bo
     if (entries_.size() >= MaxEntries) {
         Reset();
     }
-    const std::optional<GlyphBitmap> bitmap = glyphs_.Render(codePoint, pixelSize, bold);
+    std::optional<GlyphBitmap> bitmap = glyphs_.Render(codePoint, pixelSize, bold);
+    if (bitmap && outline) {
+        bitmap = BakeOutline(*bitmap, *outline);
+    }
     std::optional<AtlasGlyph> glyph;
     if (bitmap) {
         const int width = bitmap->image.width + 2 * Border;

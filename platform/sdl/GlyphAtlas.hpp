@@ -3,6 +3,7 @@
 #include "platform/engine/Math.hpp"
 #include "platform/sdl/DrawTarget.hpp"
 #include "platform/sdl/GlyphRasterizer.hpp"
+#include "platform/sdl/OutlinedGlyph.hpp"
 #include "platform/sdl/ShelfPacker.hpp"
 
 #include <optional>
@@ -32,8 +33,10 @@ public:
     GlyphAtlas(DrawTarget& target, GlyphRasterizer& glyphs, int side = 1024);
 
     // The glyph at that raster size, rasterized on first use; nullopt when it draws nothing
-    // (or the target refused the page).
-    [[nodiscard]] std::optional<AtlasGlyph> Find(char32_t codePoint, int pixelSize, bool bold);
+    // (or the target refused the page). With an outline, the glyph baked with it (drawn
+    // untinted); each outline and its colours is a glyph of its own.
+    [[nodiscard]] std::optional<AtlasGlyph> Find(char32_t codePoint, int pixelSize, bool bold,
+                                                 const std::optional<GlyphOutline>& outline = std::nullopt);
     // How often the cache was emptied since it was made.
     [[nodiscard]] int Resets() const { return resets_; }
 
@@ -42,13 +45,11 @@ private:
         char32_t codePoint;
         int pixelSize;
         bool bold;
+        std::optional<GlyphOutline> outline;
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return std::hash<std::uint64_t>{}((std::uint64_t{key.codePoint} << 16) ^
-                                              (static_cast<std::uint64_t>(key.pixelSize) << 1) ^ (key.bold ? 1u : 0u));
-        }
+        std::size_t operator()(const Key& key) const;
     };
 
     void Reset();
