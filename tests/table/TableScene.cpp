@@ -10,7 +10,7 @@
 #include "shell/pictures/ImageLoader.hpp"
 #include "table/TableComponents.hpp"
 #include "tests/kit/ScopedValue.hpp"
-#include "tests/table/TableClips.hpp"
+#include "tests/table/TableStage.hpp"
 #include "world/Config.hpp"
 
 #include <stdexcept>
@@ -19,39 +19,19 @@ namespace tabletest {
 
 using RozIz::client::CPlayer;
 
-namespace {
-
-void ResetSession() {
-    CPlayer::Reset();
-    CPlayer::roomType = RozIz::client::RoomType::Lobby;
-    CPlayer::posIndex = 0;
-    CPlayer::tableIndex = 0;
-    CPlayer::currentGun = 1;
-    RozIz::Libs::Config::LoadDefaults();
-}
-
-} // namespace
-
 TableScene::TableScene(TableOptions options) : driver({.fonts = options.fonts}) {
-    ResetSession();
+    ResetTableSession();
     CPlayer::id = 7;
     CPlayer::userName = "me";
     CPlayer::nickName = "Me";
     CPlayer::roomType = options.roomType;
     CPlayer::tableIndex = options.room;
-    table::RegisterTableComponents(driver.ui().components());
     if (options.art) {
         options.art(driver.sprites());
     } else {
         driver.LoadSprites();
     }
-    AddTableClips(driver);
-    for (const auto& [key, value] : options.settings) {
-        driver.Settings().SetInt(key, value);
-    }
-    if (!messaging::upward::Instance<messaging::upward::UIController>::Register(popups)) {
-        throw std::logic_error("TableScene: a popup owner of an earlier test is still registered");
-    }
+    StageTable(driver, options.settings, popups, "TableScene");
     // The shell's manager and picture loader, which outlive scenes: the lobby's pick of room,
     // the stored switches, the popups' pop, the seats' avatars.
     auto& shell = driver.engine().scenes().activeScene().CreateRoot("Shell");
@@ -68,7 +48,7 @@ TableScene::TableScene(TableOptions options) : driver({.fonts = options.fonts}) 
     net().AttachWorld(world);
 }
 
-TableScene::~TableScene() { ResetSession(); }
+TableScene::~TableScene() { ResetTableSession(); }
 
 void TableScene::Push(std::string_view route, std::string_view body) {
     transport->Push(route, Kestrum::JSON::Parse(std::string(body)));

@@ -7,7 +7,7 @@
 #include "platform/ui/Ui.hpp"
 #include "shell/pictures/ImageLoader.hpp"
 #include "table/TableComponents.hpp"
-#include "tests/table/TableClips.hpp"
+#include "tests/table/TableStage.hpp"
 #include "world/Config.hpp"
 #include "world/GameRozIz.hpp"
 #include "world/SeededRandom.hpp"
@@ -19,20 +19,8 @@ namespace tabletest {
 
 using Kestrum::NodeRef;
 using RozIz::client::CPlayer;
-using RozIz::Libs::Config;
 
 namespace {
-
-void ResetSession() {
-    CPlayer::Reset();
-    CPlayer::roomType = RozIz::client::RoomType::Lobby;
-    CPlayer::posIndex = 0;
-    CPlayer::tableIndex = 0;
-    CPlayer::port = 0;
-    CPlayer::currentGun = 1;
-    CPlayer::taixiuShown = false;
-    Config::LoadDefaults();
-}
 
 template <class T>
 T& Live(T* found, const char* what) {
@@ -52,7 +40,7 @@ TableSession::TableSession(SessionOptions options)
                   transports.push_back(transport);
                   return transport;
               }}) {
-    ResetSession();
+    ResetTableSession();
     SetDelayMs(0);
     SetClockOffsetMs(0);
     CPlayer::id = 7;
@@ -62,15 +50,8 @@ TableSession::TableSession(SessionOptions options)
     CPlayer::balance = options.balance;
     CPlayer::roomType = options.roomType;
     CPlayer::port = options.port;
-    table::RegisterTableComponents(driver.ui().components());
     driver.LoadSprites();
-    AddTableClips(driver);
-    for (const auto& [key, value] : options.settings) {
-        driver.Settings().SetInt(key, value);
-    }
-    if (!messaging::upward::Instance<messaging::upward::UIController>::Register(popups)) {
-        throw std::logic_error("TableSession: a popup owner of an earlier test is still registered");
-    }
+    StageTable(driver, options.settings, popups, "TableSession");
     auto& shell = driver.engine().scenes().activeScene().CreateRoot("Shell");
     auto& manager = shell.AddComponent<RozIz::client::GM>();
     manager.SetTableIndex(options.room);
@@ -84,7 +65,7 @@ TableSession::TableSession(SessionOptions options)
 TableSession::~TableSession() {
     SetDelayMs(0);
     SetClockOffsetMs(0);
-    ResetSession();
+    ResetTableSession();
 }
 
 void TableSession::AnswerNode(std::string_view route, const NodeRef& reply) {
