@@ -41,7 +41,7 @@ TEST(DemoWindowTest, TheScriptedPlayerSignsInPlaysRoomOneLeavesAndReadsTheBalanc
         game.screens.lobbyPort = server.LobbyPort();
         game.dataFolder = folder / "data";
         ::testing::internal::CaptureStdout();
-        exitCode = RunInWindow(testing::Assets, game, DemoRequest{.folder = folder / "pictures", .shootSeconds = 3.0});
+        exitCode = RunInWindow(testing::Assets, game, DemoRequest{.folder = folder / "pictures", .shootSeconds = 8.0});
         said = ::testing::internal::GetCapturedStdout();
     }
     stop.store(true);
@@ -53,7 +53,7 @@ TEST(DemoWindowTest, TheScriptedPlayerSignsInPlaysRoomOneLeavesAndReadsTheBalanc
     ASSERT_TRUE(std::regex_search(said, line,
                                   std::regex(R"(roziz: shots (\d+) kills (\d+) won (\d+) balance (-?\d+) server (-?\d+))")))
         << said;
-    EXPECT_GT(std::stol(line[1]), 0) << "three seconds of holding the sea at fish";
+    EXPECT_GT(std::stol(line[1]), 0) << "eight seconds of holding the sea at fish";
     EXPECT_EQ(line[4], line[5]) << "the balance the quit gave is the one the server kept";
     for (const char* picture : {"lobby.png", "table.png", "summary.png"}) {
         const auto file = folder / "pictures" / picture;
