@@ -115,7 +115,9 @@ TEST(TableDuelRoad, AnInvitedPlayerDuelsTheTableWhoseBombWinsAndBothRealBalances
 
     // The end: the winner's panel with the prize, then both rows, then the way out.
     const std::int64_t prize = server::tables::DuelPurse::PrizeOf(stake);
-    ASSERT_TRUE(road.FramesUntil([&] { return !road.HeardOf("OnEndSolo").empty(); }, 30.0));
+    // Each player's connection hears the end in its own time.
+    ASSERT_TRUE(road.FramesUntil(
+        [&] { return !road.HeardOf("OnEndSolo").empty() && !bobDuel.HeardOf("OnEndSolo").empty(); }, 30.0));
     EXPECT_EQ(road.HeardOf("OnEndSolo")[0]["winner"]->Value(), CPlayer::userName);
     EXPECT_EQ(bobDuel.HeardOf("OnEndSolo").size(), 1U);
     EXPECT_TRUE(road.driver.IsActive(At("soloWinPanel")));
